@@ -1,0 +1,107 @@
+#pragma once
+// The graphics device the game draws through: it records every sprite quad of
+// a frame with the state it was issued under, and (when a presenter is
+// attached) draws that stream with OpenGL at present. Without a presenter it
+// only records, which is what logic and drawing tests use.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// A pre-transformed vertex in back-buffer pixels; rhw is always 1.
+struct SpriteVertex {
+    float x, y, z, rhw;
+    uint32_t diffuse;  // ARGB
+    float u, v;
+};
+
+// Blend factors; a blend pair is (source factor, destination factor), added.
+enum class BlendFactor : uint8_t { Zero, One, SrcColor, InvSrcColor, SrcAlpha, InvSrcAlpha };
+
+using TextureId = int32_t;  // 0 = no texture
+constexpr TextureId kNoTexture = 0;
+
+// The state a quad was drawn with.
+struct DrawState {
+    TextureId texture = kNoTexture;  // texture stage 0
+    bool blendEnabled = false;
+    BlendFactor srcBlend = BlendFactor::One;
+    BlendFactor dstBlend = BlendFactor::Zero;
+    bool depthWrite = true;
+};
+
+// One quad: four vertices drawn as a triangle strip (0,1,2,3).
+struct RecordedQuad {
+    SpriteVertex v[4];
+    DrawState state;
+};
+
+struct Viewport {
+    int x = 0, y = 0, width = 640, height = 480;
+};
+
+class Presenter;  // OpenGL side, see gl_presenter.h
+
+class GfxDevice {
+public:
+    GfxDevice();
+    ~GfxDevice();
+    GfxDevice(const GfxDevice&) = delete;
+    GfxDevice& operator=(const GfxDevice&) = delete;
+
+    // Textures from RGBA8 pixels (row-major, top row first). Returns 0 on failure.
+    TextureId createTexture(const uint8_t* rgba, int width, int height);
+    void releaseTexture(TextureId id);
+    bool textureExists(TextureId id) const;
+    int textureCount() const;
+
+    // Render state, as the sprite routine sets it.
+    void setTexture(TextureId id);
+    void setBlendEnabled(bool on);
+    void setBlend(BlendFactor src, BlendFactor dst);
+    void setDepthWrite(bool on);
+    void setViewport(const Viewport& vp);
+    const DrawState& state() const { return state_; }
+
+    // One textured quad (a 4-vertex triangle strip) with the current state.
+    void drawQuad(const SpriteVertex v[4]);
+
+    // Frame bracket. beginScene starts a new recording.
+    void clear(uint32_t argb, bool clearDepth);
+    bool beginScene();
+    void endScene();
+    // Hands the finished frame to the presenter (if any) and paces to 60 fps.
+    void present();
+
+    // What the last (or current) frame recorded.
+    const std::vector<RecordedQuad>& frameQuads() const { return quads_; }
+    uint32_t clearColor() const { return clearColor_; }
+    uint64_t presentedFrames() const { return presented_; }
+
+    void attachPresenter(Presenter* presenter) { presenter_ = presenter; }
+    Presenter* presenter() const { return presenter_; }
+    // Texture pixels, for presenters created after textures were made.
+    struct TextureData {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        bool live = false;
+    };
+    const TextureData* texture(TextureId id) const;
+    const Viewport& viewport() const { return viewport_; }
+
+    // The frame pacer can be switched off (benchmarks, tests that step fast).
+    void setPacing(bool on) { pacing_ = on; }
+
+private:
+    std::vector<TextureData> textures_;  // index = id - 1
+    std::vector<RecordedQuad> quads_;
+    DrawState state_;
+    Viewport viewport_;
+    uint32_t clearColor_ = 0xFF000000u;
+    uint64_t presented_ = 0;
+    Presenter* presenter_ = nullptr;
+    bool pacing_ = true;
+    bool inScene_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the game, the tool, the tests and the
+# benchmarks need (only those that are missing).
+set -euo pipefail
+PKGS=(build-essential cmake ninja-build pkg-config
+      libsdl2-dev libgl1-mesa-dri libegl-mesa0 libstb-dev libvorbis-dev
+      libgtk-3-dev fonts-ipafont-gothic
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
