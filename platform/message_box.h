@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Shows a modal message box (UTF-8 text and title). In headless runs (no
+// display, SDL's offscreen/dummy drivers) and in tests the box never blocks:
+// it goes to the hook when one is set, and to standard error.
+void showMessageBox(const std::string& text, const std::string& title);
+
+// Tests: every message box is handed to this hook instead of being shown.
+using MessageBoxHook = std::function<void(const std::string& text, const std::string& title)>;
+void setMessageBoxHook(MessageBoxHook hook);
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+#include "tools/datagen/datagen.h"
+bool writeGraphicsPacks(const std::string&) { return true; }

@@ -1,0 +1,2 @@
+#include "tools/datagen/datagen.h"
+bool writeSoundFiles(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "world/match_world.h"
+MatchWorld::MatchWorld() = default;
+MatchWorld::~MatchWorld() = default;
