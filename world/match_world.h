@@ -6,6 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "disc/disc_state.h"
+#include "effects/effect_pools.h"
+#include "effects/effect_records.h"
+#include "effects/field_object.h"
+#include "fighters/control/commands.h"
+#include "stage/court.h"
+#include "stage/referee_record.h"
+#include "world/afterimage.h"
+#include "world/camera.h"
+#include "world/collision_box.h"
+#include "world/cpu_state.h"
+#include "world/match_score.h"
+#include "world/match_timers.h"
+#include "world/player_record.h"
+#include "world/sound_request.h"
+
 class InputManager;
 
 class MatchWorld {
@@ -26,6 +42,71 @@ public:
 #include "fighters/control/movement_methods.inc"// movement and court clamping
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
 
-    // ---- members (filled in with the world record) ----
+    // ---- members ----
+
+    // Input: non-owning, set once after construction.
     InputManager* input = nullptr;
+
+    // Fighters, by side.
+    PlayerRecord players[kSideCount];
+
+    // CPU opponent and the disc lookahead.
+    CpuState cpu;
+    DiscPrediction prediction;
+
+    // Score, clock and phase of the match.
+    MatchScore score;
+
+    // The disc and its decoys.
+    DiscState disc;
+    ExtraDisc extraDiscs[kExtraDiscCount];
+
+    // Growing lists: menu-screen streaks and the objects on the court.
+    std::vector<SceneObject> sceneObjects;
+    std::vector<FieldObject> fieldObjects;
+    FieldObject fieldObjectScratch;  // filled by a creator, then appended by copy
+
+    // The referee.
+    RefereeRecord referee;
+
+    // Afterimage rings: fighters (left ring then right ring) and the disc.
+    AfterimageEntry playerAfterimages[kSideCount][kPlayerAfterimageCount];
+    AfterimageTrail playerTrails[kSideCount];
+    AfterimageEntry discAfterimages[kDiscAfterimageCount];
+    AfterimageTrail discTrail;  // length and step only
+
+    // Sounds queued for the end of the frame.
+    SoundRequest soundQueue[kSoundQueueSize];
+
+    // Effects: the pools of every EffectKind and SystemEffectKind, the goal
+    // confetti, the cut-in pictures and the screen flash.
+    EffectPools effectPools;
+    EffectSlot confetti[kConfettiCount];
+    SystemEffectPools systemEffects;
+    CutInSlot cutIns[kSideCount];
+    EffectSlot screenFlashes[kScreenFlashCount];
+
+    // Particles, debris, rubble and the hitting objects.
+    DotParticle dots[kDotParticleCount];
+    StreakParticle streaks[kStreakParticleCount];
+    DebrisSlot debris[kDebrisCount];
+    RubbleChunk rubble[kRubbleCount];
+    Projectile projectiles[kProjectileCount];
+    SweepObject sweepObject;
+
+    // Court and stage.
+    CourtBounds court;
+    StageShake stageShakes[kStageShakeCount];
+    int32_t stageFrames = 0;
+
+    // Camera and screen shake.
+    ScreenShake screenShake;
+    CameraOffset camera;
+
+    // Freeze counters.
+    MatchTimers timers;
+
+    // Degrees to radians for every heading-based motion: 3.14 / 180 in single
+    // precision, deliberately not pi / 180. Sprite rotation uses the exact factor.
+    float degreeFactor = 0;
 };

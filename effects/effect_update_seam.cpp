@@ -1,0 +1,86 @@
+// The effect-update seam: the per-frame passes that the world update calls.
+// Particles and rubble move here in full; the per-kind rules of the effect
+// bands, the system effects, the hit-stop-proof slices and the field objects
+// are not built yet, so those passes leave their slots as they are.
+#include <cmath>
+
+#include "shell/game_random.h"
+#include "world/match_world.h"
+
+void MatchWorld::updateDotParticle(int32_t slot) {
+    DotParticle& d = dots[slot];
+    if (!d.active) return;
+    const float a = d.angle * degreeFactor;
+    d.x += static_cast<float>(std::cos(static_cast<double>(a)) * d.speed);
+    d.y += static_cast<float>(std::sin(static_cast<double>(a)) * d.speed);
+    d.z += d.vz;  // this frame's vertical speed, before gravity
+    d.vz += 0.5f;
+    if (d.z >= 0) d.active = 0;  // landed
+}
+
+void MatchWorld::tickStreakParticle(int32_t slot) {
+    StreakParticle& s = streaks[slot];
+    s.timer += 1;
+    if (s.timer >= 21) s.active = 0;
+}
+
+// Runs also in the frame whose tick has just freed the slot. A streak spawned
+// higher up (z negative) flies faster.
+void MatchWorld::moveStreakParticle(int32_t slot) {
+    StreakParticle& s = streaks[slot];
+    const float a = s.angle * degreeFactor;
+    const float speed = s.speed - 0.05f * s.z;
+    s.x += static_cast<float>(std::cos(static_cast<double>(a)) * speed);
+    s.y += static_cast<float>(std::sin(static_cast<double>(a)) * speed);
+}
+
+void MatchWorld::tickRubbleChunk(int32_t slot) { rubble[slot].counter += 1; }
+
+void MatchWorld::moveRubbleChunk(int32_t slot) {
+    RubbleChunk& c = rubble[slot];
+    c.x += c.vx;
+    c.y += c.vy;
+    c.z += c.vz;
+    c.vz += 0.7f;
+    // Kept inside the court; the velocities stay, so a chunk slides along a wall.
+    if (c.x < court.left) c.x = court.left;
+    if (c.x > court.right) c.x = court.right;
+    if (c.y < court.top) c.y = court.top;
+    if (c.y > court.bottom) c.y = court.bottom;
+    if (!(c.z > 0)) return;  // z exactly 0 is not a landing
+
+    // A big chunk (kinds 0-2) breaks into three small ones; the parent is still
+    // active while the children look for free slots, so it is skipped.
+    if (c.chunkKind <= 2) {
+        for (int child = 0; child < 3; ++child) {
+            RubbleChunk* free = nullptr;
+            for (RubbleChunk& r : rubble) {
+                if (!r.active) {
+                    free = &r;
+                    break;
+                }
+            }
+            if (!free) continue;
+            free->active = 1;
+            free->chunkKind = (gameRand() % 3) + 3;
+            free->x = c.x;
+            free->y = c.y;
+            free->z = -1;
+            free->vx = static_cast<float>((gameRand() % 8) - 4);
+            free->vy = static_cast<float>((gameRand() % 8) - 4);
+            free->vz = static_cast<float>(-(gameRand() % 3) - 6);
+            free->angle = static_cast<float>((gameRand() % 360));
+            free->counter = (gameRand() % 3);
+            free->red = free->green = free->blue = 1.0f;
+        }
+    }
+    c.active = 0;
+}
+
+// ---- not built yet: the per-kind update rules ----
+void MatchWorld::updateSystemEffects() {}
+void MatchWorld::updateHitStopProofEffects() {}
+void MatchWorld::updateFieldObject(int32_t) {}
+void MatchWorld::updateLeftEffects() {}
+void MatchWorld::updateRightEffects() {}
+void MatchWorld::updateNeutralEffects() {}
