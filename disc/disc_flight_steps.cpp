@@ -1,0 +1,137 @@
+// The steps the disc's flight handlers share: the hit box, parking at a goal
+// end, the wall bounces of straight flights and curves, and the court clamps.
+#include "shell/game_random.h"
+#include "world/match_world.h"
+
+namespace {
+constexpr float kDiscBoxHalf = 18.0f;
+constexpr int kWallShakeFrames = 10;
+constexpr int kGoalShakeFrames = 20;
+constexpr int kWallSound = 230;
+constexpr int kWallFlashKind = 4;
+constexpr int kHeadingEffectKind = 5;  // neutral slots 4 and 5 follow the disc
+constexpr int kHeadingSlots[] = {4, 5};
+}  // namespace
+
+void MatchWorld::stepDiscBox() {
+    const int x = static_cast<int>(disc.x);
+    const int y = static_cast<int>(disc.y);
+    const int half = static_cast<int>(kDiscBoxHalf);
+    disc.hitBox = {x - half, y - half, x + half, y + half};
+}
+
+bool MatchWorld::parkAtGoalEnd() {
+    if (disc.x <= court.left) {
+        disc.x = 0.0f;
+        disc.hitBox = {};
+        stageShakes[StageShakeIndex::LeftGoal].framesLeft = kGoalShakeFrames;
+        return true;
+    }
+    if (disc.x >= court.right) {
+        disc.x = 640.0f;
+        disc.hitBox = {};
+        stageShakes[StageShakeIndex::RightGoal].framesLeft = kGoalShakeFrames;
+        return true;
+    }
+    return false;
+}
+
+// Thirty sparks where the disc meets a wall; the draws go speed, rise, angle.
+void MatchWorld::spawnWallSparks(int speedRange, int riseBase, int angleBase, int angleRange) {
+    for (int i = 0; i < 30; ++i) {
+        const int speedDraw = gameRand() % speedRange;
+        const int riseDraw = gameRand() % 5;
+        const int angleDraw = gameRand() % angleRange;
+        spawnDotParticle(disc.x, disc.y, 0.0f, 1.0f, 0.6f, 0.0f, static_cast<float>(speedDraw),
+                         static_cast<float>(-(riseDraw + riseBase)), static_cast<float>(angleBase + angleDraw));
+    }
+}
+
+void MatchWorld::spawnWallFlash(bool topWall, float topFlashLeftDy) {
+    const bool movingLeft = disc.vx < 0.0f;
+    if (topWall) {
+        if (movingLeft)
+            spawnNeutralEffect(kWallFlashKind, 0, 90.0f, disc.x - 35.0f, disc.y + topFlashLeftDy, 0.0f, 0, 0, 0, 0);
+        else
+            spawnNeutralEffect(kWallFlashKind, 0, 0.0f, disc.x + 35.0f, disc.y + 10.0f, 0.0f, 0, 0, 0, 0);
+    } else {
+        if (movingLeft)
+            spawnNeutralEffect(kWallFlashKind, 0, 180.0f, disc.x - 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
+        else
+            spawnNeutralEffect(kWallFlashKind, 0, 290.0f, disc.x + 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
+    }
+}
+
+void MatchWorld::bounceOffWall() {
+    bool topWall;
+    if (disc.y - 10.0f <= court.top) {
+        topWall = true;
+        requestSound(kWallSound);
+        disc.y = court.top + 11.0f;
+    } else if (disc.y + 16.0f >= court.bottom) {
+        topWall = false;
+        requestSound(kWallSound);
+        disc.y = court.bottom - 17.0f;
+    } else {
+        return;
+    }
+    disc.knockY = -disc.knockY;
+    disc.vy = -disc.vy;
+    stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft = kWallShakeFrames;
+    spawnWallSparks(10, 5, topWall ? 0 : 180, 180);
+    spawnWallFlash(topWall, 10.0f);
+    // The heading glow turns with the reflected flight.
+    EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
+    for (int slot : kHeadingSlots) {
+        if (pool[slot].active) pool[slot].angle = -pool[slot].angle;
+    }
+}
+
+// A curve that meets a wall leaves it as a straight flight (phase 1), with at
+// least one pixel a frame of x speed; its y is not moved back this frame.
+void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
+    bool topWall;
+    if (disc.y - 10.0f <= court.top) {
+        topWall = true;
+    } else if (disc.y + 16.0f >= court.bottom) {
+        topWall = false;
+    } else {
+        return;
+    }
+    requestSound(kWallSound);
+    disc.knockY = -disc.knockY;
+    disc.vy = -disc.vy;
+    disc.phase = 1;
+    stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft = kWallShakeFrames;
+    if (disc.vx >= 0.0f && disc.vx < 1.0f)
+        disc.vx = 1.0f;
+    else if (disc.vx > -1.0f && disc.vx <= 0.0f)
+        disc.vx = -1.0f;
+    spawnWallSparks(20, topWall ? 5 : 8, 0, 360);
+    // The shrinking curve puts its top flash for a leftward disc higher up.
+    spawnWallFlash(topWall, shrinkingCurve ? -10.0f : 10.0f);
+    EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
+    for (int slot : kHeadingSlots) {
+        if (pool[slot].active) pool[slot].active = 0;
+    }
+}
+
+// Only the first limit that holds is applied in a frame.
+void MatchWorld::clampToCourt() {
+    if (disc.x <= court.left)
+        disc.x = court.left + 1.0f;
+    else if (disc.y - 10.0f <= court.top)
+        disc.y = court.top + 11.0f;
+    else if (disc.x >= court.right)
+        disc.x = court.right - 1.0f;
+    else if (disc.y + 16.0f >= court.bottom)
+        disc.y = court.bottom - 17.0f;
+}
+
+// Every limit that holds is applied.
+void MatchWorld::clampToCourtEach() {
+    if (disc.x <= court.left) disc.x = court.left + 1.0f;
+    if (disc.y - 10.0f <= court.top) disc.y = court.top + 11.0f;
+    if (disc.x >= court.right) disc.x = court.right - 1.0f;
+    if (disc.y + 16.0f >= court.bottom) disc.y = court.bottom - 17.0f;
+}

@@ -1,0 +1,94 @@
+#include "disc/disc_phase_table.h"
+
+namespace {
+
+// One row: the phases first..last share one handler.
+struct PhaseRow {
+    int first;
+    int last;
+    DiscHandler handler;
+};
+
+// State logic. Several special throws end in a common phase's handler, so
+// they appear in the rows of that handler. The special throws' own handlers
+// are added here as their rows.
+constexpr PhaseRow kLogicRows[] = {
+    {0, 0, &MatchWorld::discLogicWaiting},
+    {1, 3, &MatchWorld::discLogicUncatchable},
+    {4, 4, &MatchWorld::discLogicGoalFromRight},
+    {5, 5, &MatchWorld::discLogicGoalFromLeft},
+    {6, 6, &MatchWorld::discLogicHeld},
+    {9, 10, &MatchWorld::discLogicCatchable},
+    {11, 11, &MatchWorld::discLogicRolling},
+    {13, 13, &MatchWorld::discLogicCatchable},
+    {20, 21, &MatchWorld::discLogicCatchable},
+    {22, 22, &MatchWorld::discLogicGrounded},
+    {23, 23, &MatchWorld::discLogicOutOfPlay},
+    {24, 24, &MatchWorld::discLogicLandedRight},
+    {25, 25, &MatchWorld::discLogicLandedLeft},
+    {50, 50, &MatchWorld::discLogicAirHeld},
+    {90, 90, &MatchWorld::discLogicServeGlow},
+    {110, 110, &MatchWorld::discLogicHeldSpecial},
+    {119, 119, &MatchWorld::discLogicCatchable},
+    {140, 140, &MatchWorld::discLogicUncatchable},
+    {148, 148, &MatchWorld::discLogicUncatchable},
+    {149, 149, &MatchWorld::discLogicRolling},
+    {150, 151, &MatchWorld::discLogicUncatchable},
+    {152, 153, &MatchWorld::discLogicCatchable},
+    {154, 154, &MatchWorld::discLogicRolling},
+    {159, 159, &MatchWorld::discLogicUncatchable},
+};
+
+// Flight. Phase 12 only zeroes the box (nothing sets it).
+constexpr PhaseRow kFlightRows[] = {
+    {0, 0, &MatchWorld::discFlightBoxZero},
+    {1, 1, &MatchWorld::discFlightStraight},
+    {2, 2, &MatchWorld::discFlightCurveGrowing},
+    {3, 3, &MatchWorld::discFlightCurveShrinking},
+    {4, 5, &MatchWorld::discFlightBoxZero},
+    {6, 6, &MatchWorld::discFlightHeld},
+    {9, 9, &MatchWorld::discFlightLob},
+    {10, 10, &MatchWorld::discFlightHighLob},
+    {11, 11, &MatchWorld::discFlightRolling},
+    {12, 12, &MatchWorld::discFlightBoxZero},
+    {13, 13, &MatchWorld::discFlightJumpDown},
+    {14, 14, &MatchWorld::discFlightJumpBounce},
+    {20, 21, &MatchWorld::discFlightFalling},
+    {22, 22, &MatchWorld::discFlightGrounded},
+    {23, 23, &MatchWorld::discFlightOutOfPlay},
+    {24, 25, &MatchWorld::discFlightGrounded},
+    {50, 50, &MatchWorld::discFlightHeld},
+    {90, 90, &MatchWorld::discFlightFalling},
+    {101, 101, &MatchWorld::discFlightStraight},
+    {110, 110, &MatchWorld::discFlightBoxZero},
+    {139, 140, &MatchWorld::discFlightStraight},
+    {143, 143, &MatchWorld::discFlightFalling},
+    {148, 148, &MatchWorld::discFlightStraight},
+    {149, 149, &MatchWorld::discFlightRolling},
+    {150, 151, &MatchWorld::discFlightStraight},
+    {152, 153, &MatchWorld::discFlightFalling},
+    {154, 154, &MatchWorld::discFlightRolling},
+    {155, 155, &MatchWorld::discFlightHighLob},
+    {159, 159, &MatchWorld::discFlightCurveGrowing},
+};
+
+template <size_t N>
+constexpr DiscPhaseTable buildTable(const PhaseRow (&rows)[N]) {
+    DiscPhaseTable table{};
+    for (const PhaseRow& row : rows) {
+        for (int phase = row.first; phase <= row.last; ++phase) table[phase] = row.handler;
+    }
+    return table;
+}
+
+}  // namespace
+
+const DiscPhaseTable& discLogicTable() {
+    static const DiscPhaseTable table = buildTable(kLogicRows);
+    return table;
+}
+
+const DiscPhaseTable& discFlightTable() {
+    static const DiscPhaseTable table = buildTable(kFlightRows);
+    return table;
+}

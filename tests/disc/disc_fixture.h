@@ -1,0 +1,73 @@
+#pragma once
+// A world with the first court laid out and the disc logic running, driven
+// one disc frame at a time.
+#include <gtest/gtest.h>
+
+#include "shell/game_random.h"
+#include "world/match_world.h"
+
+class DiscTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setGameRandomState(1);
+        world.resetAll();
+        world.court.stage = 0;
+        world.court.top = 140.0f;
+        world.court.left = 17.0f;
+        world.court.right = 623.0f;
+        world.court.bottom = 420.0f;
+        world.court.centreX = 320.0f;
+        world.court.leftHalfMaxX = 300.0f;
+        world.court.rightHalfMinX = 340.0f;
+        world.referee.x = 320.0f;
+        world.referee.y = 494.0f;
+        for (StageShake& shake : world.stageShakes) shake.framesLeft = -1;
+    }
+
+    // One disc frame: state logic, then flight.
+    void discFrame() {
+        world.updateDisc();
+        world.moveDisc();
+    }
+
+    void throwDisc(int phase, float x, float y, float z, float vx, float vy, float vz = 0.0f) {
+        DiscState& d = world.disc;
+        d.phase = phase;
+        d.timer = 0;
+        d.x = x;
+        d.y = y;
+        d.z = z;
+        d.vx = vx;
+        d.vy = vy;
+        d.vz = vz;
+    }
+
+    int pendingSounds(int id) const {
+        int n = 0;
+        for (int slot = 0; slot < 31; ++slot) {
+            if (world.soundQueue[slot].pending && world.soundQueue[slot].soundId == id) ++n;
+        }
+        return n;
+    }
+
+    int activeDots() const {
+        int n = 0;
+        for (const DotParticle& dot : world.dots) n += dot.active ? 1 : 0;
+        return n;
+    }
+
+    int activeStreaks() const {
+        int n = 0;
+        for (const StreakParticle& streak : world.streaks) n += streak.active ? 1 : 0;
+        return n;
+    }
+
+    int activeEffects(int kind, int first, int last) {
+        const EffectSlot* pool = world.effectPools.pool(kind);
+        int n = 0;
+        for (int slot = first; slot <= last; ++slot) n += pool[slot].active ? 1 : 0;
+        return n;
+    }
+
+    MatchWorld world;
+};
