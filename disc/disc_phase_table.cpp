@@ -1,5 +1,7 @@
 #include "disc/disc_phase_table.h"
 
+#include <cstddef>
+
 namespace {
 
 // One row: the phases first..last share one handler.
@@ -72,7 +74,7 @@ constexpr PhaseRow kFlightRows[] = {
     {159, 159, &MatchWorld::discFlightCurveGrowing},
 };
 
-template <size_t N>
+template <std::size_t N>
 constexpr DiscPhaseTable buildTable(const PhaseRow (&rows)[N]) {
     DiscPhaseTable table{};
     for (const PhaseRow& row : rows) {

@@ -115,7 +115,9 @@ TEST_F(FlightTest, RollingDiscSpeedsUpUntilItParksAndSlidesAlongAWall) {
         ++frames;
         EXPECT_FLOAT_EQ(world.disc.vx, lastVx * 1.2f);
         lastVx = world.disc.vx;
-        if (world.disc.x != 640.0f) EXPECT_LE(world.disc.y, 403.0f);
+        if (world.disc.x != 640.0f) {
+            EXPECT_LE(world.disc.y, 403.0f);
+        }
     }
     EXPECT_EQ(world.disc.x, 640.0f);
     EXPECT_EQ(world.disc.vy, 0.0f);  // slid along the bottom wall
@@ -188,10 +190,8 @@ TEST_F(FlightTest, TossedDiscGetsABoxOnlyWithinTenOfTheCourt) {
         discFrame();
         ++frames;
         if (world.disc.phase != 90) break;
-        if (world.disc.z < -10.0f)
-            EXPECT_EQ(world.disc.hitBox.right, 0) << frames;
-        else
-            EXPECT_NE(world.disc.hitBox.right, 0) << frames;
+        const bool hasBox = world.disc.hitBox.right != 0;
+        EXPECT_EQ(hasBox, world.disc.z >= -10.0f) << frames;
     }
     EXPECT_EQ(world.disc.phase, 22);
     EXPECT_EQ(world.disc.z, 0.0f);

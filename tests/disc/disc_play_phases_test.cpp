@@ -77,8 +77,9 @@ TEST_F(PlayPhaseTest, GroundedDiscSignalsOnceThenGoesOutOfPlayWithAnEmptyRing) {
         discFrame();
         if (world.disc.z == 10.0f) signalFrames.push_back(frame);
         if (world.disc.events[DiscEvent::NoGravity]) noGravityFrames.push_back(frame);
-        if (frame == 0) EXPECT_NE(world.disc.hitBox.right, 0);
-        if (frame == 1) EXPECT_EQ(world.disc.hitBox.right, 0);
+        if (frame <= 1) {
+            EXPECT_EQ(world.disc.hitBox.right != 0, frame == 0);  // zeroed from timer 2
+        }
         world.disc.z = 0.0f;  // as the stage logic would, without changing the phase
         ++frame;
     }
@@ -113,7 +114,7 @@ TEST_F(PlayPhaseTest, OutOfPlayWithTheHandBackTimerReturnsToTheReferee) {
     throwDisc(23, 500.0f, 300.0f, 0.0f, 1.5f, 0.0f);
     world.disc.gravity = 0.28f;
     world.disc.timer = 10000;
-    discFrame();
+    world.updateDisc();
     const DiscState& d = world.disc;
     EXPECT_EQ(d.phase, 0);
     EXPECT_EQ(d.timer, 0);
@@ -125,6 +126,11 @@ TEST_F(PlayPhaseTest, OutOfPlayWithTheHandBackTimerReturnsToTheReferee) {
     EXPECT_EQ(d.vz, 10.0f);
     EXPECT_EQ(d.knockZ, 10.0f);
     EXPECT_EQ(d.vx, 1.5f);  // vx is left as it was
+    // The out-of-play flag of this frame still holds the disc in her hands.
+    world.moveDisc();
+    EXPECT_EQ(d.vz, 0.0f);
+    EXPECT_EQ(d.gravity, 0.0f);
+    EXPECT_EQ(d.hitBox.right, 0);
 }
 
 TEST_F(PlayPhaseTest, ServeGlowIsCatchableAndSpawnsTwoDotsAFrame) {

@@ -1,0 +1,82 @@
+// The flight lookahead: landing and position predictions.
+#include "disc_fixture.h"
+
+using LookaheadTest = DiscTest;
+
+TEST_F(LookaheadTest, LandingWithoutPositiveGravityPredictsNothing) {
+    for (float gravity : {0.0f, -0.7f}) {
+        throwDisc(1, 300.0f, 250.0f, -50.0f, 5.0f, 1.0f, 3.0f);
+        world.disc.gravity = gravity;
+        world.prediction = {1.0f, 2.0f, 3.0f, 4.0f};
+        world.predictDiscLanding();
+        EXPECT_EQ(world.prediction.x, 0.0f);
+        EXPECT_EQ(world.prediction.y, 0.0f);
+        EXPECT_EQ(world.prediction.framesToLand, 0.0f);
+        EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], 0);
+    }
+}
+
+TEST_F(LookaheadTest, LandingCountsTheFramesBeforeTheOneThatReachesTheCourt) {
+    // z: -10, -10, -9, -7, -4, 0 with gravity 1 from vz 0.
+    throwDisc(9, 300.0f, 250.0f, -10.0f, -2.0f, 1.0f, 0.0f);
+    world.disc.gravity = 1.0f;
+    world.predictDiscLanding();
+    EXPECT_EQ(world.prediction.framesToLand, 4.0f);
+    EXPECT_EQ(world.prediction.x, 290.0f);
+    EXPECT_EQ(world.prediction.y, 255.0f);
+    EXPECT_EQ(world.prediction.z, 0.0f);
+    EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], 1);  // lands short
+    // The disc itself is not moved.
+    EXPECT_EQ(world.disc.x, 300.0f);
+    EXPECT_EQ(world.disc.vz, 0.0f);
+}
+
+TEST_F(LookaheadTest, LandingExactlyOnTheCentreLineIsNotShort) {
+    throwDisc(9, 315.0f, 250.0f, -10.0f, 1.0f, 0.0f, 0.0f);
+    world.disc.gravity = 1.0f;
+    world.predictDiscLanding();
+    EXPECT_EQ(world.prediction.x, 320.0f);
+    EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], 0);
+}
+
+TEST_F(LookaheadTest, PositionIsClampedToTheCourtAcross) {
+    throwDisc(1, 600.0f, 280.0f, -10.0f, 10.0f, 0.0f);
+    world.disc.gravity = 0.0f;
+    world.predictDiscPosition(6);
+    EXPECT_EQ(world.prediction.x, 620.0f);
+    throwDisc(1, 40.0f, 280.0f, -10.0f, -10.0f, 0.0f);
+    world.predictDiscPosition(6);
+    EXPECT_EQ(world.prediction.x, 20.0f);
+    EXPECT_EQ(world.prediction.framesToLand, 0.0f);
+}
+
+TEST_F(LookaheadTest, LobSlidesAlongAWallWhileAStraightDiscIsReflected) {
+    struct Case {
+        int phase;
+        float expectedY;
+    };
+    // From y 170 at -10 a frame: 160, then at the wall 159 (top + 19).
+    for (const Case& c : {Case{9, 159.0f}, Case{1, 169.0f}}) {
+        throwDisc(c.phase, 300.0f, 170.0f, -60.0f, 0.0f, -10.0f, 0.0f);
+        world.disc.gravity = 0.0f;
+        world.predictDiscPosition(3);
+        EXPECT_EQ(world.prediction.y, c.expectedY) << c.phase;
+    }
+}
+
+TEST_F(LookaheadTest, PredictedDiscStaysWhereItLands) {
+    throwDisc(9, 300.0f, 250.0f, -3.0f, 2.0f, 0.0f, 0.0f);
+    world.disc.gravity = 1.0f;
+    world.predictDiscPosition(10);
+    // z: -3, -2, 0 (landed on the third frame at x 306).
+    EXPECT_EQ(world.prediction.x, 306.0f);
+    EXPECT_EQ(world.prediction.z, 0.0f);
+}
+
+TEST_F(LookaheadTest, RollingAndJumpThrowSpeedChanges) {
+    throwDisc(11, 100.0f, 280.0f, 0.0f, 1.0f, 0.0f);
+    world.disc.z = -0.5f;  // keep the copy airborne for the first frame
+    world.disc.gravity = 0.0f;
+    world.predictDiscPosition(2);
+    EXPECT_FLOAT_EQ(world.prediction.x, 100.0f + 1.0f + 1.2f);
+}
