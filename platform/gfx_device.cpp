@@ -1,2 +1,96 @@
 #include "platform/gfx_device.h"
-// Placeholder translation unit; the device is implemented with the shell work.
+
+#include <cstring>
+
+#include "platform/gl_presenter.h"
+
+namespace platform {
+
+GfxDevice::GfxDevice() = default;
+GfxDevice::~GfxDevice() = default;
+
+TextureId GfxDevice::createTexture(const uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return kNoTexture;
+    size_t slot = 0;
+    while (slot < textures_.size() && textures_[slot].live) ++slot;
+    if (slot == textures_.size()) textures_.emplace_back();
+    TextureData& t = textures_[slot];
+    t.width = width;
+    t.height = height;
+    t.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    t.live = true;
+    t.generation = nextGeneration_++;
+    return static_cast<TextureId>(slot + 1);
+}
+
+void GfxDevice::releaseTexture(TextureId id) {
+    if (!textureExists(id)) return;
+    TextureData& t = textures_[size_t(id) - 1];
+    t.live = false;
+    t.rgba.clear();
+    t.rgba.shrink_to_fit();
+    t.generation = nextGeneration_++;
+}
+
+bool GfxDevice::textureExists(TextureId id) const {
+    return id > 0 && size_t(id) <= textures_.size() && textures_[size_t(id) - 1].live;
+}
+
+int GfxDevice::textureCount() const {
+    int n = 0;
+    for (const TextureData& t : textures_) n += t.live ? 1 : 0;
+    return n;
+}
+
+const GfxDevice::TextureData* GfxDevice::texture(TextureId id) const {
+    if (id <= 0 || size_t(id) > textures_.size()) return nullptr;
+    return &textures_[size_t(id) - 1];
+}
+
+void GfxDevice::setTexture(TextureId id) { state_.texture = id; }
+void GfxDevice::setBlendEnabled(bool on) { state_.blendEnabled = on; }
+void GfxDevice::setBlend(BlendFactor src, BlendFactor dst) {
+    state_.srcBlend = src;
+    state_.dstBlend = dst;
+}
+void GfxDevice::setDepthWrite(bool on) { state_.depthWrite = on; }
+void GfxDevice::setViewport(const Viewport& vp) { viewport_ = vp; }
+
+void GfxDevice::openFrame() {
+    if (frameOpen_) return;
+    frameOpen_ = true;
+    quads_.clear();
+    clears_.clear();
+}
+
+void GfxDevice::drawQuad(const SpriteVertex v[4]) {
+    openFrame();
+    RecordedQuad q;
+    std::memcpy(q.v, v, sizeof(q.v));
+    q.state = state_;
+    quads_.push_back(q);
+}
+
+void GfxDevice::clear(uint32_t argb, bool clearDepth) {
+    openFrame();
+    clearColor_ = argb;
+    clears_.push_back(RecordedClear{quads_.size(), argb, clearDepth});
+}
+
+bool GfxDevice::beginScene() {
+    openFrame();
+    inScene_ = true;
+    return true;
+}
+
+void GfxDevice::endScene() { inScene_ = false; }
+
+void GfxDevice::present() {
+    openFrame();
+    frameOpen_ = false;
+    if (presenter_) presenter_->present(*this);
+    ++presented_;
+    if (pacing_ && !(presenter_ && presenter_->pacedByDisplay())) pacer_.waitForDeadline();
+}
+
+}  // namespace platform

@@ -3,8 +3,11 @@
 // a frame with the state it was issued under, and (when a presenter is
 // attached) draws that stream with OpenGL at present. Without a presenter it
 // only records, which is what logic and drawing tests use.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/frame_pacer.h"
 
 namespace platform {
 
@@ -40,6 +43,17 @@ struct Viewport {
     int x = 0, y = 0, width = 640, height = 480;
 };
 
+// A clear issued during the frame, before the quad with index `beforeQuad`.
+struct RecordedClear {
+    size_t beforeQuad;
+    uint32_t argb;
+    bool depth;
+};
+
+// The size of the logical screen the game draws on (the back buffer).
+constexpr int kLogicalWidth = 640;
+constexpr int kLogicalHeight = 480;
+
 class Presenter;  // OpenGL side, see gl_presenter.h
 
 class GfxDevice {
@@ -66,7 +80,8 @@ public:
     // One textured quad (a 4-vertex triangle strip) with the current state.
     void drawQuad(const SpriteVertex v[4]);
 
-    // Frame bracket. beginScene starts a new recording.
+    // Frame bracket. The first clear, beginScene or quad after a present
+    // starts the next frame's recording.
     void clear(uint32_t argb, bool clearDepth);
     bool beginScene();
     void endScene();
@@ -75,6 +90,7 @@ public:
 
     // What the last (or current) frame recorded.
     const std::vector<RecordedQuad>& frameQuads() const { return quads_; }
+    const std::vector<RecordedClear>& frameClears() const { return clears_; }
     uint32_t clearColor() const { return clearColor_; }
     uint64_t presentedFrames() const { return presented_; }
 
@@ -85,16 +101,25 @@ public:
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;
         bool live = false;
+        uint32_t generation = 0;  // changes whenever the id gets new pixels
     };
     const TextureData* texture(TextureId id) const;
     const Viewport& viewport() const { return viewport_; }
 
     // The frame pacer can be switched off (benchmarks, tests that step fast).
     void setPacing(bool on) { pacing_ = on; }
+    bool pacing() const { return pacing_; }
 
 private:
+    // The first operation after a present starts the next frame's recording.
+    void openFrame();
+
     std::vector<TextureData> textures_;  // index = id - 1
     std::vector<RecordedQuad> quads_;
+    std::vector<RecordedClear> clears_;
+    bool frameOpen_ = false;
+    uint32_t nextGeneration_ = 1;
+    FramePacer pacer_;
     DrawState state_;
     Viewport viewport_;
     uint32_t clearColor_ = 0xFF000000u;

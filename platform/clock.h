@@ -1,0 +1,12 @@
+#pragma once
+// Monotonic time and sleeping.
+#include <cstdint>
+
+namespace platform {
+
+// Seconds on a monotonic clock (arbitrary origin).
+double monotonicSeconds();
+void sleepMilliseconds(int ms);
+void sleepSeconds(double seconds);
+
+}  // namespace platform

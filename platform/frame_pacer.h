@@ -1,0 +1,23 @@
+#pragma once
+// Keeps a steady 60 frames per second when the display does not pace us
+// (other refresh rates, Xvfb, the offscreen driver): each frame ends on a
+// fixed deadline, sleeping until shortly before it and spinning the rest,
+// because a plain sleep overshoots by too much to hold the rate.
+
+namespace platform {
+
+class FramePacer {
+public:
+    static constexpr double kFramePeriod = 1.0 / 60.0;
+    static constexpr double kSpinMargin = 0.0015;
+
+    // Waits until the current frame's deadline, then sets the next one.
+    void waitForDeadline();
+    void restart() { started_ = false; }
+
+private:
+    bool started_ = false;
+    double deadline_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,483 @@
+#include "platform/gl_presenter.h"
+
+#include <SDL2/SDL.h>
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/clock.h"
+#include "platform/gfx_device.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// Every OpenGL entry point the presenter uses, loaded through SDL.
+#define VORN_GL_FUNCTIONS(X)                                                  \
+    X(PFNGLGETERRORPROC, GetError)                                            \
+    X(PFNGLENABLEPROC, Enable)                                                \
+    X(PFNGLDISABLEPROC, Disable)                                              \
+    X(PFNGLVIEWPORTPROC, Viewport)                                            \
+    X(PFNGLSCISSORPROC, Scissor)                                              \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                        \
+    X(PFNGLCLEARDEPTHPROC, ClearDepth)                                        \
+    X(PFNGLCLEARPROC, Clear)                                                  \
+    X(PFNGLDEPTHMASKPROC, DepthMask)                                          \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                          \
+    X(PFNGLCOLORMASKPROC, ColorMask)                                          \
+    X(PFNGLBLENDFUNCPROC, BlendFunc)                                          \
+    X(PFNGLBLENDEQUATIONPROC, BlendEquation)                                  \
+    X(PFNGLCULLFACEPROC, CullFace)                                            \
+    X(PFNGLFRONTFACEPROC, FrontFace)                                          \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                      \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                        \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                                        \
+    X(PFNGLFINISHPROC, Finish)                                                \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                      \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                      \
+    X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                        \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                  \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                  \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                              \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                        \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                              \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                    \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                            \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                      \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                            \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                      \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)              \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                              \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                    \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                                    \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                    \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                  \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                      \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                            \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                  \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                  \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                    \
+    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                        \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                      \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                    \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                          \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                        \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                        \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                          \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                                          \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                              \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                        \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                              \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                        \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                  \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                        \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                        \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                      \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)              \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)
+
+struct GlState {
+#define VORN_GL_MEMBER(type, name) type name = nullptr;
+    VORN_GL_FUNCTIONS(VORN_GL_MEMBER)
+#undef VORN_GL_MEMBER
+
+    GLuint program = 0;
+    GLint uTarget = -1, uUseTexture = -1, uTexture = -1;
+    GLuint vao = 0, vbo = 0;
+    GLuint fbo = 0, colorTex = 0, depthRb = 0;
+    std::vector<GLuint> textures;          // by device texture id - 1
+    std::vector<uint32_t> generations;     // device generation uploaded
+    std::vector<SpriteVertex> vertices;    // six per quad, rebuilt per frame
+};
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+uniform vec2 uTarget;
+layout(location = 0) in vec4 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUV;
+out vec4 vColor;
+out vec2 vUV;
+void main() {
+    // The game's vertices put pixel centres on whole numbers; GL puts them
+    // half a pixel further.
+    vec2 p = aPos.xy + vec2(0.5);
+    gl_Position = vec4(p.x / uTarget.x * 2.0 - 1.0, 1.0 - p.y / uTarget.y * 2.0,
+                       aPos.z * 2.0 - 1.0, 1.0);
+    vColor = aColor.bgra;  // ARGB in a little-endian word is B, G, R, A
+    vUV = aUV;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+in vec4 vColor;
+in vec2 vUV;
+out vec4 fragColor;
+void main() {
+    fragColor = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
+}
+)";
+
+GLenum glFactor(BlendFactor f) {
+    switch (f) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::SrcColor: return GL_SRC_COLOR;
+    case BlendFactor::InvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+bool sameBatch(const DrawState& a, const DrawState& b) {
+    return a.texture == b.texture && a.blendEnabled == b.blendEnabled &&
+           a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.depthWrite == b.depthWrite;
+}
+
+GLuint compile(GlState& gl, GLenum kind, const char* src) {
+    GLuint s = gl.CreateShader(kind);
+    gl.ShaderSource(s, 1, &src, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "presenter: shader: %s\n", log);
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+void flipRows(std::vector<uint8_t>& rgba, int width, int height) {
+    const size_t row = size_t(width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = rgba.data() + size_t(y) * row;
+        uint8_t* b = rgba.data() + size_t(height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+bool isHeadlessDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Presenter> Presenter::create(Window& window) {
+    if (!window.nativeWindow()) return nullptr;
+    SDL_Window* w = static_cast<SDL_Window*>(window.nativeWindow());
+    if (!(SDL_GetWindowFlags(w) & SDL_WINDOW_OPENGL)) return nullptr;
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) {
+        std::fprintf(stderr, "presenter: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Presenter> p(new Presenter());
+    p->window_ = &window;
+    p->context_ = ctx;
+    p->gl_ = std::make_unique<GlState>();
+    if (!p->init()) return nullptr;
+    return p;
+}
+
+bool Presenter::init() {
+    GlState& gl = *gl_;
+    bool complete = true;
+#define VORN_GL_LOAD(type, name)                                                 \
+    gl.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));         \
+    if (!gl.name) complete = false;
+    VORN_GL_FUNCTIONS(VORN_GL_LOAD)
+#undef VORN_GL_LOAD
+    if (!complete) {
+        std::fprintf(stderr, "presenter: OpenGL 3.3 entry points missing\n");
+        return false;
+    }
+
+    GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    gl.program = gl.CreateProgram();
+    gl.AttachShader(gl.program, vs);
+    gl.AttachShader(gl.program, fs);
+    gl.LinkProgram(gl.program);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint linked = 0;
+    gl.GetProgramiv(gl.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "presenter: shader program does not link\n");
+        return false;
+    }
+    gl.uTarget = gl.GetUniformLocation(gl.program, "uTarget");
+    gl.uUseTexture = gl.GetUniformLocation(gl.program, "uUseTexture");
+    gl.uTexture = gl.GetUniformLocation(gl.program, "uTexture");
+
+    gl.GenVertexArrays(1, &gl.vao);
+    gl.BindVertexArray(gl.vao);
+    gl.GenBuffers(1, &gl.vbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
+    const GLsizei stride = sizeof(SpriteVertex);
+    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    gl.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                           reinterpret_cast<void*>(offsetof(SpriteVertex, diffuse)));
+    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.EnableVertexAttribArray(2);
+
+    // The back buffer: colour texture plus a 16-bit depth buffer.
+    gl.GenTextures(1, &gl.colorTex);
+    gl.BindTexture(GL_TEXTURE_2D, gl.colorTex);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kLogicalWidth, kLogicalHeight, 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, nullptr);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.GenRenderbuffers(1, &gl.depthRb);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, gl.depthRb);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kLogicalWidth, kLogicalHeight);
+    gl.GenFramebuffers(1, &gl.fbo);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, gl.fbo);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl.colorTex, 0);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gl.depthRb);
+    if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        std::fprintf(stderr, "presenter: back buffer incomplete\n");
+        return false;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // The display paces us when it runs at 60 Hz and swaps wait for it;
+    // whether they really wait is checked over the first frames.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(window_->nativeWindow()));
+    const bool sixtyHz = !isHeadlessDriver() && display >= 0 &&
+                         SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate == 60;
+    pacedByDisplay_ = sixtyHz && SDL_GL_SetSwapInterval(1) == 0;
+    if (!pacedByDisplay_) SDL_GL_SetSwapInterval(0);
+    return gl.GetError() == GL_NO_ERROR;
+}
+
+Presenter::~Presenter() {
+    if (gl_ && gl_->DeleteProgram) {
+        GlState& gl = *gl_;
+        if (!gl.textures.empty()) gl.DeleteTextures(GLsizei(gl.textures.size()), gl.textures.data());
+        gl.DeleteTextures(1, &gl.colorTex);
+        gl.DeleteRenderbuffers(1, &gl.depthRb);
+        gl.DeleteFramebuffers(1, &gl.fbo);
+        gl.DeleteBuffers(1, &gl.vbo);
+        gl.DeleteVertexArrays(1, &gl.vao);
+        gl.DeleteProgram(gl.program);
+    }
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+}
+
+void Presenter::syncTextures(const GfxDevice& device) {
+    GlState& gl = *gl_;
+    for (TextureId id = 1;; ++id) {
+        const GfxDevice::TextureData* t = device.texture(id);
+        if (!t) break;
+        const size_t i = size_t(id) - 1;
+        if (i >= gl.textures.size()) {
+            gl.textures.resize(i + 1, 0);
+            gl.generations.resize(i + 1, 0);
+        }
+        if (gl.generations[i] == t->generation) continue;
+        gl.generations[i] = t->generation;
+        if (gl.textures[i]) {
+            gl.DeleteTextures(1, &gl.textures[i]);
+            gl.textures[i] = 0;
+        }
+        if (!t->live) continue;
+        gl.GenTextures(1, &gl.textures[i]);
+        gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Row 0 is the image's top row and v = 0 samples it, as on the old device.
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA,
+                      GL_UNSIGNED_BYTE, t->rgba.data());
+        // The old device's sampler defaults: nearest neighbour, wrapping.
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+}
+
+void Presenter::drawFrame(const GfxDevice& device) {
+    GlState& gl = *gl_;
+    const auto& quads = device.frameQuads();
+    const auto& clears = device.frameClears();
+
+    gl.BindFramebuffer(GL_FRAMEBUFFER, gl.fbo);
+    gl.Viewport(0, 0, kLogicalWidth, kLogicalHeight);
+    // The game's viewport, clipped to the back buffer, limits clears and quads.
+    const Viewport& vp = device.viewport();
+    const int x0 = std::clamp(vp.x, 0, kLogicalWidth), y0 = std::clamp(vp.y, 0, kLogicalHeight);
+    const int x1 = std::clamp(vp.x + vp.width, 0, kLogicalWidth);
+    const int y1 = std::clamp(vp.y + vp.height, 0, kLogicalHeight);
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(x0, kLogicalHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    // The old device's fixed defaults: depth test less-or-equal, and
+    // triangles wound counter-clockwise on the screen are culled (the y flip
+    // makes the screen's clockwise GL's counter-clockwise front face).
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    gl.FrontFace(GL_CCW);
+    gl.BlendEquation(GL_FUNC_ADD);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    // Six vertices per quad: the strip (0,1,2,3) as triangles (0,1,2), (2,1,3).
+    gl.vertices.resize(quads.size() * 6);
+    for (size_t q = 0; q < quads.size(); ++q) {
+        const SpriteVertex* v = quads[q].v;
+        SpriteVertex* out = &gl.vertices[q * 6];
+        out[0] = v[0]; out[1] = v[1]; out[2] = v[2];
+        out[3] = v[2]; out[4] = v[1]; out[5] = v[3];
+    }
+    gl.BindVertexArray(gl.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(gl.vertices.size() * sizeof(SpriteVertex)),
+                  gl.vertices.data(), GL_STREAM_DRAW);
+    gl.UseProgram(gl.program);
+    gl.Uniform2f(gl.uTarget, float(kLogicalWidth), float(kLogicalHeight));
+    gl.Uniform1i(gl.uTexture, 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+
+    drawCalls_ = 0;
+    size_t nextClear = 0;
+    size_t q = 0;
+    auto runClears = [&](size_t beforeQuad) {
+        while (nextClear < clears.size() && clears[nextClear].beforeQuad <= beforeQuad) {
+            const RecordedClear& c = clears[nextClear++];
+            gl.ClearColor(float((c.argb >> 16) & 0xFF) / 255.0f, float((c.argb >> 8) & 0xFF) / 255.0f,
+                          float(c.argb & 0xFF) / 255.0f, float((c.argb >> 24) & 0xFF) / 255.0f);
+            GLbitfield bits = GL_COLOR_BUFFER_BIT;
+            if (c.depth) {
+                gl.DepthMask(GL_TRUE);
+                gl.ClearDepth(1.0);
+                bits |= GL_DEPTH_BUFFER_BIT;
+            }
+            gl.Clear(bits);
+        }
+    };
+    while (q < quads.size()) {
+        runClears(q);
+        // One draw call for the run of quads sharing this state, up to the next clear.
+        const DrawState& s = quads[q].state;
+        size_t end = q + 1;
+        const size_t limit = nextClear < clears.size() ? clears[nextClear].beforeQuad : quads.size();
+        while (end < limit && sameBatch(quads[end].state, s)) ++end;
+
+        const GLuint tex = (s.texture > 0 && size_t(s.texture) <= gl.textures.size())
+                               ? gl.textures[size_t(s.texture) - 1] : 0;
+        gl.BindTexture(GL_TEXTURE_2D, tex);
+        gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
+        if (s.blendEnabled) {
+            gl.Enable(GL_BLEND);
+            gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));
+        } else {
+            gl.Disable(GL_BLEND);
+        }
+        gl.DepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+        gl.DrawArrays(GL_TRIANGLES, GLint(q * 6), GLsizei((end - q) * 6));
+        ++drawCalls_;
+        q = end;
+    }
+    runClears(quads.size() + 1);
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_SCISSOR_TEST);
+}
+
+void Presenter::showInWindow() {
+    GlState& gl = *gl_;
+    SDL_Window* w = static_cast<SDL_Window*>(window_->nativeWindow());
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(w, &dw, &dh);
+    // The largest picture of the logical aspect that fits, centred.
+    int pw = dw, ph = dw * kLogicalHeight / kLogicalWidth;
+    if (ph > dh) {
+        ph = dh;
+        pw = dh * kLogicalWidth / kLogicalHeight;
+    }
+    pictureRect_ = Rect{(dw - pw) / 2, (dh - ph) / 2, pw, ph};
+    const bool whole = pw % kLogicalWidth == 0 && ph % kLogicalHeight == 0;
+
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl.Viewport(0, 0, dw, dh);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
+    const int bottom = dh - pictureRect_.y - ph;
+    gl.BlitFramebuffer(0, 0, kLogicalWidth, kLogicalHeight, pictureRect_.x, bottom,
+                       pictureRect_.x + pw, bottom + ph, GL_COLOR_BUFFER_BIT,
+                       whole ? GL_NEAREST : GL_LINEAR);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Presenter::watchRetrace() {
+    // If 120 "vsynced" swaps came much faster than 60 Hz, they do not wait:
+    // hand pacing back to the device.
+    if (!pacedByDisplay_ || watchedFrames_ > 120) return;
+    if (watchedFrames_ == 0) watchStart_ = monotonicSeconds();
+    if (++watchedFrames_ == 121) {
+        const double perFrame = (monotonicSeconds() - watchStart_) / 120.0;
+        if (perFrame < 0.9 / 60.0) {
+            SDL_GL_SetSwapInterval(0);
+            pacedByDisplay_ = false;
+        }
+    }
+}
+
+void Presenter::present(const GfxDevice& device) {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_->nativeWindow()),
+                       static_cast<SDL_GLContext>(context_));
+    syncTextures(device);
+    drawFrame(device);
+    showInWindow();
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_->nativeWindow()));
+    watchRetrace();
+}
+
+std::vector<uint8_t> Presenter::readBackBuffer() const {
+    GlState& gl = *gl_;
+    std::vector<uint8_t> rgba(size_t(kLogicalWidth) * kLogicalHeight * 4);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, kLogicalWidth, kLogicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    flipRows(rgba, kLogicalWidth, kLogicalHeight);
+    return rgba;
+}
+
+std::vector<uint8_t> Presenter::readWindow(int& width, int& height) const {
+    GlState& gl = *gl_;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_->nativeWindow()), &width, &height);
+    std::vector<uint8_t> rgba(size_t(width) * height * 4);
+    // After a swap the front picture is what the window shows; the back
+    // buffer of a double-buffered context is undefined, so redraw it first.
+    const_cast<Presenter*>(this)->showInWindow();
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl.ReadBuffer(GL_BACK);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    flipRows(rgba, width, height);
+    return rgba;
+}
+
+}  // namespace platform

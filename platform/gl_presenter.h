@@ -1,0 +1,60 @@
+#pragma once
+// Draws the graphics device's recorded frames with OpenGL 3.3 core: the
+// quads go into an offscreen back buffer of the logical screen size (with a
+// 16-bit depth buffer), which is then scaled into the window keeping its
+// aspect ratio (black bars; nearest filtering for whole-number factors).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class GfxDevice;
+class Window;
+struct GlState;
+
+class Presenter {
+public:
+    // An OpenGL 3.3 core context on the window; null when none can be made.
+    static std::unique_ptr<Presenter> create(Window& window);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Draws the device's recorded frame and shows it in the window.
+    void present(const GfxDevice& device);
+
+    // True while the display's retrace paces the swaps at 60 Hz; otherwise
+    // the device's own pacer keeps the rate.
+    bool pacedByDisplay() const { return pacedByDisplay_; }
+
+    // The logical back buffer as RGBA8, top row first (tests, screenshots).
+    std::vector<uint8_t> readBackBuffer() const;
+    // The window's picture as RGBA8, top row first, and its size.
+    std::vector<uint8_t> readWindow(int& width, int& height) const;
+    // The rectangle of the window the picture was scaled into at the last
+    // present (x, y from the top-left corner).
+    struct Rect { int x = 0, y = 0, width = 0, height = 0; };
+    Rect lastPictureRect() const { return pictureRect_; }
+    int drawCallsLastFrame() const { return drawCalls_; }
+
+private:
+    Presenter() = default;
+    bool init();
+    void syncTextures(const GfxDevice& device);
+    void drawFrame(const GfxDevice& device);
+    void showInWindow();
+    void watchRetrace();
+
+    Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlState> gl_;
+    bool pacedByDisplay_ = false;
+    Rect pictureRect_;
+    int drawCalls_ = 0;
+    // Retrace watch: the first swaps show whether vsync really waits.
+    int watchedFrames_ = 0;
+    double watchStart_ = 0;
+};
+
+}  // namespace platform

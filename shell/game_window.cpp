@@ -1,0 +1,103 @@
+#include "shell/game_window.h"
+
+#include <cstring>
+
+#include "platform/keyboard.h"
+#include "shell/graphics_device.h"
+#include "shell/input_manager.h"
+#include "shell/renderer.h"
+#include "sound/sound_system.h"
+#include "world/match_world.h"
+
+std::map<platform::WindowId, GameWindow*> GameWindow::registry;
+
+GameWindow::GameWindow(const char* name) {
+    std::strncpy(className, name, sizeof className - 1);
+    // Escape closes the window, Alt+Enter toggles full screen, F1 has no action.
+    accelerators[0] = platform::Accelerator{platform::KeyEscape, false, 0};
+    accelerators[1] = platform::Accelerator{platform::KeyReturn, true, 1};
+    accelerators[2] = platform::Accelerator{platform::KeyF1, false, 2};
+
+    window = platform::Window::create(className).release();
+    if (window) registry[window->id()] = this;
+
+    device = new GraphicsDevice(window, true);
+    sound = new SoundSystem();
+    input = new InputManager(window);
+    world = new MatchWorld();
+    world->input = input;
+    renderer = new Renderer(device->device());
+}
+
+GameWindow::~GameWindow() {
+    renderer->shutdown();
+    delete renderer;
+    delete world;
+    delete input;
+    delete device;
+    // The sound system lives until the process ends.
+    delete window;
+}
+
+intptr_t GameWindow::windowProc(platform::WindowId id, const platform::Message& msg) {
+    auto it = registry.find(id);
+    if (it == registry.end()) return 0;
+    return it->second->handleMessage(msg);
+}
+
+intptr_t GameWindow::handleMessage(const platform::Message& msg) {
+    using platform::MessageType;
+    switch (msg.type) {
+    case MessageType::WindowDestroyed:
+        window->postQuit(0);
+        return 0;
+    case MessageType::SetCursor:
+        if (!device->presentParameters().windowed) {
+            window->setCursorVisible(false);
+            return 1;
+        }
+        break;
+    case MessageType::Command:
+        if (msg.param == 0) {
+            window->destroy();
+            return 0;
+        }
+        if (msg.param == 1) {
+            device->setFullscreen(!device->isFullscreen());
+            return 0;
+        }
+        break;
+    case MessageType::SysCommand:
+        // Maximise, the screen saver and monitor power-down are refused.
+        return 0;
+    default:
+        break;
+    }
+    window->defaultProcessing(msg);
+    return 0;
+}
+
+void GameWindow::run() {
+    if (!window) return;
+    platform::Message msg;
+    for (;;) {
+        if (window->peek(msg)) {
+            if (msg.type == platform::MessageType::Quit) return;
+            const int32_t command = platform::translateAccelerator(accelerators, 3, msg);
+            if (command >= 0) {
+                windowProc(msg.window, platform::Message{platform::MessageType::Command, msg.window, command, 0});
+            } else {
+                windowProc(msg.window, msg);
+            }
+        } else if (window->isInFront()) {
+            input->poll();
+            update();
+            draw();
+            flushSounds();
+        } else {
+            // In the background nothing runs; wait for the next event
+            // instead of spinning a core.
+            window->waitForEvents(kBackgroundWaitMs);
+        }
+    }
+}
