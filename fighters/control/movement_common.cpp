@@ -1,0 +1,137 @@
+// Walking, jumping, throws from the air, the held slides and the falls.
+#include "fighters/control/movement_rules.h"
+#include "shell/input_record.h"
+
+namespace {
+
+constexpr float kAirNudge = 1.5f;
+
+// Fighter C steers a little in the air with the held directions. The keys are
+// read as they are on both sides: up is up and left is left.
+void nudgeInAir(MovementStep& s) {
+    const InputRecord* in = fighterInput(s.world, s.record);
+    if (in == nullptr) return;
+    if (in->up) s.p.y -= kAirNudge;
+    if (in->down) s.p.y += kAirNudge;
+    if (in->right) s.p.x += kAirNudge;
+    if (in->left) s.p.x -= kAirNudge;
+}
+
+// Gravity, then the height step; true when the fighter is on the ground.
+bool fallOneFrame(PlayerRecord& p) {
+    p.vz -= kFighterGravity;
+    p.z -= p.vz;
+    return p.z >= 0;
+}
+
+}  // namespace
+
+void moveWalk(MovementStep& s) {
+    s.p.x += s.p.vx;
+    s.p.y += s.p.vy;
+    s.centreClamp();
+}
+
+void moveAirborne(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    if (s.family.airNudge) nudgeInAir(s);
+    p.x += p.vx;
+    p.y += p.vy;
+    s.centreClamp();
+    if (!fallOneFrame(p)) return;
+    p.z = 0;
+    p.stateFrames = 0;
+    p.vz = 0;
+    p.actionState = 10;
+    if (s.family.landingShake) s.shakeScreen(4, 4);
+    s.dust();
+    s.sound(kLandingSound);
+}
+
+void moveJumpThrow(MovementStep& s, bool landingSound) {
+    PlayerRecord& p = s.p;
+    DiscState& disc = s.world.disc;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.boxClamp(s.family.landingBoxTest);
+    const bool landed = fallOneFrame(p);
+    // Until the throw leaves the hand the disc rides with the fighter.
+    if (p.stateFrames < 11) {
+        disc.x = p.x;
+        disc.y = p.y;
+    }
+    if (!landed) return;
+    p.z = 0;
+    p.vz = 0;
+    s.dust();
+    if (p.stateFrames >= 12) {
+        p.actionState = 10;
+        p.timingFactor = 1.0f;
+    } else {
+        // Landed before throwing: the fighter stands holding the disc.
+        p.actionState = 51;
+        disc.z = -10.0f;
+        disc.y = p.y;
+        disc.phase = 6;
+        p.timingFactor = 1.0f;
+    }
+    if (landingSound) s.sound(kLandingSound);
+}
+
+void moveFall(MovementStep& s, float dustAngle) {
+    PlayerRecord& p = s.p;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.centreClamp();
+    if (!fallOneFrame(p)) return;
+    p.z = 0;
+    p.stateFrames = 0;
+    p.vz = 0;
+    p.actionState = 10;
+    s.dust(dustAngle);
+}
+
+// 48 and 55-58: the fighter slides with the disc in hand, slowing by the
+// amounts the state machine left in heading and aimAngle.
+void moveHeldSlide(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.boxClamp();
+    p.vx -= p.heading;
+    p.vy -= p.aimAngle;
+    s.discToFighter();
+    p.moveSpeed -= 1;
+}
+
+void moveAirCatch(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    DiscState& disc = s.world.disc;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.boxClamp(s.family.landingBoxTest);
+    disc.x = p.x;
+    disc.y = p.y;
+    const bool landed = fallOneFrame(p);
+    disc.z = p.z;
+    if (!landed) return;
+    p.actionState = 51;
+    p.z = 0;
+    p.stateFrames = 0;
+    p.timingFactor = 1.0f;
+    disc.y = p.y;
+    disc.z = -10.0f;
+    disc.phase = 6;
+    s.dust();
+    if (s.family.airCatchLandingSound) s.sound(kLandingSound);
+}
+
+void moveDashCharge(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.boxClamp();
+    s.discToFighter();
+    p.vx -= p.heading;
+    p.vy -= p.aimAngle;
+}

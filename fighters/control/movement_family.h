@@ -1,0 +1,53 @@
+#pragma once
+// What differs between the six movement operations (fighters J, C and D, each
+// on the left and on the right side). The rules themselves are shared; every
+// difference between the operations is a field of this table, so a rule reads
+// its variant from here instead of testing the fighter by name.
+#include <cstdint>
+
+// How a rule keeps the fighter inside its half.
+//  Box:    tests the edges of the outer box written at the start of the frame.
+//  Centre: tests the current position plus or minus the margin.
+enum class CourtClamp : uint8_t { Box, Centre };
+
+// Whether the box tests of a rule fire when the edge lies exactly on the limit.
+enum class EdgeTest : uint8_t { Strict, Inclusive };
+
+// One dust puff of a slide, placed at this offset from the fighter.
+struct SlidePuffOffset {
+    int32_t dx;
+    int32_t dy;
+};
+
+struct MovementFamily {
+    float margin;        // half-size of the outer box, M
+    float dashFriction;  // dash slow-down per frame, F
+
+    bool airStopStates;          // states 9 and 20 are airborne too (C, D)
+    bool airNudge;               // the held directions nudge the fighter in the air (C)
+    bool landingShake;           // a jump landing shakes the screen (D)
+    bool jumpThrowLandingSound;  // sound 3 when a jump throw lands (C, D)
+    bool airCatchLandingSound;   // sound 3 when an air catch lands (J)
+
+    CourtClamp throwClamp;   // states 39-43, 70 and the deflect 50
+    CourtClamp windUpClamp;  // state 51
+    EdgeTest landingBoxTest; // states 45, 46, 53, 54, 71 and the jump-throw specials
+    EdgeTest floorBoxTestX;  // state 61, x edges
+    EdgeTest floorBoxTestY;  // state 61, y edges
+
+    // The right side tests the x edges and then, separately, the walls, so a
+    // dash into a corner can crash twice in one frame; the left side stops at
+    // the first edge that is out.
+    bool splitCrashChains;
+
+    float fallDustAngle;  // dust angle when state 99 lands
+
+    SlidePuffOffset catchSlidePuffs[2];     // states 49 and 52
+    SlidePuffOffset recoverySlidePuffs[2];  // state 53
+};
+
+// The six rows: kMovementFamilies[kindRow][side], kindRow 0 J, 1 C, 2 D.
+extern const MovementFamily kMovementFamilies[3][2];
+
+// The row of a fighter kind (1 J, 2 C, 3 D); other kinds have no movement.
+const MovementFamily& movementFamily(int32_t fighterKind, int32_t side);

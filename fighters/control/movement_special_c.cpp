@@ -1,0 +1,87 @@
+// Motion of fighter C's special states: the ground rush with its rebound off
+// the barrier, the rising arcs that end in a rush, and its air throws.
+#include "fighters/control/movement_rules.h"
+
+namespace {
+
+void limitVelocity(PlayerRecord& p, float limit) {
+    if (p.vx >= limit) p.vx = limit;
+    if (p.vx <= -limit) p.vx = -limit;
+    if (p.vy >= limit) p.vy = limit;
+    if (p.vy <= -limit) p.vy = -limit;
+}
+
+// 100, 101 and their rebounds 106, 107.
+void moveRush(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    const CourtBounds& court = s.world.court;
+    const float m = s.margin;
+    p.x += p.vx;
+    p.y += p.vy;
+    // The cap acts from the next frame's move.
+    if (p.actionState == 100 || p.actionState == 101) limitVelocity(p, 6.0f);
+
+    if (!s.rightSide()) {
+        if (p.x - m < court.left) p.x = court.left + m;
+    } else {
+        if (p.x + m > court.right) p.x = court.right - m;
+    }
+
+    const bool atBarrier = s.rightSide() ? p.x - m < court.rightHalfMinX : p.x + m > court.leftHalfMaxX;
+    if (atBarrier) {
+        // Rebound off the barrier; a rebound that hits it again stays 107.
+        p.vx = -30.0f * s.dir;
+        p.stateFrames = 0;
+        s.shakeStage(kBarrierShake);
+        s.sound(kWallCrashSound);
+        p.actionState = p.actionState == 100 ? 106 : 107;
+        p.x = s.rightSide() ? court.rightHalfMinX + m : court.leftHalfMaxX - m;
+    }
+    s.centreClampY();
+}
+
+// 110, 111 and 115: a slow climb, then a fall at 1 a frame, landing in a rush
+// (110 -> 100, 111 -> 101) or in 105 (from 115).
+void moveRisingArc(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    s.centreClamp();
+    p.x += p.vx;
+    p.y += p.vy;
+    if (p.vz >= 0) {
+        p.vz -= 0.56;
+    } else {
+        p.vz = -1.0f;
+    }
+    p.z -= p.vz;
+    if (p.actionState == 110 || p.actionState == 111) limitVelocity(p, 4.0f);
+    if (p.z < 0) return;
+    p.z = 0;
+    p.vz = 0;
+    p.actionState = p.actionState == 110 ? 100 : p.actionState == 111 ? 101 : 105;
+    s.spawnEffect(kLandingDustEffect, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
+}
+
+}  // namespace
+
+bool moveSpecialC(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    switch (p.actionState) {
+    case 100:
+    case 101:
+    case 106:
+    case 107: moveRush(s); return true;
+    case 105:
+        s.centreClamp();
+        p.x += p.vx;
+        p.y += p.vy;
+        return true;
+    case 110:
+    case 111:
+    case 115: moveRisingArc(s); return true;
+    case 112: moveJumpThrow(s, true); return true;
+    case 120: moveJumpThrow(s, false); return true;
+    case 150:
+    case 152: moveFall(s, 10.0f); return true;  // angle 10 on both sides here
+    default: return false;
+    }
+}

@@ -1,0 +1,98 @@
+// Motion of fighter D's special states: the standing specials, the lunge of
+// 110/111, the air throws and the dive 120 with its impact.
+#include "fighters/control/movement_rules.h"
+#include "shell/game_random.h"
+
+namespace {
+
+constexpr int32_t kDiveImpactSound = 112;
+constexpr int kImpactStreaks = 20;
+constexpr int kImpactRubble = 10;
+
+void spawnImpactStreaks(MovementStep& s) {
+    for (int i = 0; i < kImpactStreaks; ++i) {
+        const int32_t angle = gameRand() % 360;
+        const int32_t speed = gameRand() % 20;
+        s.world.spawnStreakParticle(s.p.x, s.p.y, 0, 0.2f, 0.4f, 1.0f, static_cast<float>(speed),
+                                    static_cast<float>(angle));
+    }
+}
+
+RubbleChunk* firstFreeRubble(MatchWorld& w) {
+    for (RubbleChunk& chunk : w.rubble) {
+        if (!chunk.active) return &chunk;
+    }
+    return nullptr;
+}
+
+// Chunks thrown up around the impact; with the pool full none is made.
+void spawnImpactRubble(MovementStep& s) {
+    const PlayerRecord& p = s.p;
+    for (int i = 0; i < kImpactRubble; ++i) {
+        RubbleChunk* chunk = firstFreeRubble(s.world);
+        if (chunk == nullptr) continue;
+        chunk->active = 1;
+        chunk->chunkKind = gameRand() % 6;
+        chunk->x = gameRand() % 100 + p.x - 50;
+        chunk->y = gameRand() % 100 + p.y - 50;
+        chunk->z = -1.0f;
+        chunk->vx = gameRand() % 4 - 2;
+        chunk->vy = gameRand() % 4 - 2;
+        chunk->vz = -(gameRand() % 10) - 2;
+        chunk->angle = gameRand() % 360;
+        chunk->counter = gameRand() % 4;
+        chunk->red = 1.0f;
+        chunk->green = 1.0f;
+        chunk->blue = 1.0f;
+    }
+}
+
+void diveImpact(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    s.sound(kDiveImpactSound);
+    p.z = 0;
+    p.actionState = 121;
+    p.stateFrames = 0;
+    s.shakeScreen(20, 10);
+    spawnImpactStreaks(s);
+    spawnImpactRubble(s);
+    s.spawnEffect(kLandingDustEffect, 50.0f, p.x, p.y, 0, 1.0f, 0.8f, 0.6f);
+    s.spawnEffect(kLandingDustEffect, 110.0f, p.x, p.y, 0, 1.0f, 0.6f, 0.4f);
+    s.spawnEffect(21, 30.0f, p.x, p.y, 0, 1.0f, 1.0f, 1.0f);
+    s.spawnEffect(38, 90.0f, p.x, p.y, 0, 1.0f, 0.3f, 0.1f);
+}
+
+// 120: no gravity; the fighter keeps the vertical speed it entered with until
+// frame 6 turns it into the plunge.
+void moveDive(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    p.x += p.vx;
+    p.y += p.vy;
+    p.z -= p.vz;
+    if (p.stateFrames == 6) p.vz = -25.0f;
+    if (p.z >= 0) diveImpact(s);
+    s.centreClamp();
+}
+
+}  // namespace
+
+bool moveSpecialD(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    switch (p.actionState) {
+    case 100:
+    case 121:
+    case 122:
+    case 140:
+    case 141:
+    case 142: s.centreClamp(); return true;
+    case 101:
+    case 150: moveJumpThrow(s, true); return true;
+    case 110:
+    case 111:
+        if (p.stateFrames == 14) p.x += 20.0f * s.dir;
+        s.centreClamp();
+        return true;
+    case 120: moveDive(s); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,117 @@
+// The world's own frame: hit-stop, side freezes, who runs for each side and
+// the afterimage rings.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "world/match_world.h"
+
+namespace {
+
+class WorldFrameTest : public ::testing::Test {
+protected:
+    std::unique_ptr<MatchWorld> world = std::make_unique<MatchWorld>();
+    MatchWorld& w = *world;
+
+    void SetUp() override {
+        w.court.left = 17;
+        w.court.right = 623;
+        w.court.top = 140;
+        w.court.bottom = 420;
+        w.court.centreX = 320;
+        w.court.leftHalfMaxX = 300;
+        w.court.rightHalfMinX = 340;
+        w.timers.discDelayFrames = -1;
+        placeFighter(0, 2, 150.0f);
+        placeFighter(1, 3, 500.0f);
+    }
+
+    // A standing fighter with an overfull gauge: its movement clamps the gauge.
+    void placeFighter(int side, int kind, float x) {
+        PlayerRecord& p = w.players[side];
+        p.fighterKind = kind;
+        p.x = x;
+        p.y = 280.0f;
+        p.outerBox = {static_cast<int>(x) - 25, 255, static_cast<int>(x) + 25, 305};
+        p.powerGauge = 130;
+    }
+
+    bool moved(int side) const { return w.players[side].powerGauge == 100; }
+};
+
+TEST_F(WorldFrameTest, HitStopOneRunsOnlyParticlesAndEffectsThenTheNextFrameRunsInFull) {
+    w.spawnDotParticle(100, 200, -50, 1, 1, 1, 2.0f, 0.0f, 0.0f);
+    w.timers.hitStopFrames = 1;
+    w.update(false);
+    EXPECT_FLOAT_EQ(w.dots[0].x, 102.0f);
+    EXPECT_EQ(w.timers.hitStopFrames, 0);
+    EXPECT_FALSE(moved(0));
+    EXPECT_FALSE(moved(1));
+    EXPECT_EQ(w.timers.discDelayFrames, -1);
+    EXPECT_EQ(w.playerAfterimages[0][0].y, 0.0f);  // the ring was not sampled
+
+    w.update(false);
+    EXPECT_TRUE(moved(0));
+    EXPECT_TRUE(moved(1));
+    EXPECT_EQ(w.playerAfterimages[0][0].y, -1000.0f);
+}
+
+TEST_F(WorldFrameTest, AFrozenSideStandsStillAndRecordsEmptyEntries) {
+    w.timers.sideFreezeFrames[0] = 2;
+    w.playerTrails[0].enabled = 1;
+    w.playerTrails[1].enabled = 1;
+    w.update(false);
+    EXPECT_EQ(w.timers.sideFreezeFrames[0], 1);
+    EXPECT_FALSE(moved(0));
+    EXPECT_TRUE(moved(1));
+    EXPECT_EQ(w.playerTrails[0].enabled, 0);  // cleared every frame; only a running machine sets it
+    EXPECT_EQ(w.playerAfterimages[0][0].y, -1000.0f);
+    w.update(false);
+    w.update(false);
+    EXPECT_EQ(w.timers.sideFreezeFrames[0], 0);
+    EXPECT_TRUE(moved(0));
+}
+
+TEST_F(WorldFrameTest, AKindWithoutAMachineStandsStillAndKeepsItsFreeze) {
+    w.players[1].fighterKind = 4;
+    w.timers.sideFreezeFrames[1] = 3;
+    w.update(false);
+    EXPECT_FALSE(moved(1));
+    EXPECT_EQ(w.timers.sideFreezeFrames[1], 3);
+    EXPECT_EQ(w.playerAfterimages[1][0].y, -1000.0f);
+}
+
+TEST_F(WorldFrameTest, TheRightSideMovesInTheRightHalfUnderPlayerOrCpu) {
+    for (bool cpu : {false, true}) {
+        placeFighter(0, 2, 150.0f);
+        placeFighter(1, 2, 350.0f);  // box left 325 lies past the barrier edge 340
+        w.update(cpu);
+        EXPECT_FLOAT_EQ(w.players[1].x, 365.0f);
+        EXPECT_FLOAT_EQ(w.players[0].x, 150.0f);
+        EXPECT_TRUE(moved(0));
+    }
+}
+
+TEST_F(WorldFrameTest, AfterimageRingsShiftAndSampleTheEnabledSide) {
+    w.playerAfterimages[0][0] = {5, 1, 2, 3, 4};
+    w.playerAfterimages[0][50] = {9, 9, 9, 9, 9};
+    w.playerTrails[0].enabled = 1;
+    PlayerRecord& p = w.players[0];
+    p.actionState = 23;
+    p.z = -7;
+    p.stateFrames = 6;
+    w.recordAfterimages();
+    const AfterimageEntry& newest = w.playerAfterimages[0][0];
+    EXPECT_EQ(newest.state, 23);
+    EXPECT_FLOAT_EQ(newest.x, 150.0f);
+    EXPECT_FLOAT_EQ(newest.y, 280.0f);
+    EXPECT_FLOAT_EQ(newest.z, -7.0f);
+    EXPECT_EQ(newest.frame, 6);
+    EXPECT_EQ(w.playerAfterimages[0][1].state, 5);
+    EXPECT_EQ(w.playerAfterimages[0][50].state, 0);  // the oldest entry is dropped
+    const AfterimageEntry& right = w.playerAfterimages[1][0];
+    EXPECT_EQ(right.state, 0);
+    EXPECT_EQ(right.y, -1000.0f);
+}
+
+}  // namespace

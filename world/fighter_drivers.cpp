@@ -1,0 +1,21 @@
+#include "world/fighter_drivers.h"
+
+namespace {
+
+// Rows by FighterKind 1 J, 2 C, 3 D. Machines and command tables join their
+// row as they are built.
+const FighterDrivers kFighterDriverRows[3] = {
+    // J
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterJLeft, &MatchWorld::moveFighterJRight, nullptr, nullptr},
+    // C
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight, nullptr, nullptr},
+    // D
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterDLeft, &MatchWorld::moveFighterDRight, nullptr, nullptr},
+};
+
+}  // namespace
+
+const FighterDrivers* fighterDrivers(int32_t fighterKind) {
+    if (fighterKind < 1 || fighterKind > 3) return nullptr;
+    return &kFighterDriverRows[fighterKind - 1];
+}

@@ -1,0 +1,99 @@
+// The world's frame: the fixed step order over the world's own operations,
+// the fighters by kind and control source, the afterimage rings and the
+// command tables of a bout.
+#include "world/fighter_drivers.h"
+#include "world/frame_hooks.h"
+#include "world/frame_order.h"
+#include "world/match_world.h"
+
+namespace {
+
+template <class... Args>
+void runHook(MatchWorld& w, void (MatchWorld::*hook)(Args...), Args... args) {
+    if (hook != nullptr) (w.*hook)(args...);
+}
+
+// The steps of runMatchFrame, each the world's own operation.
+struct WorldFrameSteps {
+    MatchWorld& w;
+
+    void updateSystemEffects() { w.updateSystemEffects(); }
+    bool dotActive(int slot) const { return w.dots[slot].active != 0; }
+    void updateDotParticle(int slot) { w.updateDotParticle(slot); }
+    bool streakActive(int slot) const { return w.streaks[slot].active != 0; }
+    void tickStreakParticle(int slot) { w.tickStreakParticle(slot); }
+    void moveStreakParticle(int slot) { w.moveStreakParticle(slot); }
+    void updateHitStopProofEffects() { w.updateHitStopProofEffects(); }
+    int32_t& hitStopFrames() { return w.timers.hitStopFrames; }
+
+    void updateFighters(bool rightIsCpu) { w.updateFighters(rightIsCpu); }
+    void recordAfterimages() { w.recordAfterimages(); }
+    void updateExtraDisc(int k) { runHook<int32_t>(w, kFrameHooks.updateExtraDisc, k); }
+    void moveExtraDisc(int k) { runHook<int32_t>(w, kFrameHooks.moveExtraDisc, k); }
+    bool rubbleActive(int slot) const { return w.rubble[slot].active != 0; }
+    void tickRubbleChunk(int slot) { w.tickRubbleChunk(slot); }
+    void moveRubbleChunk(int slot) { w.moveRubbleChunk(slot); }
+    void updateReferee() { runHook(w, kFrameHooks.updateReferee); }
+    void tossDiscFromReferee() { runHook(w, kFrameHooks.tossDiscFromReferee); }
+    int32_t& discDelayFrames() { return w.timers.discDelayFrames; }
+    void updateDisc() { runHook(w, kFrameHooks.updateDisc); }
+    void moveDisc() { runHook(w, kFrameHooks.moveDisc); }
+    int fieldObjectCount() const { return static_cast<int>(w.fieldObjects.size()); }
+    void updateFieldObject(int i) { w.updateFieldObject(i); }
+    void updateLeftEffects() { w.updateLeftEffects(); }
+    void updateRightEffects() { w.updateRightEffects(); }
+    void updateNeutralEffects() { w.updateNeutralEffects(); }
+};
+
+constexpr AfterimageEntry kEmptyAfterimage{0, 0, -1000, 0, 0};
+
+}  // namespace
+
+void MatchWorld::update(bool rightIsCpu) {
+    WorldFrameSteps steps{*this};
+    runMatchFrame(steps, rightIsCpu);
+}
+
+void MatchWorld::updateFighters(bool rightIsCpu) {
+    // A fighter's machine sets its own byte again in every frame its trail is
+    // to be recorded.
+    playerTrails[0].enabled = 0;
+    playerTrails[1].enabled = 0;
+    for (int32_t side = 0; side < 2; ++side) {
+        const FighterDrivers* drivers = fighterDrivers(players[side].fighterKind);
+        if (drivers == nullptr) continue;  // no fighter to run; its freeze is kept
+        if (timers.sideFreezeFrames[side] > 0) {
+            --timers.sideFreezeFrames[side];
+            continue;
+        }
+        FighterSideStep machine = drivers->machineLeft;
+        FighterSideStep move = drivers->moveLeft;
+        if (side == 1) {
+            // The CPU replaces only the right side's state machine.
+            machine = rightIsCpu ? drivers->machineCpu : drivers->machineRight;
+            move = drivers->moveRight;
+        }
+        if (machine != nullptr) (this->*machine)(side);
+        (this->*move)(side);
+    }
+}
+
+void MatchWorld::recordAfterimages() {
+    for (int32_t side = 0; side < 2; ++side) {
+        AfterimageEntry* ring = playerAfterimages[side];
+        for (int i = kPlayerAfterimageCount - 1; i >= 1; --i) ring[i] = ring[i - 1];
+        const PlayerRecord& p = players[side];
+        ring[0] = playerTrails[side].enabled ? AfterimageEntry{p.actionState, p.x, p.y, p.z, p.stateFrames}
+                                             : kEmptyAfterimage;
+    }
+}
+
+void MatchWorld::initCommands() {
+    // A side of any other kind keeps whatever its table holds.
+    for (int32_t side = 0; side < 2; ++side) {
+        const FighterDrivers* drivers = fighterDrivers(players[side].fighterKind);
+        if (drivers == nullptr) continue;
+        FighterSideStep fill = side == 0 ? drivers->initCommandsLeft : drivers->initCommandsRight;
+        if (fill != nullptr) (this->*fill)(side);
+    }
+}
