@@ -2,16 +2,10 @@
 // the fighters by kind and control source, the afterimage rings and the
 // command tables of a bout.
 #include "world/fighter_drivers.h"
-#include "world/frame_hooks.h"
 #include "world/frame_order.h"
 #include "world/match_world.h"
 
 namespace {
-
-template <class... Args>
-void runHook(MatchWorld& w, void (MatchWorld::*hook)(Args...), Args... args) {
-    if (hook != nullptr) (w.*hook)(args...);
-}
 
 // The steps of runMatchFrame, each the world's own operation.
 struct WorldFrameSteps {
@@ -28,16 +22,16 @@ struct WorldFrameSteps {
 
     void updateFighters(bool rightIsCpu) { w.updateFighters(rightIsCpu); }
     void recordAfterimages() { w.recordAfterimages(); }
-    void updateExtraDisc(int k) { runHook<int32_t>(w, kFrameHooks.updateExtraDisc, k); }
-    void moveExtraDisc(int k) { runHook<int32_t>(w, kFrameHooks.moveExtraDisc, k); }
+    void updateExtraDisc(int k) { w.updateExtraDisc(k); }
+    void moveExtraDisc(int k) { w.moveExtraDisc(k); }
     bool rubbleActive(int slot) const { return w.rubble[slot].active != 0; }
     void tickRubbleChunk(int slot) { w.tickRubbleChunk(slot); }
     void moveRubbleChunk(int slot) { w.moveRubbleChunk(slot); }
-    void updateReferee() { runHook(w, kFrameHooks.updateReferee); }
-    void tossDiscFromReferee() { runHook(w, kFrameHooks.tossDiscFromReferee); }
+    void updateReferee() { w.updateReferee(); }
+    void tossDiscFromReferee() { w.tossDiscFromReferee(); }
     int32_t& discDelayFrames() { return w.timers.discDelayFrames; }
-    void updateDisc() { runHook(w, kFrameHooks.updateDisc); }
-    void moveDisc() { runHook(w, kFrameHooks.moveDisc); }
+    void updateDisc() { w.updateDisc(); }
+    void moveDisc() { w.moveDisc(); }
     int fieldObjectCount() const { return static_cast<int>(w.fieldObjects.size()); }
     void updateFieldObject(int i) { w.updateFieldObject(i); }
     void updateLeftEffects() { w.updateLeftEffects(); }

@@ -1,9 +1,8 @@
 #include "fighters/control/movement_rules.h"
+#include "shell/input_manager.h"
 
-// The input manager is not part of the game library yet, so no fighter reads
-// any direction here; once it is, this returns world.input->record(side).
 const InputRecord* fighterInput(const MatchWorld& world, int32_t side) {
-    (void)world;
-    (void)side;
-    return nullptr;
+    // A world without an input manager (tests, benchmarks) reads no keys.
+    if (world.input == nullptr) return nullptr;
+    return world.input->record(side);
 }

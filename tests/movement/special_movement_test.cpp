@@ -1,4 +1,5 @@
 #include "movement_fixture.h"
+#include "shell/input_manager.h"
 
 namespace {
 
@@ -196,6 +197,36 @@ TEST_F(MovementTest, FighterDDivePlungesFromFrameSix) {
     p.stateFrames = 7;
     move(0);
     EXPECT_FLOAT_EQ(p.z, -77.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Fighter C's air nudge reads the record of the side it moves, unmirrored.
+TEST_F(MovementTest, FighterCAirNudgeFollowsTheSidesOwnKeys) {
+    InputManager input(nullptr);
+    w.setInputManager(&input);
+    input.record(0)->left = 1;
+    input.record(1)->right = 1;
+    input.record(1)->up = 1;
+    PlayerRecord& left = place(0, kC, 150.0f, 280.0f, 12, 3);
+    left.z = -50.0f;
+    move(0);
+    EXPECT_FLOAT_EQ(left.x, 148.5f);
+    EXPECT_FLOAT_EQ(left.y, 280.0f);
+    PlayerRecord& right = place(1, kC, 500.0f, 280.0f, 12, 3);
+    right.z = -50.0f;
+    move(1);
+    EXPECT_FLOAT_EQ(right.x, 501.5f);  // right is right on both sides
+    EXPECT_FLOAT_EQ(right.y, 278.5f);
+
+    // Fighter D does not steer in the air.
+    PlayerRecord& d = place(1, kD, 500.0f, 280.0f, 12, 3);
+    d.z = -50.0f;
+    move(1);
+    EXPECT_FLOAT_EQ(d.x, 500.0f);
+    w.setInputManager(nullptr);
 }
 
 }  // namespace
