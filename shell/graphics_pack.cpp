@@ -1,0 +1,100 @@
+#include "shell/graphics_pack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
+    for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] - kPackShift);
+}
+
+void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
+    for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] + kPackShift);
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    // A folder opens and "seeks" on Linux but is no file to read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long length = ok ? std::ftell(file) : -1;
+    ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(length));
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+const PackSlot kSystemPacks[12] = {
+    {60, "vorn_data/SYSTEM_00.ghp"},   {61, "vorn_data/SYSTEM_01.ghp"},
+    {62, "vorn_data/kyaraselect.ghp"}, {63, "vorn_data/SYSTEM_02.ghp"},
+    {64, "vorn_data/kyaraselect1.ghp"}, {40, "vorn_data/P_SHADOW.ghp"},
+    {90, "vorn_data/EFFECT_00.ghp"},   {91, "vorn_data/EFFECT_01.ghp"},
+    {92, "vorn_data/EFFECT_02.ghp"},   {93, "vorn_data/EFFECT_03.ghp"},
+    {94, "vorn_data/EFFECT_04.ghp"},   {95, "vorn_data/EFFECT_05.ghp"},
+};
+
+const PackSlot kStagePacks[2][6] = {
+    {{41, "vorn_data/DISK_01.ghp"}, {50, "vorn_data/JUDGE_GIRL_00.ghp"},
+     {51, "vorn_data/JUDGE_GIRL_01.ghp"}, {52, "vorn_data/JUDGE_GIRL_02.ghp"},
+     {70, "vorn_data/STAGE_1_0.ghp"}, {80, "vorn_data/Kankyaku_00.ghp"}},
+    {{41, "vorn_data/DISK_01.ghp"}, {50, "vorn_data/JUDGE_GIRL_00.ghp"},
+     {51, "vorn_data/JUDGE_GIRL_01.ghp"}, {52, "vorn_data/JUDGE_GIRL_02.ghp"},
+     {70, "vorn_data/STAGE_5_0.ghp"}, {80, "vorn_data/Kankyaku_00.ghp"}},
+};
+
+const int kFighterSlots[kFighterSlotsPerSide] = {0, 1, 2, 3, 10, 15};
+
+// Slot 3 (23) holds fighter J's shared sheet for every fighter.
+const char* const kFighterPacks[3][2][kFighterSlotsPerSide] = {
+    {{"vorn_data/J_00.ghp", "vorn_data/J_01.ghp", "vorn_data/J_02.ghp", "vorn_data/J_03.ghp",
+      "vorn_data/J_10.ghp", "vorn_data/CUT_IN_J.ghp"},
+     {"vorn_data/J_00_2.ghp", "vorn_data/J_01_2.ghp", "vorn_data/J_02_2.ghp",
+      "vorn_data/J_03_2.ghp", "vorn_data/J_10_2.ghp", "vorn_data/CUT_IN_J_2.ghp"}},
+    {{"vorn_data/C_00.ghp", "vorn_data/C_01.ghp", "vorn_data/C_02.ghp", "vorn_data/J_03.ghp",
+      "vorn_data/C_10.ghp", "vorn_data/CUT_IN_C.ghp"},
+     {"vorn_data/C_00_2.ghp", "vorn_data/C_01_2.ghp", "vorn_data/C_02_2.ghp",
+      "vorn_data/J_03_2.ghp", "vorn_data/C_10_2.ghp", "vorn_data/CUT_IN_C_2.ghp"}},
+    {{"vorn_data/D_00.ghp", "vorn_data/D_01.ghp", "vorn_data/D_02.ghp", "vorn_data/J_03.ghp",
+      "vorn_data/D_10.ghp", "vorn_data/CUT_IN_D.ghp"},
+     {"vorn_data/D_00_2.ghp", "vorn_data/D_01_2.ghp", "vorn_data/D_02_2.ghp",
+      "vorn_data/J_03_2.ghp", "vorn_data/D_10_2.ghp", "vorn_data/CUT_IN_D_2.ghp"}},
+};
+
+namespace {
+void addOnce(std::vector<std::string>& list, const char* path) {
+    if (std::find(list.begin(), list.end(), path) == list.end()) list.emplace_back(path);
+}
+}  // namespace
+
+std::vector<std::string> allPackPaths() {
+    std::vector<std::string> paths;
+    for (const PackSlot& pack : kSystemPacks) addOnce(paths, pack.path);
+    for (const auto& stage : kStagePacks)
+        for (const PackSlot& pack : stage) addOnce(paths, pack.path);
+    for (const auto& fighter : kFighterPacks)
+        for (const auto& side : fighter)
+            for (const char* path : side) addOnce(paths, path);
+    return paths;
+}
+
+std::vector<std::string> packPathsForSlot(int slot, int fighterKind) {
+    std::vector<std::string> paths;
+    for (const PackSlot& pack : kSystemPacks)
+        if (pack.slot == slot) addOnce(paths, pack.path);
+    for (const auto& stage : kStagePacks)
+        for (const PackSlot& pack : stage)
+            if (pack.slot == slot) addOnce(paths, pack.path);
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (fighterKind != 0 && fighterKind != kind) continue;
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < kFighterSlotsPerSide; ++i)
+                if (kFighterSlots[i] + side * kRightSlotOffset == slot)
+                    addOnce(paths, kFighterPacks[kind - 1][side][i]);
+    }
+    return paths;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Graphics packs: image files whose every byte is stored shifted up by one
+// constant of ours, and the table of which pack fills which texture slot.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Added to every byte when a pack is written, subtracted when it is loaded.
+constexpr uint8_t kPackShift = 0x5A;
+
+// Undo the shift (target may equal source).
+void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
+// Apply the shift, as the data generator does (target may equal source).
+void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
+
+// Reads a whole file. False when it cannot be opened, sized or read.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+// A pack and the texture slot it fills.
+struct PackSlot {
+    int slot;
+    const char* path;
+};
+
+constexpr int kTextureSlotCount = 100;
+constexpr int kFighterSlotsPerSide = 6;
+constexpr int kRightSlotOffset = 20;
+constexpr int kShadowSlot = 40;  // the shadow pack, drawn whole
+constexpr int kDiscSlot = 41;    // the disc and catch-marker cells
+
+// The system packs in load order.
+extern const PackSlot kSystemPacks[12];
+// The stage packs of StageType 0 and 1, in load order.
+extern const PackSlot kStagePacks[2][6];
+// The left side's fighter slots in load order; the right side adds 20.
+extern const int kFighterSlots[kFighterSlotsPerSide];
+// Fighter packs by FighterKind 1 (J), 2 (C), 3 (D), side (0 left, 1 right),
+// in the order of kFighterSlots.
+extern const char* const kFighterPacks[3][2][kFighterSlotsPerSide];
+
+// Every pack path the loaders use, each once, in table order.
+std::vector<std::string> allPackPaths();
+// The packs that can fill a slot; fighterKind 0 means every fighter, 1..3
+// only that fighter's pack.
+std::vector<std::string> packPathsForSlot(int slot, int fighterKind = 0);

@@ -1,0 +1,108 @@
+// The renderer's lifetime and its texture slots: loading graphics packs into
+// them by role and releasing them again.
+#include "shell/renderer.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace {
+// A pack the game cannot use leaves it nothing to draw with: it ends at once,
+// silently, with exit code 1.
+[[noreturn]] void abandonOnBadPack() { std::_Exit(1); }
+}  // namespace
+
+Renderer::Renderer(platform::GfxDevice* device) : device(device) {}
+
+Renderer::~Renderer() {
+    // The slots made once at start-up; the others are released by the scenes.
+    releaseSlot(40);
+    releaseSlot(60);
+    for (int slot = 90; slot <= 95; ++slot) releaseSlot(slot);
+}
+
+void Renderer::shutdown() {}
+
+void Renderer::descramblePack(const uint8_t* source, uint8_t* target, size_t length) {
+    unshiftPackBytes(source, target, length);
+}
+
+void Renderer::loadPack(const char* path, int slot) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) abandonOnBadPack();
+    descramblePack(bytes.data(), bytes.data(), bytes.size());
+    platform::Image image;
+    if (!platform::decodeImage(bytes.data(), bytes.size(), image)) abandonOnBadPack();
+    const platform::TextureId texture =
+        device->createTexture(image.rgba.data(), image.width, image.height);
+    if (texture == platform::kNoTexture) abandonOnBadPack();
+    // A reloaded slot gives its old texture back rather than losing it.
+    releaseSlot(slot);
+    textures[slot] = texture;
+    imageInfo[slot] = {static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height)};
+}
+
+void Renderer::releaseSlot(int slot) {
+    if (textures[slot] != platform::kNoTexture) device->releaseTexture(textures[slot]);
+    textures[slot] = platform::kNoTexture;
+}
+
+void Renderer::loadPackTable(const PackSlot* packs, size_t count) {
+    for (size_t i = 0; i < count; ++i) loadPack(packs[i].path, packs[i].slot);
+}
+
+// The single vertex buffer is the renderer's own staging array here; it
+// exists from construction, so there is nothing more to create.
+void Renderer::loadSystemPacks() { loadPackTable(kSystemPacks, std::size(kSystemPacks)); }
+
+void Renderer::loadFighterPacks(int fighterKind, int side) {
+    const char* const* paths = kFighterPacks[fighterKind - 1][side];
+    for (int i = 0; i < kFighterSlotsPerSide; ++i)
+        loadPack(paths[i], kFighterSlots[i] + side * kRightSlotOffset);
+}
+
+void Renderer::loadFighterJPacksLeft() { loadFighterPacks(1, 0); }
+void Renderer::loadFighterCPacksLeft() { loadFighterPacks(2, 0); }
+void Renderer::loadFighterDPacksLeft() { loadFighterPacks(3, 0); }
+void Renderer::loadFighterJPacksRight() { loadFighterPacks(1, 1); }
+void Renderer::loadFighterCPacksRight() { loadFighterPacks(2, 1); }
+void Renderer::loadFighterDPacksRight() { loadFighterPacks(3, 1); }
+
+void Renderer::loadFighterPacksLeft(int fighterKind) {
+    switch (fighterKind) {
+        case 1: loadFighterJPacksLeft(); break;
+        case 2: loadFighterCPacksLeft(); break;
+        case 3: loadFighterDPacksLeft(); break;
+        default: break;  // no packs for the other kinds in this build
+    }
+}
+
+void Renderer::loadFighterPacksRight(int fighterKind) {
+    switch (fighterKind) {
+        case 1: loadFighterJPacksRight(); break;
+        case 2: loadFighterCPacksRight(); break;
+        case 3: loadFighterDPacksRight(); break;
+        default: break;
+    }
+}
+
+void Renderer::releaseFighterPacks(int side) {
+    for (int slot : kFighterSlots) releaseSlot(slot + side * kRightSlotOffset);
+}
+
+// The kind does not matter: a side's six slots are the same for every fighter.
+void Renderer::releaseFighterPacksLeft(int) { releaseFighterPacks(0); }
+void Renderer::releaseFighterPacksRight(int) { releaseFighterPacks(1); }
+
+void Renderer::loadStage0Packs() { loadPackTable(kStagePacks[0], std::size(kStagePacks[0])); }
+void Renderer::loadStage1Packs() { loadPackTable(kStagePacks[1], std::size(kStagePacks[1])); }
+
+void Renderer::loadStagePacks(int stageType) {
+    if (stageType == 0) loadStage0Packs();
+    else if (stageType == 1) loadStage1Packs();
+}
+
+void Renderer::releaseStagePacks() {
+    for (const PackSlot& pack : kStagePacks[0]) releaseSlot(pack.slot);
+}

@@ -1,0 +1,40 @@
+#include "shell/sprite_registry.h"
+
+#include <algorithm>
+
+#include "shell/graphics_pack.h"
+
+namespace {
+
+using AddCells = void (*)(SpriteRegistry&);
+
+// The drawing modules that contribute cells.
+constexpr AddCells kDrawingModules[] = {
+    addRendererCoreSpriteCells,
+    addDiscSpriteCells,
+};
+
+}  // namespace
+
+std::vector<const SpriteSheetCells*> SpriteRegistry::sheetsForPack(
+    const std::string& packPath) const {
+    std::vector<const SpriteSheetCells*> found;
+    for (const SpriteSheetCells& sheet : sheets_) {
+        bool matches = sheet.pack == packPath;
+        if (sheet.pack.empty()) {
+            const std::vector<std::string> paths = packPathsForSlot(sheet.slot, sheet.fighterKind);
+            matches = std::find(paths.begin(), paths.end(), packPath) != paths.end();
+        }
+        if (matches) found.push_back(&sheet);
+    }
+    return found;
+}
+
+const SpriteRegistry& spriteRegistry() {
+    static const SpriteRegistry registry = [] {
+        SpriteRegistry built;
+        for (AddCells add : kDrawingModules) add(built);
+        return built;
+    }();
+    return registry;
+}

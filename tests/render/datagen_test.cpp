@@ -1,0 +1,99 @@
+// The demo data generator: every pack the loaders name, loadable, holding
+// every registered cell, the same bytes on every run.
+#include <cstdlib>
+
+#include "render_fixture.h"
+#include "shell/sprite_registry.h"
+
+using namespace render_test;
+
+namespace {
+
+std::vector<uint8_t> readAll(const std::filesystem::path& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readWholeFile(path.string(), bytes)) << path;
+    return bytes;
+}
+
+class DatagenTest : public ::testing::Test {
+protected:
+    static std::filesystem::path dir;
+    static int exitCode;
+
+    static int runGenerator(const std::filesystem::path& out) {
+        const std::string command =
+            std::string(VORN_BIN_DIR) + "/vorn_datagen '" + out.string() + "' > /dev/null";
+        return std::system(command.c_str());
+    }
+    static void SetUpTestSuite() {
+        dir = scratchDir("datagen") / "vorn_data";
+        std::filesystem::create_directories(dir);
+        // A key file already there must survive the generator.
+        writeBytes(dir / "key.bin", {1, 2, 3, 4});
+        exitCode = runGenerator(dir);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir.parent_path()); }
+    static std::filesystem::path fileOf(const std::string& packPath) {
+        return dir / std::filesystem::path(packPath).filename();
+    }
+};
+
+std::filesystem::path DatagenTest::dir;
+int DatagenTest::exitCode = -1;
+
+}  // namespace
+
+TEST_F(DatagenTest, WritesEveryPackTheLoadersNameAndEachLoads) {
+    ASSERT_EQ(exitCode, 0);
+    const std::vector<std::string> paths = allPackPaths();
+    EXPECT_EQ(paths.size(), 51u);
+    platform::GfxDevice device;
+    Renderer renderer(&device);
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(std::filesystem::exists(fileOf(path))) << path;
+        renderer.loadPack(fileOf(path).string().c_str(), 0);
+        EXPECT_GT(renderer.imageInfo[0].width, 0u) << path;
+    }
+    EXPECT_EQ(readAll(dir / "key.bin"), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
+    ASSERT_EQ(exitCode, 0);
+    platform::GfxDevice device;
+    Renderer renderer(&device);
+    for (const std::string& path : allPackPaths()) {
+        const auto sheets = spriteRegistry().sheetsForPack(path);
+        if (sheets.empty()) continue;
+        renderer.loadPack(fileOf(path).string().c_str(), 0);
+        for (const SpriteSheetCells* sheet : sheets)
+            for (const SpriteCell& cell : sheet->cells) {
+                EXPECT_LE(cell.right, static_cast<int>(renderer.imageInfo[0].width)) << path;
+                EXPECT_LE(cell.bottom, static_cast<int>(renderer.imageInfo[0].height)) << path;
+            }
+    }
+}
+
+TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
+    ASSERT_EQ(exitCode, 0);
+    std::vector<uint8_t> bytes = readAll(fileOf("vorn_data/P_SHADOW.ghp"));
+    Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+    platform::Image image;
+    ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image));
+    EXPECT_EQ(image.width, 64);
+    EXPECT_EQ(image.height, 24);
+    const auto pixel = [&](int x, int y) { return &image.rgba[(y * image.width + x) * 4]; };
+    EXPECT_EQ(pixel(32, 12)[0], 255);  // full darkening under the middle
+    EXPECT_EQ(pixel(0, 0)[3], 0);      // the corners are transparent
+    EXPECT_LT(pixel(2, 12)[0], 128);   // and the rim fades out
+}
+
+TEST_F(DatagenTest, TheSameBytesOnEveryRun) {
+    ASSERT_EQ(exitCode, 0);
+    const auto again = dir.parent_path() / "again";
+    std::filesystem::create_directories(again);
+    ASSERT_EQ(runGenerator(again), 0);
+    for (const std::string& path : allPackPaths()) {
+        const auto name = std::filesystem::path(path).filename();
+        EXPECT_EQ(readAll(dir / name), readAll(again / name)) << path;
+    }
+}

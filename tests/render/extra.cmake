@@ -1,0 +1,2 @@
+# The generator tests run the data generator program.
+add_dependencies(render_tests vorn_datagen)

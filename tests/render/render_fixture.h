@@ -1,0 +1,81 @@
+#pragma once
+// Shared helpers of the renderer tests: a recording device with a renderer,
+// and packs written on the fly.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/gfx_device.h"
+#include "platform/image.h"
+#include "shell/graphics_pack.h"
+#include "shell/renderer.h"
+
+namespace render_test {
+
+// A fresh scratch folder below the build folder's temp area.
+inline std::filesystem::path scratchDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vorn_render_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// A pack of one colour (ARGB), shifted as the game stores it.
+inline void writeSolidPack(const std::filesystem::path& path, int width, int height,
+                           uint32_t argb) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = static_cast<uint8_t>(argb >> 16);
+        rgba[i + 1] = static_cast<uint8_t>(argb >> 8);
+        rgba[i + 2] = static_cast<uint8_t>(argb);
+        rgba[i + 3] = static_cast<uint8_t>(argb >> 24);
+    }
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(platform::encodePng(rgba.data(), width, height, png));
+    shiftPackBytes(png.data(), png.data(), png.size());
+    writeBytes(path, png);
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    platform::GfxDevice device;
+    Renderer renderer{&device};
+
+    // Pretends a pack of this size is loaded into the slot.
+    void fakeSlot(int slot, uint32_t width, uint32_t height) {
+        renderer.imageInfo[slot] = {width, height};
+    }
+    const platform::RecordedQuad& onlyQuad() {
+        EXPECT_EQ(device.frameQuads().size(), 1u);
+        return device.frameQuads().back();
+    }
+    void SetUp() override { device.beginScene(); }
+};
+
+struct Rect {
+    float left, top, right, bottom;
+};
+
+inline Rect quadRect(const platform::RecordedQuad& q) {
+    return {q.v[0].x, q.v[0].y, q.v[3].x, q.v[3].y};
+}
+
+inline uint8_t alphaOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 24); }
+inline uint8_t redOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
+inline uint8_t greenOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
+inline uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
+
+}  // namespace render_test

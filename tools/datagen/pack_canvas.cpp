@@ -1,0 +1,105 @@
+#include "tools/datagen/pack_canvas.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// 3 x 5 digits, one row per byte, the top three bits used (bit 2 = left).
+constexpr uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+Rgb scaled(Rgb c, int percent) {
+    return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),
+            static_cast<uint8_t>(c.b * percent / 100)};
+}
+
+// Squared distance from the ellipse centre in units of its radii.
+double ellipseRadius2(int x, int y, double cx, double cy, double rx, double ry) {
+    const double dx = (x + 0.5 - cx) / rx;
+    const double dy = (y + 0.5 - cy) / ry;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+PackCanvas::PackCanvas(int width, int height)
+    : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4) {
+    for (size_t i = 0; i < rgba_.size(); i += 4) {
+        rgba_[i] = 0x00;
+        rgba_[i + 1] = 0xFF;
+        rgba_[i + 2] = 0x00;
+        rgba_[i + 3] = 0xFF;
+    }
+}
+
+void PackCanvas::put(int x, int y, Rgb colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    // Never write the transparent colour by accident.
+    if (colour.r == 0 && colour.g == 0xFF && colour.b == 0) colour.g = 0xFE;
+    uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+    p[3] = 0xFF;
+}
+
+void PackCanvas::paintPlaceholder(int left, int top, int right, int bottom, Rgb fill, int label) {
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    const double cx = left + w / 2.0, cy = top + h / 2.0;
+    const double rx = w / 2.0, ry = h / 2.0;
+    // The outline is about 1.5 pixels wide whatever the cell's size.
+    const double rim = 1.0 - 3.0 / std::max(2.0, std::min<double>(w, h));
+    const Rgb outline = scaled(fill, 35);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const double r2 = ellipseRadius2(x, y, cx, cy, rx, ry);
+            if (r2 > 1.0) continue;
+            put(x, y, r2 >= rim * rim ? outline : fill);
+        }
+    }
+    const int digits = static_cast<int>(std::to_string(std::max(0, label)).size());
+    const int scale = std::min(w / (4 * digits + 2), h / 9);
+    if (scale >= 1) {
+        const int luma = fill.r * 3 + fill.g * 6 + fill.b;
+        const Rgb ink = luma > 1200 ? Rgb{20, 20, 20} : Rgb{245, 245, 245};
+        paintNumber(static_cast<int>(cx), static_cast<int>(cy), scale, label, ink);
+    }
+}
+
+void PackCanvas::paintNumber(int centreX, int centreY, int scale, int number, Rgb colour) {
+    const std::string text = std::to_string(std::max(0, number));
+    const int advance = 4 * scale;
+    const int textWidth = static_cast<int>(text.size()) * advance - scale;
+    int x0 = centreX - textWidth / 2;
+    const int y0 = centreY - 5 * scale / 2;
+    for (char ch : text) {
+        const uint8_t* rows = kDigits[ch - '0'];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (rows[row] & (4 >> col))
+                    for (int sy = 0; sy < scale; ++sy)
+                        for (int sx = 0; sx < scale; ++sx)
+                            put(x0 + col * scale + sx, y0 + row * scale + sy, colour);
+        x0 += advance;
+    }
+}
+
+void PackCanvas::paintSoftShadow(int left, int top, int right, int bottom) {
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    const double cx = left + w / 2.0, cy = top + h / 2.0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const double r2 = ellipseRadius2(x, y, cx, cy, w / 2.0, h / 2.0);
+            if (r2 > 1.0) continue;
+            // Full strength over the inner part, fading out to the rim.
+            const double strength = std::min(1.0, 1.6 * (1.0 - r2));
+            const auto v = static_cast<uint8_t>(strength * 255.0 + 0.5);
+            put(x, y, {v, v, v});
+        }
+    }
+}
