@@ -17,7 +17,7 @@ protected:
         fakeSlot(40, 60, 30);
     }
     const platform::RecordedQuad& draw(auto&& call) {
-        device.beginScene();
+        startFrame();
         call();
         return onlyQuad();
     }

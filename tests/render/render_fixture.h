@@ -62,7 +62,15 @@ protected:
         EXPECT_EQ(device.frameQuads().size(), 1u);
         return device.frameQuads().back();
     }
-    void SetUp() override { device.beginScene(); }
+    // Closes the recorded frame so the next quads start a new recording.
+    void startFrame() {
+        device.present();
+        device.beginScene();
+    }
+    void SetUp() override {
+        device.setPacing(false);
+        device.beginScene();
+    }
 };
 
 struct Rect {

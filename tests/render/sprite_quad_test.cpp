@@ -94,7 +94,7 @@ TEST_F(RendererTest, FighterShadowSitsUnderTheFeetAndPalesWithHeight) {
                           Case{2, -60.0f, {238, 418, 302, 442}, 0.6f},
                           Case{9, 0.0f, {238, 358, 362, 442}, 0.8f},
                           Case{0, 0.0f, {268, 388, 332, 412}, 0.8f}}) {
-        device.beginScene();
+        startFrame();
         renderer.drawFighterShadow(c.kind, 300.0f, 400.0f, c.z);
         const platform::RecordedQuad& q = onlyQuad();
         const Rect r = quadRect(q);
