@@ -12,6 +12,7 @@ using AddCells = void (*)(SpriteRegistry&);
 constexpr AddCells kDrawingModules[] = {
     addRendererCoreSpriteCells,
     addDiscSpriteCells,
+    addRefereeSpriteCells,
 };
 
 }  // namespace

@@ -48,3 +48,4 @@ const SpriteRegistry& spriteRegistry();
 // here and to the list in sprite_registry.cpp.
 void addRendererCoreSpriteCells(SpriteRegistry& registry);
 void addDiscSpriteCells(SpriteRegistry& registry);
+void addRefereeSpriteCells(SpriteRegistry& registry);
