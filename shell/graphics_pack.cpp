@@ -23,7 +23,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
         bytes.resize(static_cast<size_t>(length));
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     }
     std::fclose(file);
     return ok;

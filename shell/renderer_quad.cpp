@@ -1,5 +1,6 @@
 // The sprite-quad routine: every sprite of the game is one quad of four
 // pre-transformed vertices drawn through here.
+#include <cassert>
 #include <cmath>
 
 #include "shell/renderer.h"
@@ -35,6 +36,7 @@ QuadCorners Renderer::rotatedCorners(float centreX, float centreY, const float o
 }
 
 TexCoords Renderer::cellCoords(int slot, const TextureCell& cell) const {
+    assert(slot >= 0 && slot < kTextureSlotCount);
     const float width = static_cast<float>(imageInfo[slot].width);
     const float height = static_cast<float>(imageInfo[slot].height);
     TexCoords tex{cell.left / width, cell.top / height, cell.right / width, cell.bottom / height};
@@ -45,6 +47,7 @@ TexCoords Renderer::cellCoords(int slot, const TextureCell& cell) const {
 
 void Renderer::drawSpriteQuad(int slot, const QuadCorners& corners, const TexCoords& tex,
                               SpriteColour colour, BlendMode blend) {
+    assert(slot == kNoSlot || (slot >= 0 && slot < kTextureSlotCount));
     device->setDepthWrite(false);
     device->setBlendEnabled(true);
     const BlendPair pair = blendPair(blend);
