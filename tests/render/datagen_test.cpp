@@ -97,3 +97,16 @@ TEST_F(DatagenTest, TheSameBytesOnEveryRun) {
         EXPECT_EQ(readAll(dir / name), readAll(again / name)) << path;
     }
 }
+
+TEST(SpriteRegistryTest, SlotSheetsReachEveryPackOfTheirSlotAndFighter) {
+    SpriteRegistry registry;
+    registry.add({3, "", SpriteRole::Fighter, 2, 0, {{0, 0, 10, 10, 1}}});
+    registry.add({23, "", SpriteRole::Fighter, 0, 1, {{0, 0, 10, 10, 2}}});
+    registry.add({70, "vorn_data/STAGE_5_0.ghp", SpriteRole::Stage, 0, 0, {{0, 0, 5, 5, 3}}});
+    // Fighter C's cells of slot 3 land on J's shared sheet, which C loads there.
+    EXPECT_EQ(registry.sheetsForPack("vorn_data/J_03.ghp").size(), 1u);
+    EXPECT_EQ(registry.sheetsForPack("vorn_data/C_00.ghp").size(), 0u);
+    EXPECT_EQ(registry.sheetsForPack("vorn_data/J_03_2.ghp").size(), 1u);
+    EXPECT_EQ(registry.sheetsForPack("vorn_data/STAGE_5_0.ghp").size(), 1u);
+    EXPECT_EQ(registry.sheetsForPack("vorn_data/STAGE_1_0.ghp").size(), 0u);
+}
