@@ -2,8 +2,10 @@
 // What runs for each FighterKind: its action-state machine on the left side,
 // on the right side under a player and on the right side under the CPU, its
 // movement on either side, and the filling of its command table per side.
-// A machine or command table that is not built yet is a null entry and does
-// nothing in its step; a kind without a row has no fighter to run.
+// A machine or command table that is not built yet is a null entry: a side
+// whose machine is null does nothing in its step (not even its movement), a
+// null command table leaves the side's table as it is. A kind without a row
+// has no fighter to run.
 #include <cstdint>
 
 #include "world/match_world.h"

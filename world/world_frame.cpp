@@ -67,7 +67,10 @@ void MatchWorld::updateFighters(bool rightIsCpu) {
             machine = rightIsCpu ? drivers->machineCpu : drivers->machineRight;
             move = drivers->moveRight;
         }
-        if (machine != nullptr) (this->*machine)(side);
+        // The movement relies on the machine's outer box of this frame, so a
+        // fighter whose machine is not built yet stands where it was placed.
+        if (machine == nullptr) continue;
+        (this->*machine)(side);
         (this->*move)(side);
     }
 }

@@ -1,5 +1,5 @@
-// The world's own frame: hit-stop, side freezes, who runs for each side and
-// the afterimage rings.
+// The world's own frame: hit-stop, side freezes, the sides that have nothing
+// to run, and the afterimage rings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,70 +26,63 @@ protected:
         placeFighter(1, 3, 500.0f);
     }
 
-    // A standing fighter with an overfull gauge: its movement clamps the gauge.
     void placeFighter(int side, int kind, float x) {
         PlayerRecord& p = w.players[side];
         p.fighterKind = kind;
         p.x = x;
         p.y = 280.0f;
-        p.outerBox = {static_cast<int>(x) - 25, 255, static_cast<int>(x) + 25, 305};
-        p.powerGauge = 130;
     }
-
-    bool moved(int side) const { return w.players[side].powerGauge == 100; }
 };
 
+// The side freeze is counted down inside the fighters' step, so it shows
+// whether that step ran.
 TEST_F(WorldFrameTest, HitStopOneRunsOnlyParticlesAndEffectsThenTheNextFrameRunsInFull) {
     w.spawnDotParticle(100, 200, -50, 1, 1, 1, 2.0f, 0.0f, 0.0f);
     w.timers.hitStopFrames = 1;
+    w.timers.sideFreezeFrames[0] = 5;
     w.update(false);
     EXPECT_FLOAT_EQ(w.dots[0].x, 102.0f);
     EXPECT_EQ(w.timers.hitStopFrames, 0);
-    EXPECT_FALSE(moved(0));
-    EXPECT_FALSE(moved(1));
+    EXPECT_EQ(w.timers.sideFreezeFrames[0], 5);
     EXPECT_EQ(w.timers.discDelayFrames, -1);
     EXPECT_EQ(w.playerAfterimages[0][0].y, 0.0f);  // the ring was not sampled
 
     w.update(false);
-    EXPECT_TRUE(moved(0));
-    EXPECT_TRUE(moved(1));
+    EXPECT_FLOAT_EQ(w.dots[0].x, 104.0f);
+    EXPECT_EQ(w.timers.sideFreezeFrames[0], 4);
     EXPECT_EQ(w.playerAfterimages[0][0].y, -1000.0f);
 }
 
-TEST_F(WorldFrameTest, AFrozenSideStandsStillAndRecordsEmptyEntries) {
+TEST_F(WorldFrameTest, AFrozenSideRecordsEmptyEntriesAndCountsDown) {
     w.timers.sideFreezeFrames[0] = 2;
     w.playerTrails[0].enabled = 1;
     w.playerTrails[1].enabled = 1;
-    w.update(false);
+    w.update(true);
     EXPECT_EQ(w.timers.sideFreezeFrames[0], 1);
-    EXPECT_FALSE(moved(0));
-    EXPECT_TRUE(moved(1));
     EXPECT_EQ(w.playerTrails[0].enabled, 0);  // cleared every frame; only a running machine sets it
+    EXPECT_EQ(w.playerTrails[1].enabled, 0);
     EXPECT_EQ(w.playerAfterimages[0][0].y, -1000.0f);
-    w.update(false);
-    w.update(false);
+    w.update(true);
+    w.update(true);
     EXPECT_EQ(w.timers.sideFreezeFrames[0], 0);
-    EXPECT_TRUE(moved(0));
 }
 
-TEST_F(WorldFrameTest, AKindWithoutAMachineStandsStillAndKeepsItsFreeze) {
+TEST_F(WorldFrameTest, AKindWithoutAFighterKeepsItsFreeze) {
     w.players[1].fighterKind = 4;
     w.timers.sideFreezeFrames[1] = 3;
     w.update(false);
-    EXPECT_FALSE(moved(1));
     EXPECT_EQ(w.timers.sideFreezeFrames[1], 3);
     EXPECT_EQ(w.playerAfterimages[1][0].y, -1000.0f);
 }
 
-TEST_F(WorldFrameTest, TheRightSideMovesInTheRightHalfUnderPlayerOrCpu) {
-    for (bool cpu : {false, true}) {
-        placeFighter(0, 2, 150.0f);
-        placeFighter(1, 2, 350.0f);  // box left 325 lies past the barrier edge 340
-        w.update(cpu);
-        EXPECT_FLOAT_EQ(w.players[1].x, 365.0f);
-        EXPECT_FLOAT_EQ(w.players[0].x, 150.0f);
-        EXPECT_TRUE(moved(0));
-    }
+TEST_F(WorldFrameTest, AFighterWithoutAMachineStandsWhereItWasPlaced) {
+    // Fighter D has no state machine yet: its movement would clamp it by an
+    // outer box nobody wrote, so nothing runs for it.
+    w.players[1].powerGauge = 130;
+    w.update(false);
+    EXPECT_FLOAT_EQ(w.players[1].x, 500.0f);
+    EXPECT_FLOAT_EQ(w.players[1].y, 280.0f);
+    EXPECT_FLOAT_EQ(w.players[1].powerGauge, 130.0f);
 }
 
 TEST_F(WorldFrameTest, AfterimageRingsShiftAndSampleTheEnabledSide) {
