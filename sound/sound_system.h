@@ -1,19 +1,39 @@
 #pragma once
-// The game's sound system. (Stand-in: stores the two volumes until the real
-// engine lands.)
+// The game's one door to sound: it owns the sound engine, binds the decoder
+// library at start, and plays, loads and unloads sounds by SoundId.
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio_engine.h"
+#include "sound/sound_engine.h"
+
+struct SoundSystemConfig {
+    platform::AudioEngineConfig audio;
+    std::string dataFolder = "vorn_data/";  // ends in '/'
+};
 
 class SoundSystem {
 public:
-    SoundSystem() = default;
-    void setVolumes(int32_t effectVolume, int32_t musicVolume) {
-        effectVolume_ = effectVolume;
-        musicVolume_ = musicVolume;
-    }
-    int32_t effectVolume() const { return effectVolume_; }
-    int32_t musicVolume() const { return musicVolume_; }
+    SoundSystem();
+    explicit SoundSystem(const SoundSystemConfig& config);
+
+    // Both volumes 0..100 (clamped); they take effect at the next play on each path.
+    void setVolumes(int32_t effectVolume, int32_t musicVolume);
+    int32_t effectVolume() const { return engine_->effectVolume(); }
+    int32_t musicVolume() const { return engine_->musicVolume(); }
+
+    void loadCommonSounds();
+    void loadFighterSounds(int32_t fighterKind);
+    void unloadFighterSounds(int32_t fighterKind);
+    void play(int32_t soundId);
+    void stopMusic(int32_t soundId);
+
+    // The file a SoundId names, under this system's data folder ("" for none).
+    std::string soundPath(int32_t soundId) const;
+    SukSoundEngine& engine() { return *engine_; }
 
 private:
-    int32_t effectVolume_ = 100;
-    int32_t musicVolume_ = 100;
+    std::unique_ptr<SukSoundEngine> engine_;
+    std::string dataFolder_;
 };

@@ -1,0 +1,133 @@
+#include "platform/audio_engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+float gainFromHundredthsDb(int32_t hundredthsDb) {
+    return float(std::pow(10.0, double(hundredthsDb) / 2000.0));
+}
+
+AudioEngine::AudioEngine(const AudioEngineConfig& config) : mixRate_(config.mixRate) {
+    if (!config.openDevice) {
+        audible_ = true;
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = config.mixRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kBufferFrames;
+    want.callback = &AudioEngine::deviceCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mixRate_ = have.freq;
+    audible_ = true;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioEngine::~AudioEngine() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+std::shared_ptr<AudioSegment> AudioEngine::createSegment(const uint8_t* image, size_t size) const {
+    WavePcm pcm;
+    if (!parseWaveImage(image, size, pcm)) return nullptr;
+    return convertToMixFormat(pcm, mixRate_);
+}
+
+void AudioEngine::setRepeatForever(AudioSegment& segment, bool forever) {
+    segment.repeatForever = forever;
+}
+
+void AudioEngine::startVoice(const std::shared_ptr<AudioSegment>& segment, AudioPath path, bool primary) {
+    if (!audible_ || !segment || segment->frameCount() == 0) return;
+    Voice voice{segment, path, 0, segment->repeatForever.load(), primary};
+    std::lock_guard lock(mutex_);
+    if (primary) {
+        std::erase_if(voices_, [](const Voice& v) { return v.primary; });
+    }
+    voices_.push_back(std::move(voice));
+}
+
+void AudioEngine::playSecondary(const std::shared_ptr<AudioSegment>& segment, AudioPath path) {
+    startVoice(segment, path, false);
+}
+
+void AudioEngine::playPrimary(const std::shared_ptr<AudioSegment>& segment, AudioPath path) {
+    startVoice(segment, path, true);
+}
+
+void AudioEngine::stop(const AudioSegment& segment) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.segment.get() == &segment; });
+}
+
+void AudioEngine::setPathVolume(AudioPath path, int32_t hundredthsDb) {
+    std::lock_guard lock(mutex_);
+    pathVolume_[int(path)] = hundredthsDb;
+    pathGain_[int(path)] = gainFromHundredthsDb(hundredthsDb);
+}
+
+int32_t AudioEngine::pathVolume(AudioPath path) const {
+    std::lock_guard lock(mutex_);
+    return pathVolume_[int(path)];
+}
+
+void AudioEngine::setMasterVolume(int32_t hundredthsDb) {
+    std::lock_guard lock(mutex_);
+    masterGain_ = gainFromHundredthsDb(hundredthsDb);
+}
+
+void AudioEngine::mix(float* out, int32_t frames) {
+    const size_t wanted = size_t(std::max(frames, 0));
+    std::fill(out, out + wanted * 2, 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        const float gain = masterGain_ * pathGain_[int(voice.path)];
+        const float* samples = voice.segment->frames.data();
+        const size_t length = voice.segment->frameCount();
+        size_t done = 0;
+        while (done < wanted && voice.position < length) {
+            const size_t run = std::min(wanted - done, length - voice.position);
+            const float* from = samples + voice.position * 2;
+            float* to = out + done * 2;
+            for (size_t i = 0; i < run * 2; ++i) to[i] += from[i] * gain;
+            done += run;
+            voice.position += run;
+            if (voice.position == length && voice.repeatForever) voice.position = 0;
+        }
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.position >= v.segment->frameCount(); });
+    for (size_t i = 0; i < wanted * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioEngine::deviceCallback(void* self, uint8_t* stream, int len) {
+    static_cast<AudioEngine*>(self)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
+}
+
+size_t AudioEngine::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+size_t AudioEngine::voiceCount(const AudioSegment& segment) const {
+    std::lock_guard lock(mutex_);
+    return size_t(std::count_if(voices_.begin(), voices_.end(),
+                                [&](const Voice& v) { return v.segment.get() == &segment; }));
+}
+
+}  // namespace platform

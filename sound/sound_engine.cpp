@@ -1,0 +1,171 @@
+#include "sound/sound_engine.h"
+
+#include <cstring>
+
+#include "platform/message_box.h"
+#include "sound/suk_file.h"
+
+namespace {
+
+const char kMessageTitle[] = "メッセージボックス";
+const char kFileMissingText[] = "んなふぁいるないですよ";
+const char kNoStreamText[] = "オブジェクトの取得失敗";
+
+FILE*& fileSlot(void* datasource) { return *static_cast<FILE**>(datasource); }
+
+}  // namespace
+
+size_t readSukCallback(void* buffer, size_t itemSize, size_t itemCount, void* datasource) {
+    const size_t items = std::fread(buffer, itemSize, itemCount, fileSlot(datasource));
+    unshiftSukBytes(static_cast<uint8_t*>(buffer), items * itemSize);
+    return items;
+}
+
+int seekSukCallback(void* datasource, int64_t offset, int origin) {
+    return std::fseek(fileSlot(datasource), long(int32_t(offset)), origin);
+}
+
+int closeSukCallback(void* datasource) {
+    FILE*& file = fileSlot(datasource);
+    const int result = std::fclose(file);
+    file = nullptr;
+    return result;
+}
+
+long tellSukCallback(void* datasource) { return std::ftell(fileSlot(datasource)); }
+
+SoundEngine::SoundEngine(const platform::AudioEngineConfig& audioConfig)
+    : performance_(std::make_unique<platform::AudioEngine>(audioConfig)),
+      callbacks_{readSukCallback, seekSukCallback, closeSukCallback, tellSukCallback} {
+    performance_->setMasterVolume(kMasterVolume);
+}
+
+SoundEngine::~SoundEngine() {
+    while (!entries_.empty()) {
+        const std::string path = entries_.begin()->first;
+        stop(path);
+        unload(path);
+    }
+}
+
+void SoundEngine::processReadBytes(uint8_t*, size_t) {}
+
+void SukSoundEngine::processReadBytes(uint8_t* bytes, size_t count) { unshiftSukBytes(bytes, count); }
+
+SoundEntry* SoundEngine::find(const std::string& path) {
+    const auto it = entries_.find(path);
+    return it == entries_.end() ? nullptr : it->second.get();
+}
+
+void SoundEngine::load(const std::string& path) {
+    if (entries_.count(path)) return;
+    // Without a bound decoder (never bound, or unbound by a bad file) a load
+    // adds nothing: every decoder call would go through a null entry point.
+    if (!isVorbisLibraryBound()) return;
+    SoundEntry& entry = *(entries_[path] = std::make_unique<SoundEntry>());
+
+    entry.file = std::fopen(path.c_str(), "rb");
+    if (!entry.file) {
+        platform::showMessageBox(kFileMissingText, kMessageTitle);
+        return;
+    }
+    if (!prepareDecoder(entry)) {
+        platform::showMessageBox(kNoStreamText, kMessageTitle);
+        return;
+    }
+    uint32_t pcmBytes;
+    std::memcpy(&pcmBytes, entry.record->header + 42, 4);
+    entry.image.assign(size_t(pcmBytes) + kWaveHeaderSize, 0);
+    decodeAll(entry, pcmBytes);
+    entry.segment = performance_->createSegment(entry.image.data(), entry.image.size());
+}
+
+bool SoundEngine::prepareDecoder(SoundEntry& entry) {
+    entry.format = 2;
+    entry.record = std::make_unique<OggWaveRecord>();
+    std::memset(entry.record.get(), 0, sizeof(OggWaveRecord));
+    if (!openOgg(entry)) return false;
+    entry.mode = 0;
+    return true;
+}
+
+bool SoundEngine::openOgg(SoundEntry& entry) {
+    void* state = entry.record->state;
+    if (vorbisOpenCallbacks(&entry.file, state, nullptr, 0, callbacks_) < 0) {
+        closeFileOnce(entry);
+        unbindVorbisLibrary();
+        return false;
+    }
+    const VorbisInfoHead* info = vorbisInfo(state, -1);
+    // A negative or absurd length fails like a stream without information:
+    // the image size must not be formed from it.
+    const std::optional<uint32_t> pcmBytes =
+        info ? pcmByteCount(vorbisTimeTotal(state, -1), info->channels, int32_t(info->rate)) : std::nullopt;
+    if (!pcmBytes) {
+        vorbisClear(state);
+        closeFileOnce(entry);
+        unbindVorbisLibrary();
+        return false;
+    }
+    writeWaveHeader(entry.record->header, info->channels, int32_t(info->rate), *pcmBytes);
+    return true;
+}
+
+void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
+    void* state = entry.record->state;
+    char* data = reinterpret_cast<char*>(entry.image.data()) + kWaveHeaderSize;
+    uint32_t done = 0;
+    int32_t section = 0;
+    while (done < pcmBytes) {
+        const long got = vorbisRead(state, data + done, int32_t(pcmBytes - done), 0, 2, 1, &section);
+        if (got <= 0) break;
+        done += uint32_t(got);
+    }
+    std::memcpy(entry.image.data(), entry.record->header, kWaveHeaderSize);
+    vorbisClear(state);
+    closeFileOnce(entry);
+}
+
+// The decoder's clear closes the file through the close callback (which
+// forgets it); whatever is still open is closed here, so each file is closed
+// exactly once.
+void SoundEngine::closeFileOnce(SoundEntry& entry) {
+    if (entry.file) {
+        std::fclose(entry.file);
+        entry.file = nullptr;
+    }
+}
+
+void SoundEngine::playEffect(const std::string& path) {
+    SoundEntry* entry = find(path);
+    if (!entry || !entry->segment) return;
+    performance_->playSecondary(entry->segment, platform::AudioPath::Effects);
+    performance_->setPathVolume(platform::AudioPath::Effects, volumeToHundredthsDb(effectVolume_));
+}
+
+void SoundEngine::playMusic(const std::string& path, bool loop) {
+    SoundEntry* entry = find(path);
+    if (!entry || !entry->segment) return;
+    if (loop) performance_->setRepeatForever(*entry->segment, true);
+    performance_->playPrimary(entry->segment, platform::AudioPath::Music);
+    performance_->setPathVolume(platform::AudioPath::Music, volumeToHundredthsDb(musicVolume_));
+}
+
+void SoundEngine::stop(const std::string& path) {
+    SoundEntry* entry = find(path);
+    if (!entry || !entry->segment) return;
+    performance_->stop(*entry->segment);
+}
+
+void SoundEngine::unload(const std::string& path) {
+    const auto it = entries_.find(path);
+    if (it == entries_.end()) return;
+    SoundEntry& entry = *it->second;
+    // The mixer lets go of the segment's voices first; any voice it were still
+    // holding would keep the samples alive through its own reference.
+    if (entry.segment) performance_->stop(*entry.segment);
+    entry.record.reset();
+    entry.segment.reset();
+    entry.image.clear();
+    entries_.erase(it);
+}

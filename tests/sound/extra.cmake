@@ -1,0 +1,16 @@
+# Stand-in decoder libraries, each named libwuvorbis.so in its own folder below
+# bin/stubs/, for the binding's failure paths.
+foreach(stub IN ITEMS missing_entry state_961 state_960)
+  add_library(wuvorbis_stub_${stub} SHARED ${area_dir}/stub_wuvorbis.c)
+  target_compile_definitions(wuvorbis_stub_${stub} PRIVATE STUB_${stub})
+  set_target_properties(wuvorbis_stub_${stub} PROPERTIES
+    OUTPUT_NAME wuvorbis
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/stubs/${stub})
+  add_dependencies(${area}_tests wuvorbis_stub_${stub})
+endforeach()
+add_dependencies(${area}_tests wuvorbis)
+
+# The tests write their own small sound files with the data generator's encoder.
+pkg_check_modules(SOUND_TEST_VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+target_sources(${area}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/datagen/sound_encode.cpp)
+target_link_libraries(${area}_tests PRIVATE PkgConfig::SOUND_TEST_VORBISENC)

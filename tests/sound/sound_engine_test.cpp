@@ -1,0 +1,160 @@
+#include "sound/sound_engine.h"
+
+#include <cstring>
+
+#include "sound_test_support.h"
+
+namespace {
+
+using soundtest::kFileMissing;
+using soundtest::kNoStream;
+using soundtest::kTitle;
+using soundtest::Message;
+using soundtest::writeSukTone;
+
+uint32_t u32(const std::vector<uint8_t>& image, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, image.data() + at, 4);
+    return v;
+}
+uint16_t u16(const std::vector<uint8_t>& image, size_t at) {
+    uint16_t v;
+    std::memcpy(&v, image.data() + at, 2);
+    return v;
+}
+
+class SoundEngineTest : public soundtest::SoundFixture {
+protected:
+    void SetUp() override {
+        SoundFixture::SetUp();
+        ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
+    }
+    std::string file(const std::string& name) { return dataFolder + name + ".suk"; }
+
+    SukSoundEngine engine{{false, 22050}};
+};
+
+TEST_F(SoundEngineTest, DecodedImageCarriesTheWaveHeaderAndTheWholeStream) {
+    const struct {
+        int channels;
+        int rate;
+        int frames;
+    } cases[] = {{2, 22050, 33075}, {1, 8000, 12000}};  // both exactly 1.5 s
+    for (const auto& c : cases) {
+        const std::string path = file("tone" + std::to_string(c.channels));
+        writeSukTone(path, c.channels, c.rate, c.frames);
+        engine.load(path);
+        SoundEntry* entry = engine.find(path);
+        ASSERT_TRUE(entry && entry->segment) << path;
+        const std::vector<uint8_t>& image = entry->image;
+        const uint32_t pcm = uint32_t(3 * c.channels * c.rate);  // 1.5 x (channels x rate) x 2
+        ASSERT_EQ(image.size(), pcm + 46);
+        EXPECT_EQ(std::memcmp(image.data(), "RIFF", 4), 0);
+        EXPECT_EQ(u32(image, 4), pcm + 38);
+        EXPECT_EQ(std::memcmp(image.data() + 8, "WAVEfmt ", 8), 0);
+        EXPECT_EQ(u32(image, 16), 18u);
+        EXPECT_EQ(u16(image, 20), 1u);
+        EXPECT_EQ(u16(image, 22), c.channels);
+        EXPECT_EQ(u32(image, 24), uint32_t(c.rate));
+        EXPECT_EQ(u32(image, 28), uint32_t(c.rate * c.channels * 2));
+        EXPECT_EQ(u16(image, 32), c.channels * 2);
+        EXPECT_EQ(u16(image, 34), 16u);
+        EXPECT_EQ(u16(image, 36), 18u);
+        EXPECT_EQ(std::memcmp(image.data() + 38, "data", 4), 0);
+        EXPECT_EQ(u32(image, 42), pcm);
+        // The tone really went through the shift and the decoder.
+        int16_t peak = 0;
+        for (size_t i = 46; i + 1 < image.size(); i += 2) {
+            int16_t s;
+            std::memcpy(&s, image.data() + i, 2);
+            peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
+        }
+        EXPECT_GT(peak, 6000);
+        EXPECT_EQ(entry->file, nullptr);  // closed once decoding ended
+        EXPECT_EQ(entry->mode, 0);
+        EXPECT_EQ(entry->format, 2);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SoundEngineTest, LoadingTwiceKeepsOneEntryAndOneUnloadRemovesIt) {
+    const std::string path = file("hit");
+    writeSukTone(path, 1, 8000, 800);
+    engine.load(path);
+    SoundEntry* first = engine.find(path);
+    engine.load(path);
+    EXPECT_EQ(engine.find(path), first);
+    EXPECT_EQ(engine.entryCount(), 1u);
+    engine.unload(path);
+    EXPECT_EQ(engine.find(path), nullptr);
+    EXPECT_EQ(engine.entryCount(), 0u);
+}
+
+TEST_F(SoundEngineTest, MissingFileShowsItsMessageAndStaysSilent) {
+    const std::string path = file("missing");
+    engine.load(path);
+    EXPECT_EQ(messages, (std::vector<Message>{{kFileMissing, kTitle}}));
+    ASSERT_NE(engine.find(path), nullptr);
+    EXPECT_EQ(engine.find(path)->segment, nullptr);
+    engine.playEffect(path);
+    engine.playMusic(path, true);
+    EXPECT_EQ(engine.audio().voiceCount(), 0u);
+    EXPECT_TRUE(isVorbisLibraryBound());  // a missing file unbinds nothing
+    engine.unload(path);                  // an entry without a segment still goes
+    EXPECT_EQ(engine.entryCount(), 0u);
+}
+
+TEST_F(SoundEngineTest, CorruptFileUnbindsTheDecoderWhileEarlierSoundsPlayOn) {
+    const std::string before = file("before"), corrupt = file("corrupt"), after = file("after");
+    writeSukTone(before, 1, 8000, 800);
+    writeSukTone(after, 1, 8000, 800);
+    soundtest::writeBytes(corrupt, std::vector<uint8_t>(4000, 0x33));
+    engine.load(before);
+    engine.load(corrupt);
+    EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}}));
+    EXPECT_FALSE(isVorbisLibraryBound());
+    EXPECT_EQ(engine.find(corrupt)->segment, nullptr);
+    EXPECT_EQ(engine.find(corrupt)->file, nullptr);
+
+    engine.load(after);  // nothing is bound: the load adds nothing
+    EXPECT_EQ(engine.find(after), nullptr);
+    EXPECT_EQ(messages.size(), 1u);
+
+    engine.playEffect(before);
+    EXPECT_EQ(engine.audio().voiceCount(), 1u);
+}
+
+TEST_F(SoundEngineTest, EachPlaySetsItsOwnPathVolumeOnly) {
+    const std::string effect = file("effect"), music = file("music");
+    writeSukTone(effect, 1, 8000, 800);
+    writeSukTone(music, 2, 8000, 800);
+    engine.load(effect);
+    engine.load(music);
+    engine.setEffectVolume(50);
+    engine.setMusicVolume(100);
+    engine.playMusic(music, true);
+    engine.playEffect(effect);
+    EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Effects), -4800);
+    EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Music), 0);
+    engine.setMusicVolume(0);  // takes effect at the next music play
+    EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Music), 0);
+    engine.playMusic(music, true);
+    EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Music), -9600);
+    EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Effects), -4800);
+}
+
+TEST(SukCallbacks, ReadUndoesTheShiftAndCloseForgetsTheFile) {
+    const std::string path = std::filesystem::temp_directory_path() / "vorn_suk_callbacks.bin";
+    soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
+    FILE* file = std::fopen(path.c_str(), "rb");
+    uint8_t bytes[8] = {};
+    EXPECT_EQ(readSukCallback(bytes, 1, 8, &file), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), (std::vector<uint8_t>{0x00, 0x7F, 0xFF, 0xA6}));
+    EXPECT_EQ(seekSukCallback(&file, 2, SEEK_SET), 0);
+    EXPECT_EQ(tellSukCallback(&file), 2);
+    EXPECT_EQ(closeSukCallback(&file), 0);
+    EXPECT_EQ(file, nullptr);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
