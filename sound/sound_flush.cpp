@@ -1,6 +1,7 @@
 #include "sound/sound_flush.h"
 
 #include "sound/sound_system.h"
+#include "world/match_world.h"
 
 void flushSoundRequests(std::span<SoundRequest> queue, SoundSystem& sound) {
     for (SoundRequest& request : queue) {
@@ -9,3 +10,5 @@ void flushSoundRequests(std::span<SoundRequest> queue, SoundSystem& sound) {
         request.pending = 0;
     }
 }
+
+void flushSoundRequests(MatchWorld& world, SoundSystem& sound) { flushSoundRequests(world.soundQueue, sound); }

@@ -3,6 +3,7 @@
 #include "sound/sound_ids.h"
 #include "sound/sound_system.h"
 #include "sound_test_support.h"
+#include "world/match_world.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ TEST_F(SoundFlushTest, PendingRequestsPlayOnceAndKeepTheirIds) {
 
     flushSoundRequests(queue, sound);  // nothing pending: nothing new plays
     EXPECT_EQ(voices(6), 2u);
+}
+
+TEST_F(SoundFlushTest, AnEffectAndAMusicQueuedInOneFrameBothPlayInItsFlush) {
+    for (int32_t id : {10, 400}) soundtest::writeSukTone(soundFilePath(dataFolder, id), 1, 8000, 400);
+    SoundSystem sound({{false, 8000}, dataFolder});
+    sound.loadCommonSounds();
+    MatchWorld world;
+    world.requestSound(10);
+    world.requestMusic(400);
+    flushSoundRequests(world, sound);
+    EXPECT_EQ(sound.engine().audio().voiceCount(), 2u);
+    for (const SoundRequest& r : world.soundQueue) EXPECT_EQ(r.pending, 0);
 }
 
 }  // namespace
