@@ -2,6 +2,7 @@
 // only clears the screen and presents it.
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
+#include "sound/sound_flush.h"
 
 void GameApp::update() {}
 
@@ -12,4 +13,4 @@ void GameApp::draw() {
     device->present();
 }
 
-void GameApp::flushSounds() {}
+void GameApp::flushSounds() { flushSoundRequests(*world, *sound); }
