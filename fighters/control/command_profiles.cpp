@@ -1,0 +1,139 @@
+// The data of the six command readers: fighter constants and, per band, the
+// commands in the order the reader tests them.
+#include "fighters/control/command_profiles.h"
+
+namespace {
+
+using A = CommandAction;
+using F = GaugeFallback;
+
+constexpr FighterFamily kFighterC{
+    .name = 'C', .verticalJumpVz = 13.0f, .jumpVz = 12.5f, .jumpSpeed = 4.0f, .dashSpeed = 35.0f,
+    .walkSpeed = 5.5f, .timingBase = 1.2f, .timingCap = 1.8f, .reverseThreshold = 1.24f,
+    .recoilK = 0.5, .recoilZ = 4.0f, .chargeSpeed = 14.0f, .aimedJumpBand = 61,
+    .special148Band = true, .aimHalfWidth = 35.0f, .aimSpeed = 7.0f, .aimVz = 11.5f,
+    .standStopsEveryFrame = false};
+
+constexpr FighterFamily kFighterJ{
+    .name = 'J', .verticalJumpVz = 12.0f, .jumpVz = 11.5f, .jumpSpeed = 3.0f, .dashSpeed = 22.0f,
+    .walkSpeed = 5.0f, .timingBase = 1.55f, .timingCap = 2.2f,
+    // The single-precision value one step below 1.57: a press one entry back
+    // (1.55 + 0.02 in single precision) still reverses.
+    .reverseThreshold = 1.5699999f,
+    .recoilK = 0.4, .recoilZ = 2.0f, .chargeSpeed = 10.0f, .aimedJumpBand = 51,
+    .special148Band = false, .aimHalfWidth = 30.0f, .aimSpeed = 6.0f, .aimVz = 11.0f,
+    .standStopsEveryFrame = false};
+
+constexpr FighterFamily kFighterD{
+    .name = 'D', .verticalJumpVz = 10.0f, .jumpVz = 10.0f, .jumpSpeed = 1.5f, .dashSpeed = 9.5f,
+    .walkSpeed = 2.6f, .timingBase = 2.0f, .timingCap = 3.0f, .reverseThreshold = 2.0f,
+    .recoilK = 0.3, .recoilZ = 4.0f, .chargeSpeed = 8.0f, .aimedJumpBand = 51,
+    .special148Band = false, .aimHalfWidth = 20.0f, .aimSpeed = 4.0f, .aimVz = 9.0f,
+    .standStopsEveryFrame = true};
+
+// Fighter C.
+constexpr CommandRule kCStanding[] = {
+    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 98},
+    {.slot = 0, .action = A::Jump},
+    {.slot = 1, .action = A::Dash},
+};
+constexpr CommandRule kCAirThrow[] = {
+    // The air super needs a full gauge but costs only 40.
+    {.slot = 5, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 40,
+     .fallback = F::ThrowAtCap, .fallbackState = 45, .setsVz = true, .vz = 7.0f},
+    {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 20, .gaugePaid = 20,
+     .fallback = F::ThrowAtCap, .fallbackState = 45},
+    {.slot = 0, .action = A::Lob, .state = 46},
+    {.slot = 1, .action = A::Throw},
+};
+constexpr CommandRule kCGroundThrow[] = {
+    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100,
+     .fallback = F::ThrowAtCap, .fallbackState = 40},
+    {.slot = 4, .action = A::Gauged, .state = 130, .gaugeNeeded = 30, .gaugePaid = 30,
+     .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true},
+    {.slot = 2, .action = A::SpecialThrow, .state = 42},
+    {.slot = 3, .action = A::SpecialThrow, .state = 43},
+    {.slot = 0, .action = A::Lob, .state = 39},
+    {.slot = 1, .action = A::Throw},
+};
+constexpr CommandRule kCAir[] = {
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 99},
+    {.slot = 0, .action = A::AirStop, .state = 9},
+};
+
+// Fighter J.
+constexpr CommandRule kJStanding[] = {
+    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100, .fallbackState = 98},
+    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
+    {.slot = 0, .action = A::Jump},
+    {.slot = 1, .action = A::Dash},
+};
+constexpr CommandRule kJAirThrow[] = {
+    {.slot = 0, .action = A::Lob, .state = 46},
+    {.slot = 1, .action = A::Throw},
+};
+constexpr CommandRule kJGroundThrow[] = {
+    {.slot = 4, .action = A::Gauged, .state = 130, .gaugeNeeded = 30, .gaugePaid = 30,
+     .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true},
+    {.slot = 2, .action = A::SpecialThrow, .state = 42},
+    {.slot = 3, .action = A::SpecialThrow, .state = 43},
+    {.slot = 0, .action = A::Lob, .state = 39},
+    {.slot = 1, .action = A::Throw},
+};
+constexpr CommandRule kJAir[] = {
+    {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
+     .fallbackState = 99, .setsVz = true, .vz = 7.0f},
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 30, .gaugePaid = 30, .fallbackState = 99},
+};
+
+// Fighter D.
+constexpr CommandRule kDStanding[] = {
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
+    {.slot = 0, .action = A::Jump},
+    {.slot = 1, .action = A::Dash},
+};
+constexpr CommandRule kDAirThrow[] = {
+    {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
+     .fallback = F::ThrowAtCap, .fallbackState = 45},
+    {.slot = 4, .action = A::Gauged, .state = 101, .gaugeNeeded = 30, .gaugePaid = 30,
+     .fallback = F::ThrowAtCap, .fallbackState = 45},
+    {.slot = 0, .action = A::Lob, .state = 46},
+    {.slot = 1, .action = A::Throw},
+};
+constexpr CommandRule kDSuperGround{.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100,
+                                    .gaugePaid = 100, .fallback = F::ThrowAtCap, .fallbackState = 40};
+constexpr CommandRule kDSpecialGround{.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 30,
+                                      .gaugePaid = 30, .fallback = F::BackKeyThrowAtCap,
+                                      .trailOffFirst = true};
+constexpr CommandRule kDLobGround{.slot = 0, .action = A::Lob, .state = 39};
+constexpr CommandRule kDCurveUp{.slot = 2, .action = A::SpecialThrow, .state = 42};
+constexpr CommandRule kDCurveDown{.slot = 3, .action = A::SpecialThrow, .state = 43};
+constexpr CommandRule kDThrowGround{.slot = 1, .action = A::Throw};
+// Fighter D's two readers test the ground-throw commands in different
+// orders: the left one tries the lob right after the super, the right one
+// only after the special and the special throws.
+constexpr CommandRule kDGroundThrowLeft[] = {kDSuperGround, kDLobGround, kDSpecialGround,
+                                             kDCurveUp, kDCurveDown, kDThrowGround};
+constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, kDSpecialGround, kDCurveUp,
+                                              kDCurveDown, kDLobGround, kDThrowGround};
+constexpr CommandRule kDAir[] = {
+    {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 25, .gaugePaid = 25,
+     .fallbackState = 99, .setsVz = true, .vz = 2.0f, .velocityScale = 1.5f},
+};
+
+const CommandReaderProfile kProfiles[kCommandReaderCount] = {
+    {&kFighterJ, false, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
+    {&kFighterJ, true, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
+    {&kFighterC, false, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
+    {&kFighterC, true, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
+    {&kFighterD, false, kDStanding, kDAirThrow, kDGroundThrowLeft, kDAir},
+    {&kFighterD, true, kDStanding, kDAirThrow, kDGroundThrowRight, kDAir},
+};
+
+int gHistoryIndex[kCommandReaderCount] = {};
+
+} // namespace
+
+const CommandReaderProfile& commandReaderProfile(int reader) { return kProfiles[reader]; }
+int commandReaderHistoryIndex(int reader) { return gHistoryIndex[reader]; }
+int& commandReaderHistoryIndexRef(int reader) { return gHistoryIndex[reader]; }

@@ -1,0 +1,417 @@
+// The command reader: one mechanism for the six readers (fighters J, C and D
+// on either side). Each call records the frame into the side's input history,
+// tests the commands that the caller's context allows, newest input first,
+// and starts the first command that matches. The fighters' differences are
+// data (command_profiles.cpp); the few places where a right-side reader
+// departs from its left twin are explicit branches below.
+#include <cmath>
+
+#include "fighters/control/command_matching.h"
+#include "fighters/control/command_profiles.h"
+#include "fighters/control/control_math.h"
+#include "shell/game_random.h"
+#include "shell/input_record.h"
+#include "world/match_world.h"
+
+namespace {
+
+// Bands of the command context.
+enum class Band { Standing, AirThrow, GroundThrow, Air, BackLine, Band51, Band61, RecordOnly };
+
+Band bandOf(int32_t context) {
+    if (context <= 9) return Band::Standing;
+    if (context <= 20) return Band::AirThrow;
+    if (context <= 30) return Band::GroundThrow;
+    if (context <= 40) return Band::Air;
+    if (context <= 50) return Band::BackLine;
+    if (context <= 60) return Band::Band51;
+    if (context <= 70) return Band::Band61;
+    return Band::RecordOnly;
+}
+
+constexpr int kAirStopWindow = 4;
+
+// One call of a reader: the records it works on and the steps of the design.
+class CommandReading {
+public:
+    CommandReading(MatchWorld& world, const CommandReaderProfile& reader, int32_t side,
+                   const InputRecord& input, int index)
+        : w(world), r(reader), f(*reader.family), side(side), p(world.players[side]), in(input),
+          index(index) {}
+
+    void run(int32_t context) {
+        switch (bandOf(context)) {
+        case Band::Standing:
+            if (!runRules(r.standing, context, false)) walkOrStand();
+            break;
+        case Band::AirThrow: runRules(r.airThrow, context, true); break;
+        case Band::GroundThrow: runRules(r.groundThrow, context, false); break;
+        case Band::Air: runRules(r.air, context, true); break;
+        case Band::BackLine: backLineCharge(); break;
+        case Band::Band51:
+            if (f.special148Band) special148();
+            else aimedDashJump();
+            break;
+        case Band::Band61:
+            if (f.aimedJumpBand == 61) aimedDashJump();
+            break;
+        case Band::RecordOnly: break;
+        }
+    }
+
+private:
+    MatchWorld& w;
+    const CommandReaderProfile& r;
+    const FighterFamily& f;
+    int32_t side;
+    PlayerRecord& p;
+    const InputRecord& in;
+    int index;
+
+    bool backHeld() const { return r.rightSide ? in.right : in.left; }
+    bool forwardHeld() const { return r.rightSide ? in.left : in.right; }
+    bool anyDirectionHeld() const { return in.up || in.down || in.left || in.right; }
+
+    void start(int state) {
+        p.actionState = state;
+        p.stateFrames = 0;
+    }
+    void setDirection(float angle, float speed) {
+        p.vx = cosDegrees(angle, w.degreeFactor) * speed;
+        p.vy = sinDegrees(angle, w.degreeFactor) * speed;
+    }
+    void trailOff() {
+        w.discTrail.length = 0;
+        w.discTrail.step = 1;
+    }
+    void clear() { w.clearButtonHistory(side); }
+
+    bool matches(int slot, int window, int* pressOffset) const {
+        return matchCommand(p.specialCommands[slot], window, p.inputHistory, index, pressOffset);
+    }
+
+    // Tests the rules in order; the first that matches acts and ends the call.
+    bool runRules(std::span<const CommandRule> rules, int32_t context, bool inAir) {
+        for (const CommandRule& rule : rules) {
+            int window = p.specialCommands[rule.slot].window;
+            if (rule.action == CommandAction::AirStop) {
+                if (context != 32) continue;
+                window = kAirStopWindow;
+            }
+            int pressOffset = 0;
+            if (!matches(rule.slot, window, &pressOffset)) continue;
+            act(rule, pressOffset, inAir);
+            clear();
+            return true;
+        }
+        return false;
+    }
+
+    void act(const CommandRule& rule, int pressOffset, bool inAir) {
+        switch (rule.action) {
+        case CommandAction::Gauged: gauged(rule); break;
+        case CommandAction::Jump: jump(); break;
+        case CommandAction::Dash: dash(); break;
+        case CommandAction::Lob:
+            trailOff();
+            start(rule.state);
+            if (inAir) recoil();
+            break;
+        case CommandAction::Throw:
+            throwFactor(pressOffset);
+            trailOff();
+            reverseOrPlainThrow(inAir);
+            if (inAir) recoil();
+            break;
+        case CommandAction::SpecialThrow:
+            specialThrowFactor(pressOffset, rule.slot);
+            trailOff();
+            start(rule.state);
+            break;
+        case CommandAction::AirStop:
+            start(rule.state);
+            p.vz = 0;
+            // Only the left-side reader also stops the fighter's drift.
+            if (!r.rightSide) {
+                p.vx = 0;
+                p.vy = 0;
+            }
+            break;
+        }
+    }
+
+    void gauged(const CommandRule& rule) {
+        if (rule.trailOffFirst) trailOff();
+        if (p.powerGauge >= rule.gaugeNeeded) {
+            p.powerGauge -= rule.gaugePaid;
+            start(rule.state);
+            if (rule.setsVz) p.vz = rule.vz;
+            if (rule.velocityScale != 1.0f) {
+                p.vx *= rule.velocityScale;
+                p.vy *= rule.velocityScale;
+            }
+            // Fighter J's held throw 130 bends its throw by the timing
+            // factor; the left reader starts it at 1.0, the right one at 0.
+            if (f.name == 'J' && rule.state == 130) p.timingFactor = r.rightSide ? 0.0f : 1.0f;
+            return;
+        }
+        switch (rule.fallback) {
+        case GaugeFallback::Refuse: start(rule.fallbackState); break;
+        case GaugeFallback::ThrowAtCap:
+            p.timingFactor = f.timingCap;
+            start(rule.fallbackState);
+            break;
+        case GaugeFallback::BackKeyThrowAtCap:
+            p.timingFactor = f.timingCap;
+            start(backHeld() ? 41 : 40);
+            break;
+        }
+    }
+
+    // A press found p entries back sets the factor to p x 0.02 + B (formed in
+    // double precision, stored and compared in single), up to the cap; a
+    // press in the current frame keeps what the state machine counted.
+    void lateFactor(int pressOffset) {
+        if (pressOffset <= 0) return;
+        float factor = static_cast<float>(pressOffset * 0.02 + static_cast<double>(f.timingBase));
+        if (factor > f.timingCap) factor = f.timingCap;
+        p.timingFactor = factor;
+    }
+    void perfectTimingBonus() {
+        if (p.timingFactor == 1.0f) p.powerGauge += 5;
+    }
+    void throwFactor(int pressOffset) {
+        lateFactor(pressOffset);
+        perfectTimingBonus();
+    }
+    void specialThrowFactor(int pressOffset, int slot) {
+        lateFactor(pressOffset);
+        // Fighter J's right reader rewards the down-back special throw before
+        // adjusting the factor, so a late press adjusted down to 1.0 gets
+        // nothing; every other case adjusts first.
+        const bool bonusBeforeAdjust = f.name == 'J' && r.rightSide && slot == 3;
+        if (bonusBeforeAdjust) perfectTimingBonus();
+        if (p.timingFactor > f.timingBase)
+            p.timingFactor = static_cast<float>(p.timingFactor - 0.02);
+        else
+            p.timingFactor = 1.0f;
+        if (!bonusBeforeAdjust) perfectTimingBonus();
+    }
+
+    void reverseOrPlainThrow(bool inAir) {
+        if (p.caughtDiscPhase >= 100 && !anyDirectionHeld() && p.timingFactor <= f.reverseThreshold) {
+            if (inAir) {
+                start(71);
+                w.checkAirReversible(side);
+                if (w.disc.phase == 0) p.actionState = 45;
+            } else {
+                start(70);
+                w.checkGroundReversible(side);
+                if (w.disc.phase == 0) p.actionState = 40;
+            }
+            return;
+        }
+        if (inAir) start(45);
+        else start(backHeld() ? 41 : 40);
+    }
+
+    // Pushed back by the disc that was just thrown from the air. Both readers
+    // of a fighter use these signs.
+    void recoil() {
+        const DiscState& d = w.disc;
+        if (d.knockX != 0) p.vx = static_cast<float>(p.vx - d.knockX * f.recoilK);
+        if (d.knockY != 0) p.vy = static_cast<float>(p.vy + d.knockY * f.recoilK);
+        if (d.knockZ != 0) p.vz += f.recoilZ;
+    }
+
+    void jump() {
+        // First row that applies wins: left, right, then up, down.
+        struct Row { bool held; int state; float angle; };
+        const Row rows[] = {
+            {in.left && in.up, 16, 225}, {in.left && in.down, 18, 135}, {in.left != 0, 12, 180},
+            {in.right && in.up, 17, 315}, {in.right && in.down, 19, 45}, {in.right != 0, 13, 0},
+            {in.up != 0, 14, 270}, {in.down != 0, 15, 90},
+        };
+        for (const Row& row : rows) {
+            if (!row.held) continue;
+            start(row.state);
+            p.vz = f.jumpVz;
+            setDirection(row.angle, f.jumpSpeed);
+            return;
+        }
+        start(11);
+        p.vz = f.verticalJumpVz;
+        p.vx = 0;
+        p.vy = 0;
+    }
+
+    void dash() {
+        struct Row { bool held; int state; float heading; };
+        const Row rows[] = {
+            {in.left && in.up, 25, 225}, {in.left && in.down, 27, 135}, {in.left != 0, 21, 180},
+            {in.right && in.up, 26, 315}, {in.right && in.down, 28, 45}, {in.right != 0, 22, 0},
+            {in.up != 0, 23, 270}, {in.down != 0, 24, 90},
+        };
+        int state = 50; // the deflection, along the heading the fighter already had
+        for (const Row& row : rows) {
+            if (!row.held) continue;
+            state = row.state;
+            p.heading = row.heading;
+            break;
+        }
+        start(state);
+        setDirection(p.heading, f.dashSpeed);
+    }
+
+    void walkOrStand() {
+        struct Row { bool held; int state; float angle; };
+        const Row rows[] = {
+            {in.up && in.left, 5, 225}, {in.up && in.right, 6, 315},
+            {in.down && in.left, 7, 135}, {in.down && in.right, 8, 45},
+            {in.left != 0, 1, 180}, {in.right != 0, 2, 0}, {in.up != 0, 3, 270}, {in.down != 0, 4, 90},
+        };
+        int target = 0;
+        float angle = 0;
+        for (const Row& row : rows) {
+            if (!row.held) continue;
+            target = row.state;
+            angle = row.angle;
+            break;
+        }
+        // Fighter D stops dead in every frame without a direction, and keeps
+        // counting the frames of the walk it came from.
+        if (target == 0 && f.standStopsEveryFrame) {
+            p.actionState = 0;
+            p.vx = 0;
+            p.vy = 0;
+            return;
+        }
+        if (p.actionState == target) return;
+        const bool keepsCounter = walkTurnKeepsCounter(p.actionState, target);
+        p.actionState = target;
+        if (target == 0) {
+            p.vx = 0;
+            p.vy = 0;
+        } else {
+            setDirection(angle, f.walkSpeed);
+        }
+        if (!keepsCounter) p.stateFrames = 0;
+    }
+
+    // Turning between a diagonal and one of its two directions keeps the
+    // walk's frame counter (a vertical walk 3 or 4 always restarts it).
+    static bool walkTurnKeepsCounter(int from, int to) {
+        switch (to) {
+        case 5: return from == 1 || from == 3;
+        case 6: return from == 2 || from == 3;
+        case 7: return from == 1 || from == 4;
+        case 8: return from == 2 || from == 4;
+        case 1: return from == 5 || from == 7;
+        case 2: return from == 6 || from == 8;
+        default: return false;
+        }
+    }
+
+    void aimedDashJump() {
+        if (!matches(0, p.specialCommands[0].window, nullptr)) return;
+
+        // The dash's velocity chooses the jump; a nearly stopped dash keeps
+        // its state and heading and still jumps below.
+        if (p.vx < -1) {
+            start(12);
+            p.heading = 180;
+            if (p.vy < -1) { p.actionState = 16; p.heading = 225; }
+            else if (p.vy > 1) { p.actionState = 18; p.heading = 135; }
+        } else if (p.vx > 1) {
+            start(13);
+            p.heading = 0;
+            if (p.vy < -1) { p.actionState = 17; p.heading = 315; }
+            else if (p.vy > 1) { p.actionState = 19; p.heading = 45; }
+        } else if (p.vy < -1) {
+            start(14);
+            p.heading = 270;
+        } else if (p.vy > 1) {
+            start(15);
+            p.heading = 90;
+        }
+
+        float hi = p.heading + f.aimHalfWidth;
+        float lo = p.heading - f.aimHalfWidth;
+        w.predictDiscPosition(6);
+        p.aimAngle = w.computeAngle(p.x, p.y, w.prediction.x, w.prediction.y);
+        const float aim = p.aimAngle;
+
+        bool inside;
+        if (hi > 360 || lo < 0) {
+            if (hi > 360) hi -= 360;
+            if (lo < 0) lo += 360;
+            inside = (lo <= aim && aim < 360) || (0 <= aim && aim <= hi);
+        } else {
+            inside = lo <= aim && aim < hi;
+        }
+        if (inside) {
+            p.heading = aim;
+        } else {
+            const float df = w.degreeFactor;
+            const float ax = cosDegrees(aim, df), ay = sinDegrees(aim, df);
+            const float toHi = w.computeDistance(cosDegrees(hi, df), sinDegrees(hi, df), ax, ay);
+            const float toLo = w.computeDistance(cosDegrees(lo, df), sinDegrees(lo, df), ax, ay);
+            p.heading = toHi < toLo ? hi : lo; // lo wins a tie
+        }
+        setDirection(p.heading, f.aimSpeed);
+        p.vz = f.aimVz;
+        // Into the left player's band whichever side jumps.
+        w.spawnLeftEffect(15, 0, 20, p.x, p.y, p.z, 0, 1.0f, 0.8f, 0.6f);
+        clear();
+    }
+
+    // Charge off the own goal line when forward is held; no clear.
+    void backLineCharge() {
+        if (!forwardHeld()) return;
+        w.requestSound(4);
+        w.screenShake.active = 1;
+        w.screenShake.amplitude = 4;
+        w.screenShake.framesLeft = 6;
+        p.x = r.rightSide ? w.court.right : w.court.left;
+        start(59);
+        p.vx = r.rightSide ? -f.chargeSpeed : f.chargeSpeed;
+        p.vy = 0;
+        p.vz = 0;
+        p.heading = r.rightSide ? -0.5f : 0.5f;
+        p.aimAngle = 0;
+        p.moveSpeed = 20;
+        w.timers.hitStopFrames += 6;
+        for (int i = 0; i < 50; ++i) {
+            const int angle = gameRand() % 360;
+            const int rise = gameRand() % 5 + 8;
+            const int speed = gameRand() % 20;
+            w.spawnDotParticle(p.x, p.y, 0, 0.2f, 0.4f, 1.0f, static_cast<float>(speed),
+                               static_cast<float>(-rise), static_cast<float>(angle));
+        }
+    }
+
+    // Fighter C's band 51-60: special 148 from C alone, free and without clear.
+    void special148() {
+        if (!matches(4, p.specialCommands[4].window, nullptr)) return;
+        start(148);
+        w.timers.discDelayFrames += 4;
+    }
+};
+
+} // namespace
+
+void MatchWorld::readCommands(int32_t reader, int32_t commandContext, int32_t side,
+                              const InputRecord& input) {
+    PlayerRecord& player = players[side];
+    int& index = commandReaderHistoryIndexRef(reader);
+    recordInputFrame(player.inputHistory, player.buttonLatch, input, index);
+    CommandReading(*this, commandReaderProfile(reader), side, input, index).run(commandContext);
+    index = (index + 1) % kInputHistoryLength;
+}
+
+void MatchWorld::readCommandsCLeft(int32_t context, int32_t side) { readCommands(ReaderCLeft, context, side, controlInput(side)); }
+void MatchWorld::readCommandsCRight(int32_t context, int32_t side) { readCommands(ReaderCRight, context, side, controlInput(side)); }
+void MatchWorld::readCommandsJLeft(int32_t context, int32_t side) { readCommands(ReaderJLeft, context, side, controlInput(side)); }
+void MatchWorld::readCommandsJRight(int32_t context, int32_t side) { readCommands(ReaderJRight, context, side, controlInput(side)); }
+void MatchWorld::readCommandsDLeft(int32_t context, int32_t side) { readCommands(ReaderDLeft, context, side, controlInput(side)); }
+void MatchWorld::readCommandsDRight(int32_t context, int32_t side) { readCommands(ReaderDRight, context, side, controlInput(side)); }
