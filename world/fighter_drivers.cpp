@@ -6,11 +6,14 @@ namespace {
 // row as they are built.
 const FighterDrivers kFighterDriverRows[3] = {
     // J
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterJLeft, &MatchWorld::moveFighterJRight, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterJLeft, &MatchWorld::moveFighterJRight,
+     &MatchWorld::initCommandsJLeft, &MatchWorld::initCommandsJRight},
     // C
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight,
+     &MatchWorld::initCommandsCLeft, &MatchWorld::initCommandsCRight},
     // D
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterDLeft, &MatchWorld::moveFighterDRight, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterDLeft, &MatchWorld::moveFighterDRight,
+     &MatchWorld::initCommandsDLeft, &MatchWorld::initCommandsDRight},
 };
 
 }  // namespace

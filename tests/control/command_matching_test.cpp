@@ -69,7 +69,9 @@ TEST(CommandMatching, WindowCountsTheCurrentEntryAsZero) {
         hist.at(back, Key::Neutral, Key::A);
         int offset = -1;
         EXPECT_EQ(matchCommand(a, 10, hist.h, hist.index, &offset), back < 10) << back;
-        if (back < 10) EXPECT_EQ(offset, back);
+        if (back < 10) {
+            EXPECT_EQ(offset, back);
+        }
     }
 }
 

@@ -147,8 +147,8 @@ TEST_F(CommandReaderTest, ThrowTimingFactorDecidesTheReverseThrow) {
         p().timingFactor = c.counted;
         p().powerGauge = 10;
         w->disc.phase = 6;
-        if (c.pressBack == 0) play(c.reader, 0, {"A"}, 30);
-        else play(c.reader, 0, withGap({"A"}, c.pressBack - 1, ""), 30);
+        if (c.pressBack == 0) play(c.reader, 0, {"", "A"}, 30);
+        else play(c.reader, 0, withGap({"", "A"}, c.pressBack - 1, ""), 30);
         EXPECT_FLOAT_EQ(p().timingFactor, c.factor);
         EXPECT_EQ(p().actionState, c.state);
         EXPECT_EQ(p().powerGauge, 10 + c.gaugeGain);

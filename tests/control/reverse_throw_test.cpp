@@ -191,7 +191,9 @@ TEST_F(ReverseThrowTest, AirCasesAndTheirDifferences) {
         EXPECT_NEAR(w->disc.vx, row.vx, 1e-4);
         EXPECT_NEAR(w->disc.vy, row.vy, 1e-4);
         EXPECT_EQ(w->disc.vz, row.vz);
-        if (row.phase == 0) EXPECT_EQ(w->discTrail.length, 0);
+        if (row.phase == 0) {
+            EXPECT_EQ(w->discTrail.length, 0);
+        }
     }
     hold(0, 100, -40);
     const InputRecord none = keys("");
