@@ -398,3 +398,21 @@ TEST_F(CommandReaderTest, FighterDsReadersOrderTheGroundThrowDifferently) {
         EXPECT_EQ(p(side).actionState, expected[side]);
     }
 }
+
+TEST_F(CommandReaderTest, FighterJsRightThrowNeedsAPressInTheLastTwoFrames) {
+    w->initCommandsJLeft(0);
+    w->initCommandsJRight(1);
+    struct Case { int reader; int side; int gap; int state; };
+    const Case cases[] = {
+        {ReaderJRight, 1, 0, 40}, // 1 back
+        {ReaderJRight, 1, 1, 51}, // 2 back: outside the window of 2
+        {ReaderJLeft, 0, 1, 40},  // the left side's window is 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        p(c.side).actionState = 51;
+        p(c.side).timingFactor = 1.6f;
+        play(c.reader, c.side, withGap({"", "A"}, c.gap, ""), 30);
+        EXPECT_EQ(p(c.side).actionState, c.state);
+    }
+}
