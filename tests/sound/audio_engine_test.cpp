@@ -174,7 +174,8 @@ TEST_F(AudioEngineTest, ReleasingASegmentWhileTheMixerRunsIsSafe) {
 }
 
 TEST(AudioDevice, OpensOnTheDummyDriverOrStaysSilent) {
-    AudioEngine engine;  // the tests run with SDL_AUDIODRIVER=dummy
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // as ctest runs every test
+    AudioEngine engine;
     EXPECT_TRUE(engine.isAudible());
     EXPECT_TRUE(engine.mixRate() == 44100 || engine.mixRate() == 48000) << engine.mixRate();
 

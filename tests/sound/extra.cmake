@@ -10,7 +10,10 @@ foreach(stub IN ITEMS missing_entry state_961 state_960)
 endforeach()
 add_dependencies(${area}_tests wuvorbis)
 
-# The tests write their own small sound files with the data generator's encoder.
+# The tests write their own sound files with the data generator's writers.
 pkg_check_modules(SOUND_TEST_VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-target_sources(${area}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/datagen/sound_encode.cpp)
+target_sources(${area}_tests PRIVATE
+  ${CMAKE_SOURCE_DIR}/tools/datagen/sound_encode.cpp
+  ${CMAKE_SOURCE_DIR}/tools/datagen/sound_synth.cpp
+  ${CMAKE_SOURCE_DIR}/tools/datagen/sounds.cpp)
 target_link_libraries(${area}_tests PRIVATE PkgConfig::SOUND_TEST_VORBISENC)

@@ -55,7 +55,8 @@ TEST_F(SoundSystemTest, AnUnusableDecoderLibraryShowsOneMessageAndTheGameRunsOnS
 }
 
 TEST_F(SoundSystemTest, TheGameStartsWithTheRealDecoderAndNoMessage) {
-    SoundSystem sound;  // as the game builds it: device on SDL's dummy driver
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // as ctest runs every test
+    SoundSystem sound;                      // as the game builds it
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(isVorbisLibraryBound());
     EXPECT_TRUE(sound.engine().audio().isAudible());
