@@ -1,6 +1,6 @@
 # Stand-in decoder libraries, each named libwuvorbis.so in its own folder below
 # bin/stubs/, for the binding's failure paths.
-foreach(stub IN ITEMS missing_entry state_961 state_960)
+foreach(stub IN ITEMS missing_entry state_961 state_960 fake_decoder)
   add_library(wuvorbis_stub_${stub} SHARED ${area_dir}/stub_wuvorbis.c)
   target_compile_definitions(wuvorbis_stub_${stub} PRIVATE STUB_${stub})
   set_target_properties(wuvorbis_stub_${stub} PROPERTIES

@@ -143,6 +143,36 @@ TEST_F(SoundEngineTest, EachPlaySetsItsOwnPathVolumeOnly) {
     EXPECT_EQ(engine.audio().pathVolume(platform::AudioPath::Effects), -4800);
 }
 
+TEST_F(SoundEngineTest, ANegativeLengthFailsTheLoadAndTheFileIsStillClosed) {
+    // A decoder that opens anything, reports a negative length and whose clear
+    // does not close the file: the engine fails the load and closes it itself.
+    unbindVorbisLibrary();
+    platform::setLibraryFolder(soundtest::stubFolder("fake_decoder"));
+    ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
+    const std::string path = file("odd");
+    writeSukTone(path, 1, 8000, 800);
+    engine.load(path);
+    EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}}));
+    ASSERT_NE(engine.find(path), nullptr);
+    EXPECT_EQ(engine.find(path)->segment, nullptr);
+    EXPECT_EQ(engine.find(path)->file, nullptr);
+    EXPECT_TRUE(engine.find(path)->image.empty());
+    EXPECT_FALSE(isVorbisLibraryBound());
+}
+
+TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
+    const struct {
+        double seconds;
+        int32_t channels, rate;
+        std::optional<uint32_t> bytes;
+    } cases[] = {
+        {1.5, 2, 22050, 132300u}, {1.5, 1, 8000, 24000u}, {0.0, 2, 44100, 0u},
+        {0.29, 1, 100, 57u},  // 57.99999999999999 truncates toward zero
+        {-0.5, 2, 44100, std::nullopt}, {1e9, 2, 48000, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pcmByteCount(c.seconds, c.channels, c.rate), c.bytes) << c.seconds;
+}
+
 TEST(SukCallbacks, ReadUndoesTheShiftAndCloseForgetsTheFile) {
     const std::string path = std::filesystem::temp_directory_path() / "vorn_suk_callbacks.bin";
     soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
