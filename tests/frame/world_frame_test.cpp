@@ -108,3 +108,23 @@ TEST_F(WorldFrameTest, AfterimageRingsShiftAndSampleTheEnabledSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldFrameTest, InitCommandsFillsEachSideByItsKindAndSide) {
+    w.players[1].fighterKind = 2;
+    w.initCommands();
+    // Fighter C's special throw 42 is up-back, forward, A: mirrored on the right.
+    EXPECT_EQ(w.players[0].specialCommands[2].length, 3);
+    EXPECT_EQ(w.players[0].specialCommands[2].keys[1], Key::Right);
+    EXPECT_EQ(w.players[1].specialCommands[2].keys[1], Key::Left);
+    EXPECT_EQ(w.players[0].specialCommands[2].window, 20);
+
+    // A side of another kind keeps whatever its table holds.
+    w.players[1].fighterKind = 5;
+    w.players[1].specialCommands[2].window = 77;
+    w.initCommands();
+    EXPECT_EQ(w.players[1].specialCommands[2].window, 77);
+}
+
+}  // namespace
