@@ -14,9 +14,10 @@ void FramePacer::waitForDeadline() {
     while ((now = monotonicSeconds()) < deadline_) {
     }
     deadline_ += kFramePeriod;
-    // A frame that ran more than a whole period late is not made up by
-    // rushing the next ones: the schedule starts again from now.
-    if (now > deadline_) deadline_ = now + kFramePeriod;
+    // A short hiccup is made up over the next frames so the rate holds; after
+    // a long stall (a debugger, a suspended machine) the schedule starts
+    // again from now instead of racing through the backlog.
+    if (now > deadline_ + kMaxBacklog * kFramePeriod) deadline_ = now + kFramePeriod;
 }
 
 }  // namespace platform

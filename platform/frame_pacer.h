@@ -10,6 +10,7 @@ class FramePacer {
 public:
     static constexpr double kFramePeriod = 1.0 / 60.0;
     static constexpr double kSpinMargin = 0.0015;
+    static constexpr int kMaxBacklog = 15;  // frames of lateness made up (a quarter second)
 
     // Waits until the current frame's deadline, then sets the next one.
     void waitForDeadline();

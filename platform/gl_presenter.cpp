@@ -332,13 +332,13 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.Enable(GL_SCISSOR_TEST);
     gl.Scissor(x0, kLogicalHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
     // The old device's fixed defaults: depth test less-or-equal, and
-    // triangles wound counter-clockwise on the screen are culled (the y flip
-    // makes the screen's clockwise GL's counter-clockwise front face).
+    // triangles wound counter-clockwise on the screen are culled. GL judges
+    // winding as seen on the screen too, so clockwise is the front face.
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
-    gl.FrontFace(GL_CCW);
+    gl.FrontFace(GL_CW);
     gl.BlendEquation(GL_FUNC_ADD);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 

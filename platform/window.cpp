@@ -33,7 +33,7 @@ int32_t translateAccelerator(const Accelerator* table, int count, const Message&
     return -1;
 }
 
-std::unique_ptr<Window> Window::create(const std::string& title) {
+std::unique_ptr<Window> Window::create(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_Log("video: %s", SDL_GetError());
         return nullptr;
@@ -47,12 +47,12 @@ std::unique_ptr<Window> Window::create(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     640, 480,
+                                     width, height,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         // Some drivers offer no OpenGL at all; the window itself still works.
-        w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                             480, SDL_WINDOW_HIDDEN);
+        w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_HIDDEN);
     }
     if (!w) {
         SDL_Log("window: %s", SDL_GetError());
@@ -95,6 +95,8 @@ bool Window::isFullscreen() const {
 void Window::restore() { SDL_RestoreWindow(sdl(sdlWindow_)); }
 
 void Window::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+bool Window::cursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
 bool Window::translate(const void* ev, Message& out) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(ev);

@@ -49,8 +49,10 @@ int32_t translateAccelerator(const Accelerator* table, int count, const Message&
 class Window {
 public:
     // A hidden window with an OpenGL surface, titled `title`. Null when no
-    // window can be made (no video driver, no display).
-    static std::unique_ptr<Window> create(const std::string& title);
+    // window can be made (no video driver, no display). (The offscreen
+    // driver keeps its drawing surface at the size the window was made with.)
+    static std::unique_ptr<Window> create(const std::string& title, int width = 640,
+                                          int height = 480);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -66,6 +68,7 @@ public:
     bool isFullscreen() const;
     void restore();
     void setCursorVisible(bool visible);
+    bool cursorVisible() const;
 
     // Takes one pending message without blocking; false when none waits.
     bool peek(Message& out);

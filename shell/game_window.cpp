@@ -25,7 +25,7 @@ GameWindow::GameWindow(const char* name) {
     sound = new SoundSystem();
     input = new InputManager(window);
     world = new MatchWorld();
-    world->input = input;
+    world->setInputManager(input);
     renderer = new Renderer(device->device());
 }
 

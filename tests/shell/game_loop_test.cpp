@@ -1,0 +1,172 @@
+// The frame loop: accelerators, destroy requests, focus, cursor, pacing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/test_support.h"
+#include "shell/game_app.h"
+#include "shell/graphics_device.h"
+#include "work_folder.h"
+
+using namespace platform;
+
+namespace {
+
+// A GameWindow whose frame operations count and let a test act at a frame.
+class LoopProbe final : public GameWindow {
+public:
+    LoopProbe() : GameWindow("VORN_TRIAL") {}
+    void update() override {
+        ++frames;
+        log += "u";
+        if (atFrame) atFrame(frames.load());
+    }
+    void draw() override {
+        log += "d";
+        device->clear(0xFF000000u);
+        if (device->beginScene()) {
+            device->endScene();
+            device->present();
+        }
+    }
+    void flushSounds() override { log += "f"; }
+
+    std::atomic<int> frames{0};
+    std::string log;
+    std::function<void(int)> atFrame;
+};
+
+class GameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe = std::make_unique<LoopProbe>();
+        ASSERT_TRUE(probe->window);
+        ASSERT_TRUE(probe->device->hasContext());
+        probe->device->device()->setPacing(false);
+    }
+    WorkFolder folder;
+    std::unique_ptr<LoopProbe> probe;
+};
+
+}  // namespace
+
+TEST_F(GameLoop, EscapeEndsTheLoopAfterTheCurrentFrame) {
+    probe->atFrame = [&](int f) {
+        if (f == 2) test::pushKeyDown(*probe->window, KeyEscape, false, true);  // repeat: ignored
+        if (f == 3) test::pushKeyDown(*probe->window, KeyEscape);
+    };
+    probe->run();
+    EXPECT_EQ(probe->frames, 3);
+    EXPECT_EQ(probe->log, "udfudfudf");
+}
+
+TEST_F(GameLoop, ADestroyRequestFromTheFrameTakesEffectAfterDrawAndFlush) {
+    probe->atFrame = [&](int f) {
+        if (f == 4) probe->window->destroy();
+    };
+    probe->run();
+    EXPECT_EQ(probe->frames, 4);
+    EXPECT_EQ(probe->log.substr(probe->log.size() - 3), "udf");
+}
+
+TEST_F(GameLoop, TheCloseBoxEndsTheLoop) {
+    probe->atFrame = [&](int f) {
+        if (f == 2) test::pushClose(*probe->window);
+    };
+    probe->run();
+    EXPECT_EQ(probe->frames, 2);
+}
+
+TEST_F(GameLoop, AltEnterTogglesFullScreenAndBackAndF1DoesNothing) {
+    std::vector<bool> seen;
+    probe->atFrame = [&](int f) {
+        seen.push_back(probe->device->isFullscreen());
+        if (f == 1 || f == 2) test::pushKeyDown(*probe->window, KeyReturn, true);
+        if (f == 3) test::pushKeyDown(*probe->window, KeyF1);
+        if (f == 5) test::pushKeyDown(*probe->window, KeyEscape);
+    };
+    probe->run();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(probe->device->resetCount(), 2);
+}
+
+TEST_F(GameLoop, SwitchingToTheModeAlreadySetDoesNothing) {
+    probe->device->setFullscreen(false);
+    EXPECT_EQ(probe->device->resetCount(), 0);
+    probe->device->setFullscreen(true);
+    probe->device->setFullscreen(true);
+    EXPECT_EQ(probe->device->resetCount(), 1);
+    EXPECT_TRUE(probe->window->isFullscreen());
+}
+
+TEST_F(GameLoop, InTheBackgroundNoFrameRunsAndTheLoopWaitsInsteadOfSpinning) {
+    std::atomic<int> framesWhileAway{-1};
+    std::thread bringBack;
+    uint64_t waitsBefore = 0;
+    probe->atFrame = [&](int f) {
+        if (f == 10) {
+            waitsBefore = probe->window->idleWaits();
+            test::pushFocus(*probe->window, false);
+            bringBack = std::thread([&] {
+                sleepMilliseconds(300);
+                framesWhileAway = probe->frames.load();
+                test::pushFocus(*probe->window, true);
+            });
+        }
+        if (f == 20) test::pushKeyDown(*probe->window, KeyEscape);
+    };
+    probe->run();
+    bringBack.join();
+    EXPECT_EQ(framesWhileAway, 10);
+    EXPECT_EQ(probe->frames, 20);  // frames resumed where they stopped
+    const uint64_t waits = probe->window->idleWaits() - waitsBefore;
+    EXPECT_GE(waits, 1u);
+    EXPECT_LE(waits, 300u / GameWindow::kBackgroundWaitMs + 5) << "the loop spun";
+}
+
+TEST_F(GameLoop, SystemCommandsAreRefusedAndTheCursorHidesOnlyInFullScreen) {
+    for (SysCommand c : {SysCommand::Maximize, SysCommand::ScreenSave, SysCommand::MonitorPower}) {
+        const Message m{MessageType::SysCommand, probe->window->id(), int32_t(c), 0};
+        EXPECT_EQ(GameWindow::windowProc(probe->window->id(), m), 0);
+    }
+    const Message cursor{MessageType::SetCursor, probe->window->id(), 0, 0};
+    EXPECT_EQ(probe->handleMessage(cursor), 0);
+    EXPECT_EQ(probe->window->cursorVisible(), true);
+    probe->device->setFullscreen(true);
+    EXPECT_EQ(probe->handleMessage(cursor), 1);
+    EXPECT_EQ(probe->window->cursorVisible(), false);
+    probe->device->setFullscreen(false);
+    EXPECT_EQ(probe->handleMessage(cursor), 0);
+    EXPECT_EQ(probe->window->cursorVisible(), true);
+}
+
+TEST_F(GameLoop, HoldsSixtyFramesPerSecondWhenPacing) {
+    probe->device->device()->setPacing(true);
+    double first = 0, last = 0;
+    // Measured after a few frames: the first present compiles the shaders.
+    probe->atFrame = [&](int f) {
+        if (f == 11) first = monotonicSeconds();
+        if (f == 311) {
+            last = monotonicSeconds();
+            probe->window->destroy();
+        }
+    };
+    probe->run();
+    const double fps = 300.0 / (last - first);
+    EXPECT_NEAR(fps, 60.0, 0.6);
+}
+
+TEST(GameAppLoop, EscapeEndsTheGameFromItsFirstScreen) {
+    WorkFolder folder;
+    GameApp app;
+    ASSERT_TRUE(app.window);
+    app.device->device()->setPacing(false);
+    test::pushKeyDown(*app.window, KeyEscape);
+    app.run();
+    EXPECT_EQ(app.scene, 0);
+}

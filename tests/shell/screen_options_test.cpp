@@ -1,0 +1,48 @@
+// The command line's size and mode options.
+#include <gtest/gtest.h>
+
+#include "shell/screen_options.h"
+
+namespace {
+struct Case {
+    std::vector<std::string> args;
+    ScreenOptions expected;
+};
+}  // namespace
+
+TEST(ScreenOptions, AppliesTheCommandLineInOrder) {
+    const Case cases[] = {
+        {{}, {640, 480, 640, 480, false}},
+        {{"-w", "800", "-h", "600"}, {800, 600, 800, 600, false}},
+        {{"-ww", "800"}, {800, 480, 640, 480, false}},
+        {{"-wh", "700", "-fw", "1024", "-fh", "768"}, {640, 700, 1024, 768, false}},
+        {{"-f"}, {640, 480, 640, 480, true}},
+        {{"-w", "800", "-w", "1000"}, {1000, 480, 1000, 480, false}},  // later wins
+        {{"-w", "800", "-ww", "320"}, {320, 480, 800, 480, false}},
+        {{"-h"}, {640, 480, 640, 480, false}},                         // value missing
+        {{"-W", "800", "--w", "900", "x"}, {640, 480, 640, 480, false}},  // exact match only
+        {{"-w", "-h", "600"}, {640, 480, 640, 480, false}},  // "-h" is -w's (bad) value
+        {{"-w", "abc"}, {640, 480, 640, 480, false}},        // not a positive number
+        {{"-w", "0", "-h", "-5"}, {640, 480, 640, 480, false}},
+        {{"-w", "800px"}, {800, 480, 800, 480, false}},      // leading digits count
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"VORN_TRIAL"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ScreenOptions o;
+        applyScreenOptions(args, o);
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(o.windowWidth, c.expected.windowWidth) << shown;
+        EXPECT_EQ(o.windowHeight, c.expected.windowHeight) << shown;
+        EXPECT_EQ(o.fullscreenWidth, c.expected.fullscreenWidth) << shown;
+        EXPECT_EQ(o.fullscreenHeight, c.expected.fullscreenHeight) << shown;
+        EXPECT_EQ(o.fullscreen, c.expected.fullscreen) << shown;
+    }
+}
+
+TEST(ScreenOptions, TheProgramNameIsNeverAnOption) {
+    ScreenOptions o;
+    applyScreenOptions({"-f"}, o);
+    EXPECT_FALSE(o.fullscreen);
+}
