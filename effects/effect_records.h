@@ -99,3 +99,8 @@ static_assert(sizeof(DotParticle) == 40);
 static_assert(sizeof(StreakParticle) == 40);
 static_assert(sizeof(DebrisSlot) == 52);
 static_assert(sizeof(RubbleChunk) == 52);
+
+// A copy of a slot's tint, handed out by the world's accessors.
+struct EffectColor {
+    float red = 0, green = 0, blue = 0;
+};

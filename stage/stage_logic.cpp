@@ -1,0 +1,224 @@
+// One frame of the stage: shake offsets, the centre barrier, and the points
+// for a disc that reached a goal end or dropped onto the court. The disc's
+// flight leaves exact markers for this (x 0 or 640 at a goal end, z 10 on the
+// frame it lands), which are consumed here on the following frame.
+#include "shell/game_random.h"
+#include "world/match_world.h"
+
+namespace {
+
+constexpr SoundId kGoalSound = 300;
+constexpr SoundId kBarrierSound = 301;
+constexpr SystemEffectKind kScorePopUp = 101;  // z picks the picture: 0 three, 1 four, 2 five points
+constexpr RefereeState kRefereeRightScored = 5;
+constexpr RefereeState kRefereeLeftScored = 6;
+constexpr DiscPhase kDiscRightScoredAtGoal = 5;
+constexpr DiscPhase kDiscLeftScoredAtGoal = 4;
+constexpr DiscPhase kDiscLandedInLeftHalf = 25;
+constexpr DiscPhase kDiscLandedInRightHalf = 24;
+constexpr DiscPhase kDiscKnockedOff = 20;
+constexpr float kLeftGoalMarker = 0;
+constexpr float kRightGoalMarker = 640;
+constexpr float kLandingMarker = 10;
+constexpr int32_t kLandingPoints = 4;
+
+// The amplitude of each stage shake: the goal ends shake twice as far.
+constexpr int kShakeRange[kStageShakeCount] = {100, 100, 100, 200, 200};
+
+bool isFighterCSuper(DiscPhase phase) { return (phase >= 111 && phase <= 114) || phase == 116; }
+
+// 3 or 5 points for a disc at a goal end, by its y. On the first court the
+// middle of the goal line is worth more, on the second the ends are; the
+// bounds belong to the wall-side band on both.
+int32_t goalEndPoints(StageType type, const CourtBounds& c, float y) {
+    if (type == 0) {
+        const double h = c.bottom - c.top;
+        const bool nearWall = y <= c.top + 0.3 * h || y >= c.bottom - 0.3 * h;
+        return nearWall ? 3 : 5;
+    }
+    const bool nearWall = y <= c.top + 90 || y >= c.bottom - 90;
+    return nearWall ? 5 : 3;
+}
+
+float popUpPicture(int32_t points) { return points == 3 ? 0.0f : 2.0f; }
+
+// 100 orange dots from a goal or landing; the angle is drawn first, then the
+// vertical speed, then the speed.
+void spawnGoalDots(MatchWorld& w, float x, float y, int angleSpread, int angleBase) {
+    for (int i = 0; i < 100; ++i) {
+        const float angle = static_cast<float>(gameRand() % angleSpread + angleBase);
+        const float vz = static_cast<float>(-(gameRand() % 6 + 8));
+        const float speed = static_cast<float>(gameRand() % 30);
+        w.spawnDotParticle(x, y, 0, 1.0f, 0.6f, 0, speed, vz, angle);
+    }
+}
+
+void spawnGoalRings(MatchWorld& w, float x, float y) {
+    for (const float angle : {60.0f, 70.0f, 80.0f}) w.spawnNeutralEffect(21, 0, angle, x, y, 0, 0, 1, 1, 1);
+}
+
+void spawnGoalFlashes(MatchWorld& w, float x, float y, float z, int angleSpread, int angleBase) {
+    for (int i = 0; i < 10; ++i)
+        w.spawnNeutralEffect(9, 0, static_cast<float>(gameRand() % angleSpread + angleBase), x, y, z, 0, 1.0f, 0.4f,
+                             0.6f);
+}
+
+void startScreenShake(MatchWorld& w, int amplitude, int frames) { w.screenShake = ScreenShake{1, frames, amplitude}; }
+
+void setReferee(MatchWorld& w, RefereeState state) {
+    w.referee.state = state;
+    w.referee.counter = 0;
+}
+
+}  // namespace
+
+void MatchWorld::updateStageType0() { runStageLogic(0); }
+
+void MatchWorld::updateStageType1() { runStageLogic(1); }
+
+void MatchWorld::runStageLogic(StageType type) {
+    stageFrames += 1;
+
+    // A shake started with framesLeft N moves for N + 1 frames.
+    for (int k = 0; k < kStageShakeCount; ++k) {
+        StageShake& s = stageShakes[k];
+        if (s.framesLeft < 0) {
+            s.offset = 0;
+            continue;
+        }
+        const int sign = gameRand();
+        const int amount = gameRand() % kShakeRange[k];
+        s.offset = static_cast<float>(sign % 2 == 0 ? amount * 0.1 : -amount * 0.1);
+        s.framesLeft -= 1;
+    }
+
+    // The limits derived from the centre line follow it every frame.
+    court.leftHalfMaxX = court.centreX - 20;
+    court.rightHalfMinX = court.centreX + 20;
+    court.barrier = CollisionBox{static_cast<int32_t>(court.centreX) - 10, static_cast<int32_t>(court.top),
+                                 static_cast<int32_t>(court.centreX) + 10, static_cast<int32_t>(court.bottom)};
+
+    if (boxesOverlap(court.barrier, 0, disc.hitBox, disc.z, 9)) stopDiscAtBarrier();
+
+    referee.x = court.centreX;
+
+    if (disc.x == kLeftGoalMarker) scoreLeftGoalEnd(type);
+    if (disc.x == kRightGoalMarker) scoreRightGoalEnd(type);
+    if (disc.z == kLandingMarker) scoreLanding();
+}
+
+void MatchWorld::stopDiscAtBarrier() {
+    // Fighter C's super specials are only put back beside the barrier on their own side.
+    if (isFighterCSuper(disc.phase)) {
+        disc.x = static_cast<float>(disc.x <= court.centreX ? court.barrier.left - 18 : court.barrier.right + 18);
+        return;
+    }
+
+    for (int i = 0; i < 30; ++i) {
+        const float angle = static_cast<float>(gameRand() % 360);
+        const float vz = static_cast<float>(-(gameRand() % 5 + 5));
+        const float speed = static_cast<float>(gameRand() % 10);
+        spawnDotParticle(disc.x, disc.y, disc.z, 1.0f, 0.6f, 0, speed, vz, angle);
+    }
+    for (int i = 0; i < 2; ++i)
+        spawnNeutralEffect(12, 0, static_cast<float>(gameRand() % 180 - 90), disc.x, disc.y, disc.z, 0, 1.0f, 0.4f,
+                           0.2f);
+    for (int i = 0; i < 2; ++i)
+        spawnNeutralEffect(14, 0, static_cast<float>(gameRand() % 360), disc.x, disc.y, disc.z, 0, 1.0f, 0.3f, 0.2f);
+
+    requestSound(kBarrierSound);
+    startScreenShake(*this, 3, 5);
+    stageShakes[StageShakeIndex::Barrier].framesLeft = 10;
+    disc.z = -10;
+    if (disc.phase == 131 || disc.phase == 132) {
+        // These hop over the barrier and keep their phase.
+        disc.vx = disc.vx >= 0 ? 7.0f : -7.0f;
+        disc.vz = 12;
+        disc.knockSpeed -= 0.2;
+        return;
+    }
+    disc.vx = static_cast<float>(disc.knockX * 0.2);
+    disc.vy = static_cast<float>(disc.knockY * 0.2);
+    disc.vz = static_cast<float>(disc.knockZ * 0.4);
+    // 115 rebounds in place and keeps its phase; everything else is knocked off.
+    if (disc.phase != 115) disc.phase = kDiscKnockedOff;
+}
+
+// The disc reached the left goal end: the right side scores.
+void MatchWorld::scoreLeftGoalEnd(StageType type) {
+    camera.kick = 80;
+    requestSound(kGoalSound);
+    const int32_t points = goalEndPoints(type, court, disc.y);
+    spawnSystemEffect(kScorePopUp, 60, disc.y + disc.z, popUpPicture(points), 360, 0, 0, 0);
+    score.points[kRightSide] += points;
+
+    setReferee(*this, kRefereeRightScored);
+    disc.phase = kDiscRightScoredAtGoal;
+    disc.timer = 0;
+    disc.knockX = 0;
+    disc.x = 1;  // off the marker, so one goal scores once
+    disc.vx = static_cast<float>(-(gameRand() % 3 + 1));
+
+    startScreenShake(*this, 15, 15);
+    players[kLeftSide].timingFactor = 1.0f;
+
+    spawnGoalFlashes(*this, disc.x, disc.y, 0, 160, -80);
+    spawnGoalRings(*this, disc.x, disc.y);
+    spawnGoalDots(*this, disc.x, disc.y, 120, -60);
+}
+
+// The disc reached the right goal end: the left side scores. Unlike the left
+// end, no fighter's timing factor is touched.
+void MatchWorld::scoreRightGoalEnd(StageType type) {
+    camera.kick = -80;
+    requestSound(kGoalSound);
+    const int32_t points = goalEndPoints(type, court, disc.y);
+    spawnSystemEffect(kScorePopUp, 580, disc.y + disc.z, popUpPicture(points), 360, 1, 1, 1);
+    score.points[kLeftSide] += points;
+
+    setReferee(*this, kRefereeLeftScored);
+    disc.phase = kDiscLeftScoredAtGoal;
+    disc.timer = 0;
+    disc.knockX = 0;
+    disc.x = 639;
+    disc.vx = static_cast<float>(gameRand() % 3 + 1);
+
+    spawnGoalDots(*this, disc.x, disc.y, 120, 120);
+    spawnGoalRings(*this, disc.x, disc.y);
+    spawnGoalFlashes(*this, disc.x, disc.y, -10, 180, 90);
+    startScreenShake(*this, 15, 15);
+}
+
+// The disc dropped onto the court: 4 points to the side in whose half it did
+// not land; on the centre line nobody scores. Timer and position stay.
+void MatchWorld::scoreLanding() {
+    disc.z = 0;
+    if (disc.x < court.centreX) {
+        spawnSystemEffect(kScorePopUp, disc.x, disc.y - 40, 1, 360, 0, 0, 0);
+        requestSound(kGoalSound);
+        setReferee(*this, kRefereeRightScored);
+        score.points[kRightSide] += kLandingPoints;
+        disc.phase = kDiscLandedInLeftHalf;
+        disc.knockX = 0;
+        disc.vx = static_cast<float>(-(gameRand() % 3 + 1));
+        startScreenShake(*this, 15, 15);
+        players[kLeftSide].timingFactor = 1.0f;
+        // These flashes go into the left player's band, not the neutral one.
+        for (int i = 0; i < 10; ++i)
+            spawnLeftEffect(9, 0, static_cast<float>(gameRand() % 60 - 80), disc.x, disc.y, 0, 0, 1.0f, 0.4f, 0.6f);
+        spawnGoalRings(*this, disc.x, disc.y);
+        spawnGoalDots(*this, disc.x, disc.y, 120, -60);
+    } else if (disc.x > court.centreX) {
+        spawnSystemEffect(kScorePopUp, disc.x, disc.y - 40, 1, 360, 1, 1, 1);
+        requestSound(kGoalSound);
+        setReferee(*this, kRefereeLeftScored);
+        score.points[kLeftSide] += kLandingPoints;
+        disc.phase = kDiscLandedInRightHalf;
+        disc.knockX = 0;
+        disc.vx = static_cast<float>(gameRand() % 3 + 1);
+        spawnGoalDots(*this, disc.x, disc.y, 120, 120);
+        spawnGoalRings(*this, disc.x, disc.y);
+        spawnGoalFlashes(*this, disc.x, disc.y, -10, 180, 90);
+        startScreenShake(*this, 15, 15);
+    }
+}

@@ -1,0 +1,424 @@
+// The rules of a match: set introductions, the clock, sets decided by points
+// or by time, poses and banners, sudden death and the end of the match.
+#include "shell/game_random.h"
+#include "world/match_world.h"
+
+namespace {
+
+// Match phases.
+constexpr MatchPhase kSetIntro = 0;
+constexpr MatchPhase kPlay = 1;
+constexpr MatchPhase kLeftWonSet = 2;
+constexpr MatchPhase kRightWonSet = 3;
+constexpr MatchPhase kLeftWonMatch = 4;
+constexpr MatchPhase kRightWonMatch = 5;
+constexpr MatchPhase kTimeUpLeftAhead = 6;
+constexpr MatchPhase kTimeUpRightAhead = 7;
+constexpr MatchPhase kTimeUpLevel = 8;
+constexpr MatchPhase kSuddenDeathIntro = 9;
+constexpr MatchPhase kSuddenDeath = 10;
+constexpr MatchPhase kMatchOver = 100;
+
+constexpr int32_t kSetPoints = 15;
+constexpr int32_t kSetsForMatch = 2;
+constexpr int32_t kFullClock = 999;
+
+// Poses.
+constexpr ActionState kSetWinnerPose = 200;
+constexpr ActionState kLoserPose = 201;
+constexpr ActionState kMatchWinnerPose = 202;
+
+// Referee states set by the flow.
+constexpr RefereeState kRefereeIdle = 0;
+constexpr RefereeState kRefereeServeRight = 3;
+constexpr RefereeState kRefereeServeLeft = 4;
+constexpr RefereeState kRefereeRightWonSet = 7;
+constexpr RefereeState kRefereeLeftWonSet = 8;
+constexpr RefereeState kRefereeMatchOver = 9;
+
+// Disc phases the flow reads or writes.
+constexpr DiscPhase kDiscWaiting = 0;
+constexpr DiscPhase kDiscHeld = 6;
+constexpr DiscPhase kDiscGrounded = 22;
+constexpr DiscPhase kDiscOutOfPlay = 23;
+
+// A disc that is waiting, held, or has lain on the court for 3 frames. After
+// time-up the flow also counts a disc that is out of play.
+bool discIsDead(const DiscState& d, bool outOfPlayCounts) {
+    if (d.phase == kDiscWaiting || d.phase == kDiscHeld) return true;
+    if (d.phase == kDiscGrounded && d.timer >= 3) return true;
+    return outOfPlayCounts && d.phase == kDiscOutOfPlay;
+}
+
+void setPhase(MatchWorld& w, MatchPhase phase) {
+    w.score.phase = phase;
+    w.score.phaseFrames = 0;
+}
+
+void setReferee(MatchWorld& w, RefereeState state) {
+    w.referee.state = state;
+    w.referee.counter = 0;
+}
+
+void spawnBanner(MatchWorld& w, SystemEffectKind kind, float x, float y, float z = 0, float angle = 0) {
+    w.spawnSystemEffect(kind, x, y, z, angle, 0, 0, 0);
+}
+
+// The streaks that cross the screen before the serve (frames 120 and 184 of
+// both introductions).
+void spawnIntroStreaks(MatchWorld& w, int32_t frame) {
+    if (frame == 120) {
+        spawnBanner(w, 116, 296, -280, 0, 90);
+        spawnBanner(w, 116, 344, 760, 0, 270);
+        spawnBanner(w, 105, 320, 240);
+    }
+    if (frame == 184) {
+        spawnBanner(w, 116, 1040, 760, 0, 225);
+        spawnBanner(w, 116, -400, -280, 0, 45);
+        spawnBanner(w, 116, 1040, -280, 0, 135);
+        spawnBanner(w, 116, -400, 760, 0, 315);
+    }
+}
+
+void requestIntroSounds(MatchWorld& w, int32_t frame) {
+    if (frame == 40) w.requestSound(38);
+    if (frame == 175) w.requestSound(39);
+    if (frame == 182) w.requestSound(13);
+}
+
+// The ring over everything at the serve: written straight into the first
+// free slot of the overlay slice (70-79) of the kind 21/22 pool, which keeps
+// moving during hit-stop. Ten busy slots add nothing.
+void addServeRing(MatchWorld& w) {
+    EffectSlot* pool = w.effectPools.pool(21);
+    for (int i = 70; i <= 79; ++i) {
+        EffectSlot& s = pool[i];
+        if (s.active) continue;
+        s = EffectSlot{1, 80, 320, 240, 0, 0, 1, 1, 1};
+        return;
+    }
+}
+
+// The labels that show what each goal zone is worth (z is the picture:
+// 0 three points, 1 four, 2 five), shown in the first set only.
+struct GoalLabel {
+    float x, y, z;
+};
+constexpr GoalLabel kGoalLabels[2][2][4] = {
+    // StageType 0: right end, then left end
+    {{{580, 150, 0}, {580, 350, 0}, {580, 250, 2}, {470, 300, 1}},
+     {{60, 150, 0}, {60, 350, 0}, {60, 250, 2}, {170, 300, 1}}},
+    // StageType 1
+    {{{580, 150, 2}, {580, 350, 2}, {580, 250, 2}, {470, 300, 2}},
+     {{60, 150, 2}, {60, 350, 2}, {60, 250, 2}, {170, 300, 2}}},
+};
+
+void spawnGoalLabels(MatchWorld& w) {
+    const StageType stage = w.stageType();
+    if (stage != 0 && stage != 1) return;
+    for (int end = 0; end < 2; ++end) {
+        const float colour = end == 0 ? 1.0f : 0.0f;  // right end white, left end black
+        for (const GoalLabel& l : kGoalLabels[stage][end])
+            w.spawnSystemEffect(121, l.x, l.y, l.z, 360, colour, colour, colour);
+    }
+}
+
+void startNewSet(MatchWorld& w) {
+    setPhase(w, kSetIntro);
+    w.score.points[0] = w.score.points[1] = 0;
+    w.players[0].stateFrames = 10000;  // ends the poses
+    w.players[1].stateFrames = 10000;
+    w.disc.phase = kDiscOutOfPlay;
+    w.disc.timer = 10000;
+}
+
+void groundDisc(DiscState& d) {
+    d.z = 0;
+    d.gravity = 0;
+    d.vz = 0;
+    d.phase = kDiscGrounded;
+    d.timer = 3;
+}
+
+void pose(PlayerRecord& p, ActionState state) {
+    p.actionState = state;
+    p.stateFrames = 0;
+}
+
+// Phase 0.
+void runSetIntro(MatchWorld& w) {
+    MatchScore& s = w.score;
+    s.phaseFrames += 1;
+    s.clock = kFullClock;
+    const int32_t f = s.phaseFrames;
+    const int32_t setsPlayed = s.setsWon[0] + s.setsWon[1];
+    if (f == 8) {
+        spawnBanner(w, 116, 840, 216, 0, 180);
+        spawnBanner(w, 116, -200, 264, 0, 0);
+        if (setsPlayed == 0) spawnGoalLabels(w);
+    }
+    if (f == 10) {
+        spawnBanner(w, 102, 320, 500);
+        if (setsPlayed == 0)
+            spawnBanner(w, 103, 320, -20, 0);
+        else if (setsPlayed == 1)
+            spawnBanner(w, 103, 320, -20, 1);
+        else
+            spawnBanner(w, 104, 320, -20);
+    }
+    requestIntroSounds(w, f);
+    spawnIntroStreaks(w, f);
+    if (f == 190) {
+        spawnBanner(w, 106, 320, 240);
+        addServeRing(w);
+        // The serve goes to the side that is behind in sets, or by a coin toss.
+        if (s.setsWon[0] > s.setsWon[1])
+            w.referee.state = kRefereeServeRight;
+        else if (s.setsWon[0] < s.setsWon[1])
+            w.referee.state = kRefereeServeLeft;
+        else
+            w.referee.state = gameRand() % 2 != 0 ? kRefereeServeLeft : kRefereeServeRight;
+        setPhase(w, kPlay);
+    }
+}
+
+// Phase 1.
+void runPlay(MatchWorld& w) {
+    MatchScore& s = w.score;
+    bool setEnded = false;
+    if (s.points[0] >= kSetPoints) {
+        s.setsWon[0] += 1;
+        setPhase(w, kLeftWonSet);
+        setReferee(w, kRefereeLeftWonSet);
+        setEnded = true;
+    } else if (s.points[1] >= kSetPoints) {
+        s.setsWon[1] += 1;
+        setPhase(w, kRightWonSet);
+        setReferee(w, kRefereeRightWonSet);
+        setEnded = true;
+    }
+
+    // The clock ticks every fourth frame (also in the frame a set was won).
+    s.phaseFrames += 1;
+    if (s.phaseFrames % 4 == 0) {
+        s.clock -= 1;
+        if (s.clock <= 0) s.clock = 0;
+    }
+
+    // Time up waits until the disc is dead. A set just won on points is not
+    // decided a second time by the clock in the same frame.
+    if (setEnded || s.clock != 0 || !discIsDead(w.disc, false)) return;
+    w.timers.hitStopFrames += 6;
+    w.requestSound(31);
+    spawnBanner(w, 108, 320, 140);
+    s.phaseFrames = 0;
+    w.referee.counter = 0;
+    if (s.points[0] > s.points[1]) {
+        s.setsWon[0] += 1;
+        s.phase = kTimeUpLeftAhead;
+        w.referee.state = kRefereeLeftWonSet;
+    } else if (s.points[0] < s.points[1]) {
+        s.setsWon[1] += 1;
+        s.phase = kTimeUpRightAhead;
+        w.referee.state = kRefereeRightWonSet;
+    } else {
+        s.setsWon[0] += 1;
+        s.setsWon[1] += 1;
+        s.phase = kTimeUpLevel;
+        w.referee.state = kRefereeIdle;
+    }
+}
+
+// The "game point" call and banner of a set that does not end the match.
+void announceSetWon(MatchWorld& w) {
+    w.requestSound(16);
+    w.requestSound(36);
+    spawnBanner(w, 107, 320, 610, 0, 360);
+}
+
+// Phases 2 and 3.
+void runSetWonOnPoints(MatchWorld& w) {
+    MatchScore& s = w.score;
+    const Side winner = s.phase == kLeftWonSet ? kLeftSide : kRightSide;
+    s.phaseFrames += 1;
+    // A busy or airborne fighter gets its pose once it is idle on the court.
+    for (Side side = 0; side < kSideCount; ++side) {
+        PlayerRecord& p = w.players[side];
+        if (p.actionState <= 9 && p.z == 0) pose(p, side == winner ? kSetWinnerPose : kLoserPose);
+    }
+    if (s.setsWon[winner] >= kSetsForMatch) {
+        if (s.phaseFrames == 70) {
+            spawnBanner(w, 110, 320, 240, 0, 720);
+            setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
+        }
+    } else if (s.phaseFrames == 50) {
+        announceSetWon(w);
+    }
+    if (s.phaseFrames >= 200) startNewSet(w);
+}
+
+// The pieces that fly in when a match is won, by frame; z picks the picture.
+struct MatchWonPiece {
+    int32_t frame;
+    SystemEffectKind kind;
+    float x, y, z;
+};
+constexpr MatchWonPiece kMatchWonPieces[2][8] = {
+    // left side won
+    {{1, 111, -20, 260, 0}, {1, 111, 660, 220, 3}, {11, 113, -60, 300, 0}, {11, 114, 700, 180, 1},
+     {21, 112, -100, 340, 0}, {21, 112, 740, 140, 3}, {31, 115, -130, 370, 0}, {31, 115, 770, 110, 1}},
+    // right side won
+    {{1, 111, 660, 260, 2}, {1, 111, -20, 220, 1}, {11, 113, 700, 300, 1}, {11, 114, -60, 180, 0},
+     {21, 112, 740, 340, 2}, {21, 112, -100, 140, 1}, {31, 115, 770, 370, 3}, {31, 115, -130, 110, 2}},
+};
+
+// Phases 4 and 5: test first, count last.
+void runMatchWon(MatchWorld& w) {
+    MatchScore& s = w.score;
+    const Side winner = s.phase == kLeftWonMatch ? kLeftSide : kRightSide;
+    // z = 1 marks a fighter as posed, so the pose is given once.
+    for (Side side = 0; side < kSideCount; ++side) {
+        PlayerRecord& p = w.players[side];
+        if (p.z != 0) continue;
+        pose(p, side == winner ? kMatchWinnerPose : kLoserPose);
+        p.z = 1.0f;
+    }
+    const int32_t f = s.phaseFrames;
+    if (f == 1) {
+        w.requestSound(37);
+        spawnBanner(w, 117, 320, 240, static_cast<float>(winner));
+    }
+    for (const MatchWonPiece& piece : kMatchWonPieces[winner])
+        if (piece.frame == f) spawnBanner(w, piece.kind, piece.x, piece.y, piece.z);
+    if (f == 1) setReferee(w, kRefereeMatchOver);
+    if (f == 22) w.screenShake = ScreenShake{1, 10, 40};
+    s.phaseFrames += 1;
+    if (s.phaseFrames == 250) setPhase(w, kMatchOver);
+}
+
+// The match-won banner; the side's pose is reset so that the match-won phase
+// can pose it again.
+void enterMatchWon(MatchWorld& w, Side winner) {
+    spawnBanner(w, 110, 320, 240, 0, 720);
+    pose(w.players[winner], 0);
+    setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
+}
+
+// Phases 6 and 7: test first, count last.
+void runTimeUpWithLeader(MatchWorld& w) {
+    MatchScore& s = w.score;
+    const Side leader = s.phase == kTimeUpLeftAhead ? kLeftSide : kRightSide;
+    if (discIsDead(w.disc, true)) {
+        for (Side side = 0; side < kSideCount; ++side) {
+            PlayerRecord& p = w.players[side];
+            const ActionState wanted = side == leader ? kSetWinnerPose : kLoserPose;
+            if (p.actionState != wanted && p.z == 0) pose(p, wanted);
+        }
+    }
+    if (w.disc.phase == kDiscWaiting || w.disc.phase == kDiscHeld) groundDisc(w.disc);
+    if (s.phaseFrames == 70) {
+        if (s.setsWon[leader] >= kSetsForMatch)
+            enterMatchWon(w, leader);
+        else
+            announceSetWon(w);
+    }
+    // Counted also when the match-won phase has just begun, which so starts at 1.
+    s.phaseFrames += 1;
+    if (s.phaseFrames >= 200) startNewSet(w);
+}
+
+// Phase 8.
+void runTimeUpLevel(MatchWorld& w) {
+    MatchScore& s = w.score;
+    s.phaseFrames += 1;
+    if (discIsDead(w.disc, true)) {
+        for (PlayerRecord& p : w.players)
+            if (p.actionState != kLoserPose && p.z == 0) pose(p, kLoserPose);
+    }
+    if (w.disc.phase == kDiscWaiting || w.disc.phase == kDiscHeld) groundDisc(w.disc);
+    const bool leftHasMatch = s.setsWon[0] >= kSetsForMatch;
+    const bool rightHasMatch = s.setsWon[1] >= kSetsForMatch;
+    if (s.phaseFrames == 70) {
+        if (leftHasMatch && !rightHasMatch) {
+            enterMatchWon(w, kLeftSide);
+        } else if (rightHasMatch && !leftHasMatch) {
+            enterMatchWon(w, kRightSide);
+        } else {
+            // Drawn set, with or without a sudden death to follow.
+            w.requestSound(32);
+            spawnBanner(w, 118, 320, 260);
+        }
+    }
+    if (s.phaseFrames < 180) return;
+    setPhase(w, kSetIntro);
+    s.points[0] = s.points[1] = 0;
+    if (leftHasMatch && rightHasMatch) {
+        w.requestSound(33);
+        w.requestSound(12);
+        spawnBanner(w, 116, 840, 216, 0, 180);
+        spawnBanner(w, 116, -200, 264, 0, 0);
+        spawnBanner(w, 109, 320, 240, 0, 720);
+        s.phase = kSuddenDeathIntro;
+        s.clock = kFullClock;
+    }
+    w.players[0].stateFrames = 10000;
+    w.players[1].stateFrames = 10000;
+    w.disc.phase = kDiscOutOfPlay;
+    w.disc.timer = 10000;
+}
+
+// Phase 9: no set banner, no goal labels, the clock stays full.
+void runSuddenDeathIntro(MatchWorld& w) {
+    MatchScore& s = w.score;
+    s.phaseFrames += 1;
+    const int32_t f = s.phaseFrames;
+    requestIntroSounds(w, f);
+    spawnIntroStreaks(w, f);
+    if (f != 190) return;
+    spawnBanner(w, 106, 320, 240);
+    addServeRing(w);
+    if (gameRand() % 2 != 0) {
+        w.referee.state = kRefereeServeRight;
+        w.disc.vx = 2;
+    } else {
+        w.referee.state = kRefereeServeLeft;
+        w.disc.vx = -2;
+    }
+    w.disc.vy = -2;
+    w.disc.vz = 12;
+    setPhase(w, kSuddenDeath);
+}
+
+// Phase 10: the first point wins (the left side is tested first); the set
+// phase then finds three sets and ends the match.
+void runSuddenDeath(MatchWorld& w) {
+    MatchScore& s = w.score;
+    if (s.points[0] >= 1) {
+        s.setsWon[0] += 1;
+        setPhase(w, kLeftWonSet);
+        setReferee(w, kRefereeLeftWonSet);
+    } else if (s.points[1] >= 1) {
+        s.setsWon[1] += 1;
+        setPhase(w, kRightWonSet);
+        setReferee(w, kRefereeRightWonSet);
+    }
+}
+
+}  // namespace
+
+void MatchWorld::updateMatchFlow() {
+    switch (score.phase) {
+    case kSetIntro: runSetIntro(*this); break;
+    case kPlay: runPlay(*this); break;
+    case kLeftWonSet:
+    case kRightWonSet: runSetWonOnPoints(*this); break;
+    case kLeftWonMatch:
+    case kRightWonMatch: runMatchWon(*this); break;
+    case kTimeUpLeftAhead:
+    case kTimeUpRightAhead: runTimeUpWithLeader(*this); break;
+    case kTimeUpLevel: runTimeUpLevel(*this); break;
+    case kSuddenDeathIntro: runSuddenDeathIntro(*this); break;
+    case kSuddenDeath: runSuddenDeath(*this); break;
+    default: break;  // match over, or any other value: nothing
+    }
+}
