@@ -8,17 +8,6 @@
 
 namespace {
 
-void setCourt(MatchWorld& w) {
-    CourtBounds& c = w.court;
-    c.left = 17;
-    c.right = 623;
-    c.top = 140;
-    c.bottom = 420;
-    c.centreX = 320;
-    c.leftHalfMaxX = 300;
-    c.rightHalfMinX = 340;
-}
-
 void fillEffectPoolsHalf(MatchWorld& w) {
     for (EffectKind kind = 4; kind < kEffectKindCount; ++kind) {
         const EffectPoolLayout& row = kEffectPoolLayout[kind];
@@ -59,7 +48,10 @@ void setFighters(MatchWorld& w) {
 void BM_WorldFrame(benchmark::State& state) {
     auto world = std::make_unique<MatchWorld>();
     MatchWorld& w = *world;
-    setCourt(w);
+    w.players[0].fighterKind = 2;
+    w.players[1].fighterKind = 3;
+    w.initCommands();
+    w.setupStage(0);
     setFighters(w);
     fillEffectPoolsHalf(w);
     fillParticlesHalf(w);
