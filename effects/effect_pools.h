@@ -23,88 +23,109 @@ struct SlotRange {
 };
 constexpr SlotRange kNoBand{0, -1};
 
+// Which of the three band passes advance a kind's bands: each pass named
+// here runs the kind's update over that kind's own band. A band that no pass
+// advances (kind 4's player bands, say) is never filled either.
+enum EffectPass : uint8_t {
+    PassNone = 0,
+    PassLeft = 1,     // updateLeftEffects
+    PassRight = 2,    // updateRightEffects
+    PassNeutral = 4,  // updateNeutralEffects
+    PassLR = PassLeft | PassRight,
+    PassLRN = PassLeft | PassRight | PassNeutral,
+};
+
 struct EffectPoolLayout {
     EffectKind poolKind;  // the kind whose pool it uses (19 for 20, 21 for 22)
     int16_t size;         // slots in the pool (0 on a row that shares a pool)
     SlotRange left;       // left player's band
     SlotRange right;      // right player's band
     SlotRange neutral;    // disc, stage and match band
+    uint8_t passes;       // EffectPass bits
 };
 
 // clang-format off
 inline constexpr EffectPoolLayout kEffectPoolLayout[kEffectKindCount] = {
-    //  pool size   left       right      neutral
-    {  0,  60, { 0, 19}, {20, 39}, {40, 59}},  // 0: neutral splits by angle (40-49 at 0, 50-59 else)
-    {  1,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    {  2,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    {  3,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    {  4,  12, { 0,  3}, { 4,  7}, { 8, 11}},
-    {  5,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    {  6,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    {  7,  30, { 0,  9}, {10, 19}, {20, 29}},
-    {  8,  60, { 0, 19}, {20, 39}, {40, 59}},
-    {  9,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 10,  90, { 0, 29}, {30, 59}, {60, 89}},
-    { 11,   9, { 0,  2}, { 3,  5}, { 6,  8}},
-    { 12,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 13,  40, { 0,  9}, {10, 19}, {20, 29}},  // slice 30-39 moves during hit-stop
-    { 14,  12, { 0,  3}, { 4,  7}, { 8, 11}},
-    { 15,  30, { 0,  9}, {10, 19}, {20, 29}},
-    { 16,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 17,  50, { 0, 19}, {20, 39}, {40, 49}},
-    { 18,   9, { 0,  2}, { 3,  5}, { 6,  8}},
-    { 19, 110, { 0, 14}, {30, 44}, {60, 89}},  // shared with 20; slice 90-109 moves during hit-stop
-    { 19,   0, {15, 29}, {45, 59}, kNoBand },  // 20: second half of each player band
-    { 21, 100, { 0, 14}, {30, 44}, {60, 69}},  // shared with 22; slices 70-79 (overlay), 80-99
-    { 21,   0, {15, 29}, {45, 59}, kNoBand },  // 22: second half of each player band
-    { 23,  32, { 0,  7}, { 8, 15}, {16, 23}},  // slice 24-31 written by the cut-in
-    { 24,   6, kNoBand,  kNoBand,  { 0,  5}},
-    { 25,  12, kNoBand,  kNoBand,  { 0, 11}},
-    { 26,  60, { 0,  9}, {10, 19}, {20, 59}},
-    { 27,   6, kNoBand,  kNoBand,  { 0,  5}},
-    { 28,  80, { 0, 19}, {20, 39}, {40, 59}},  // slots 60-79 are never used
-    { 29,  30, { 0,  9}, {10, 19}, {20, 29}},
-    { 30,   4, kNoBand,  kNoBand,  { 0,  3}},
-    { 31,  30, { 0,  9}, {10, 19}, {20, 29}},
-    { 32,   4, { 0,  0}, { 1,  1}, { 2,  3}},
-    { 33,   4, { 0,  0}, { 1,  1}, { 2,  3}},
-    { 34,  12, { 0,  3}, { 4,  7}, { 8, 11}},
-    { 35,  12, { 0,  3}, { 4,  7}, { 8, 11}},
-    { 36,  40, { 0,  9}, {10, 19}, {20, 39}},
-    { 37,   9, { 0,  2}, { 3,  5}, { 6,  8}},
-    { 38,   9, { 0,  2}, { 3,  5}, { 6,  8}},
-    { 39,   9, { 0,  2}, { 3,  5}, { 6,  8}},
-    { 40,   2, kNoBand,  { 0,  0}, { 1,  1}},
-    { 41,   2, kNoBand,  { 0,  0}, { 1,  1}},
-    { 42,  30, { 0,  9}, {10, 19}, {20, 29}},
-    { 43,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 44,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 45,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    { 46,   6, { 0,  1}, { 2,  3}, { 4,  5}},
-    { 47,  30, { 0,  9}, {10, 19}, {20, 29}},
-    { 48,  30, { 0,  4}, { 5,  9}, {10, 29}},
-    { 49,   7, { 0,  2}, { 3,  5}, { 6,  6}},
-    { 50,   7, { 0,  2}, { 3,  5}, { 6,  6}},
-    { 51,  12, { 0,  4}, { 5,  9}, {10, 11}},
-    { 52,   5, { 0,  1}, { 2,  3}, { 4,  4}},
-    { 53,   5, { 0,  1}, { 2,  3}, { 4,  4}},
-    { 54,   5, { 0,  1}, { 2,  3}, { 4,  4}},
-    { 55,   5, { 0,  1}, { 2,  3}, { 4,  4}},
-    { 56,   5, { 0,  1}, { 2,  3}, { 4,  4}},
-    { 57,  21, { 0,  9}, {10, 19}, {20, 20}},
-    { 58,  21, { 0,  9}, {10, 19}, {20, 20}},
-    { 59,  70, { 0, 29}, {30, 59}, {60, 69}},
-    { 60,   2, { 0,  0}, { 1,  1}, kNoBand },
-    { 61,  60, { 0,  9}, {10, 19}, {20, 59}},
-    { 62,  60, { 0, 19}, {20, 39}, {40, 59}},
-    { 63,  10, kNoBand,  kNoBand,  { 4,  9}},  // slots 0-3 are never used
-    { 64,   2, kNoBand,  kNoBand,  { 0,  1}},
-    { 65,  10, { 0,  1}, { 2,  3}, { 4,  9}},
-    { 66,  24, { 0,  7}, { 8, 15}, {16, 23}},
-    { 67,   8, { 0,  1}, { 2,  3}, { 4,  7}},
-    { 68,   2, kNoBand,  kNoBand,  { 0,  1}},
+    //  pool size   left       right      neutral    passes
+    {  0,  60, { 0, 19}, {20, 39}, {40, 59}, PassNeutral},  // 0: neutral splits by angle (40-49 at 0, 50-59 else)
+    {  1,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
+    {  2,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
+    {  3,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
+    {  4,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassNeutral},
+    {  5,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassNeutral},
+    {  6,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
+    {  7,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
+    {  8,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
+    {  9,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
+    { 10,  90, { 0, 29}, {30, 59}, {60, 89}, PassLRN},
+    { 11,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLRN},
+    { 12,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
+    { 13,  40, { 0,  9}, {10, 19}, {20, 29}, PassLRN},  // slice 30-39 moves during hit-stop
+    { 14,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassLRN},
+    { 15,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
+    { 16,  60, { 0, 19}, {20, 39}, {40, 59}, PassLR},
+    { 17,  50, { 0, 19}, {20, 39}, {40, 49}, PassLR},
+    { 18,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLR},
+    { 19, 110, { 0, 14}, {30, 44}, {60, 89}, PassLRN},  // shared with 20; slice 90-109 moves during hit-stop
+    { 19,   0, {15, 29}, {45, 59}, kNoBand , PassLRN},  // 20: second half of each player band
+    { 21, 100, { 0, 14}, {30, 44}, {60, 69}, PassLRN},  // shared with 22; slices 70-79 (overlay), 80-99
+    { 21,   0, {15, 29}, {45, 59}, kNoBand , PassLRN},  // 22: second half of each player band
+    { 23,  32, { 0,  7}, { 8, 15}, {16, 23}, PassLRN},  // slice 24-31 written by the cut-in
+    { 24,   6, kNoBand,  kNoBand,  { 0,  5}, PassNone},
+    { 25,  12, kNoBand,  kNoBand,  { 0, 11}, PassNone},
+    { 26,  60, { 0,  9}, {10, 19}, {20, 59}, PassLRN},
+    { 27,   6, kNoBand,  kNoBand,  { 0,  5}, PassNone},
+    { 28,  80, { 0, 19}, {20, 39}, {40, 59}, PassLRN},  // slots 60-79 are never used
+    { 29,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
+    { 30,   4, kNoBand,  kNoBand,  { 0,  3}, PassNeutral},
+    { 31,  30, { 0,  9}, {10, 19}, {20, 29}, PassLR},
+    { 32,   4, { 0,  0}, { 1,  1}, { 2,  3}, PassNeutral},
+    { 33,   4, { 0,  0}, { 1,  1}, { 2,  3}, PassNeutral},
+    { 34,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassLR},
+    { 35,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassNeutral},
+    { 36,  40, { 0,  9}, {10, 19}, {20, 39}, PassLRN},
+    { 37,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassNeutral},
+    { 38,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLR},
+    { 39,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLRN},
+    { 40,   2, kNoBand,  { 0,  0}, { 1,  1}, PassNeutral},
+    { 41,   2, kNoBand,  { 0,  0}, { 1,  1}, PassNeutral},
+    { 42,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
+    { 43,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
+    { 44,  60, { 0, 19}, {20, 39}, {40, 59}, PassLR},
+    { 45,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
+    { 46,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLRN},
+    { 47,  30, { 0,  9}, {10, 19}, {20, 29}, PassNeutral},
+    { 48,  30, { 0,  4}, { 5,  9}, {10, 29}, PassNeutral},
+    { 49,   7, { 0,  2}, { 3,  5}, { 6,  6}, PassLR},
+    { 50,   7, { 0,  2}, { 3,  5}, { 6,  6}, PassLR},
+    { 51,  12, { 0,  4}, { 5,  9}, {10, 11}, PassLR},
+    { 52,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
+    { 53,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
+    { 54,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
+    { 55,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
+    { 56,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
+    { 57,  21, { 0,  9}, {10, 19}, {20, 20}, PassLR},
+    { 58,  21, { 0,  9}, {10, 19}, {20, 20}, PassLR},
+    { 59,  70, { 0, 29}, {30, 59}, {60, 69}, PassLR},
+    { 60,   2, { 0,  0}, { 1,  1}, kNoBand , PassLR},
+    { 61,  60, { 0,  9}, {10, 19}, {20, 59}, PassLRN},
+    { 62,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
+    { 63,  10, kNoBand,  kNoBand,  { 4,  9}, PassNeutral},  // slots 0-3 are never used
+    { 64,   2, kNoBand,  kNoBand,  { 0,  1}, PassNeutral},
+    { 65,  10, { 0,  1}, { 2,  3}, { 4,  9}, PassLRN},
+    { 66,  24, { 0,  7}, { 8, 15}, {16, 23}, PassLRN},
+    { 67,   8, { 0,  1}, { 2,  3}, { 4,  7}, PassLRN},
+    { 68,   2, kNoBand,  kNoBand,  { 0,  1}, PassNeutral},
 };
 // clang-format on
+
+// The fixed slices outside the bands, filled only by direct writers.
+constexpr SlotRange kKind13HitStopSlice{30, 39};   // moves during hit-stop; never filled
+constexpr SlotRange kKind19HitStopSlice{90, 109};  // moves during hit-stop; never filled
+constexpr SlotRange kKind21OverlaySlice{70, 79};   // moves during hit-stop, drawn over everything
+constexpr SlotRange kKind21SystemSlice{80, 99};    // moves with the system effects; never filled
+constexpr SlotRange kKind23CutInSlice{24, 31};     // written by the cut-in, moves during hit-stop
+// Kinds 24, 25 and 27 (the cut-in's) have only a neutral band, which moves during hit-stop.
 
 // Kind 0's neutral band splits by the spawn angle: behind the disc at 0.
 constexpr SlotRange kKind0NeutralBehind{40, 49};
