@@ -8,8 +8,8 @@ const FighterDrivers kFighterDriverRows[3] = {
     // J
     {nullptr, nullptr, nullptr, &MatchWorld::moveFighterJLeft, &MatchWorld::moveFighterJRight,
      &MatchWorld::initCommandsJLeft, &MatchWorld::initCommandsJRight},
-    // C
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight,
+    // C (the CPU copy comes with the CPU opponent)
+    {&MatchWorld::updateFighterCLeft, &MatchWorld::updateFighterCRight, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight,
      &MatchWorld::initCommandsCLeft, &MatchWorld::initCommandsCRight},
     // D
     {nullptr, nullptr, nullptr, &MatchWorld::moveFighterDLeft, &MatchWorld::moveFighterDRight,

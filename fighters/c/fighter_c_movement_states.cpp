@@ -1,0 +1,173 @@
+// Standing, walking, falling, landing, jumping, dashing and the crashed dash,
+// with the catches that can happen in them. The control source starts most
+// of these states and the movement step moves the fighter; the steps here set
+// boxes, catch, count frames and end the states that end by time.
+#include "fighters/c/fighter_c_catch.h"
+#include "fighters/c/fighter_c_copy.h"
+#include "shell/game_random.h"
+
+// The box in which a standing, walking or jumping fighter catches.
+static void setBodyCatchBox(FighterCCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
+
+// Stand and walk share one step; the stand also rests its body.
+static void standOrWalk(FighterCCopy& c, bool stand)
+{
+    PlayerRecord& p = c.p;
+    c.soundLatch = 0;
+    p.timingFactor = 1.0f;
+    if (stand) {
+        p.z = 0.0f;
+        p.vx = p.vy = p.vz = 0.0f;
+    }
+    c.controlCall(0);
+    setBodyCatchBox(c);
+    if (c.discDangerous())
+        c.hitTest();
+    else
+        tryCatch(c, stand ? kStandCatch : kWalkCatch);
+    // Counted after the control call and the catch, so a state started or a
+    // hold entered on this frame already reads one more.
+    p.stateFrames += 1;
+    if (p.stateFrames == (stand ? 55 : 25)) p.stateFrames = 0;
+}
+
+void fighterCStand(FighterCCopy& c) { standOrWalk(c, true); }
+
+void fighterCWalk(FighterCCopy& c) { standOrWalk(c, false); }
+
+void fighterCFall(FighterCCopy& c)
+{
+    PlayerRecord& p = c.p;
+    c.soundLatch = 0;
+    p.stateFrames += 1;
+    if (p.stateFrames == 7) p.stateFrames = 0;
+    c.controlCall(31);
+    c.hitTest();
+}
+
+void fighterCLanding(FighterCCopy& c)
+{
+    PlayerRecord& p = c.p;
+    c.soundLatch = 0;
+    c.controlCall(99999);
+    p.stateFrames += 1;
+    if (p.stateFrames == 2) {
+        p.actionState = 0;
+        p.stateFrames = 0;
+    }
+    c.hitTest();
+}
+
+// The jumps that pass backward turn into a fall after 23 frames.
+static int32_t backwardJumpFall(const FighterCCopy& c, int32_t state)
+{
+    // Backward is leftward for the left copy and rightward for the right copies.
+    const int32_t back = c.isLeft() ? 12 : 13;
+    const int32_t backUp = c.isLeft() ? 16 : 17;
+    const int32_t backDown = c.isLeft() ? 18 : 19;
+    if (state == back || state == backUp) return 9;
+    if (state == backDown) return 20;
+    return -1;
+}
+
+void fighterCJump(FighterCCopy& c)
+{
+    PlayerRecord& p = c.p;
+    const int32_t f = p.stateFrames;
+    c.soundLatch = 0;
+    p.timingFactor = 1.0f;
+    if (f <= 20) setBodyCatchBox(c);
+    c.controlCall(f <= 4 ? 31 : 32);
+    p.stateFrames += 1;
+    if (f + 1 <= 20) {
+        // Early in the jump a dangerous disc, or one that skims the ground,
+        // passes through the fighter untouched.
+        if (c.disc.z < -10.0f) tryCatch(c, kAirCatch);
+    } else {
+        c.hitTest();
+    }
+    if (f + 1 >= 23) {
+        const int32_t fall = backwardJumpFall(c, p.actionState);
+        if (fall >= 0) {
+            p.actionState = fall;
+            p.stateFrames = 0;
+        }
+    }
+}
+
+// The dash by its screen direction: heading, catch box and the point at which
+// its streaks scatter. The same on both sides.
+struct DashDirection {
+    float heading;
+    CollisionBox box; // offsets from (X, Y)
+    bool scatterX;
+    bool scatterY;
+};
+
+static const DashDirection kDashDirections[8] = {
+    {180.0f, {-65, -38, 40, 38}, false, true}, // 21 left
+    {0.0f, {-40, -38, 65, 38}, false, true},   // 22 right
+    {270.0f, {-38, -65, 38, 40}, true, false}, // 23 up
+    {90.0f, {-38, -40, 38, 65}, true, false},  // 24 down
+    {225.0f, {-65, -65, 40, 40}, true, true},  // 25 up-left
+    {315.0f, {-40, -65, 65, 40}, true, true},  // 26 up-right
+    {135.0f, {-65, -40, 40, 65}, true, true},  // 27 down-left
+    {45.0f, {-40, -40, 65, 65}, true, true},   // 28 down-right
+};
+
+void fighterCDash(FighterCCopy& c)
+{
+    PlayerRecord& p = c.p;
+    // The CPU control turns an early dash into a jump with its own context.
+    const int32_t early = c.source == FighterControl::Cpu ? 60 : 70;
+    c.controlCall(p.stateFrames <= 10 ? early : 999999);
+    if (p.stateFrames == 1) c.sound(4);
+    p.stateFrames += 1;
+    const int32_t f = p.stateFrames;
+    if (f >= 12) {
+        p.actionState = 10;
+        p.stateFrames = 0;
+        return;
+    }
+    // The right copies can be hit two frames earlier in their dash.
+    if (f >= (c.isLeft() ? 11 : 9)) c.hitTest();
+    c.trail(10, 1);
+
+    if (p.actionState < 21 || p.actionState > 28) return; // the control call or a hit ended the dash
+    const DashDirection& dir = kDashDirections[p.actionState - 21];
+    if (f <= 10) p.catchBox = c.boxAround(dir.box.left, dir.box.top, dir.box.right, dir.box.bottom);
+    if (f == 2) {
+        c.ownEffect(18, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
+        c.ownEffect(15, 0, 0.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
+    }
+    if (f % 2 == 0 && f >= 4 && f <= 10) {
+        float x = p.x;
+        float y = p.y;
+        if (dir.scatterX) {
+            const int r = gameRand() % 80;
+            // The right copies scatter the other way along x.
+            x = c.isLeft() ? p.x - 40.0f + r : p.x + 40.0f - r;
+        }
+        if (dir.scatterY) {
+            const int r = gameRand() % 80;
+            // The purely sideways dashes scatter further up than down.
+            y = (dir.scatterX ? p.y - 40.0f : p.y - 60.0f) + r;
+        }
+        c.ownEffect(17, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
+    }
+    tryCatch(c, kDashCatch);
+}
+
+void fighterCCrashedDash(FighterCCopy& c)
+{
+    PlayerRecord& p = c.p;
+    c.controlCall(99999);
+    p.stateFrames += 1;
+    if (p.stateFrames == 8) {
+        p.actionState = 10;
+        p.stateFrames = 0;
+    }
+    p.catchBox = c.boxAround(-25, -25, 25, 25);
+    // A crashed dash is never hit: a dangerous disc passes it by.
+    tryCatch(c, kCrashCatch);
+}
