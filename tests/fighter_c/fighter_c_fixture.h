@@ -1,0 +1,121 @@
+#pragma once
+// A headless match world with fighter C on both sides, the real readers,
+// disc and movement, and scripted keys.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/game_random.h"
+#include "shell/input_manager.h"
+#include "shell/input_record.h"
+#include "world/match_world.h"
+
+class FighterCWorld : public ::testing::Test {
+protected:
+    MatchWorld world;
+    InputManager inputs{nullptr};
+
+    void SetUp() override
+    {
+        world.resetAll();
+        setGameRandomState(1);
+        world.setInputManager(&inputs);
+        inputs.clearRecords();
+        world.players[0].fighterKind = 2;
+        world.players[1].fighterKind = 2;
+        world.initCommands();
+        setCourt();
+        // Both fighters standing in the middle of their halves, the disc out of the way.
+        placeStanding(0, 160.0f, 240.0f);
+        placeStanding(1, 480.0f, 240.0f);
+        world.disc = DiscState{};
+        world.disc.x = 320.0f;
+        world.disc.y = 40.0f;
+        world.disc.z = -10.0f;
+        world.timers.discDelayFrames = -1;
+        takeSounds();
+    }
+
+    // The court of the first stage: goal lines 17 and 623, walls 140 and 420.
+    void setCourt()
+    {
+        CourtBounds& c = world.court;
+        c.stage = 0;
+        c.top = 140.0f;
+        c.bottom = 420.0f;
+        c.left = 17.0f;
+        c.right = 623.0f;
+        c.centreX = 320.0f;
+        c.leftHalfMaxX = 300.0f;
+        c.rightHalfMinX = 340.0f;
+        c.barrier = CollisionBox{310, 140, 330, 420};
+    }
+
+    PlayerRecord& player(int side) { return world.players[side]; }
+    InputRecord& keys(int side) { return *inputs.record(side); }
+
+    void placeStanding(int side, float x, float y)
+    {
+        PlayerRecord& p = world.players[side];
+        p.x = x;
+        p.y = y;
+        p.z = 0.0f;
+        p.vx = p.vy = p.vz = 0.0f;
+        p.actionState = 0;
+        p.stateFrames = 0;
+        p.timingFactor = 1.0f;
+    }
+
+    // The disc held by a side at its hand, as after a catch.
+    void holdDisc(int side)
+    {
+        PlayerRecord& p = world.players[side];
+        world.disc.x = p.x;
+        world.disc.y = p.y;
+        world.disc.z = -10.0f;
+        world.disc.phase = 6;
+        world.disc.hitBox = CollisionBox{};
+    }
+
+    // A flying disc at (x, y, z) with its box around it.
+    void flyDiscAt(float x, float y, float z, int phase = 1)
+    {
+        DiscState& d = world.disc;
+        d.x = x;
+        d.y = y;
+        d.z = z;
+        d.phase = phase;
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        d.hitBox = CollisionBox{ix - 18, iy - 18, ix + 18, iy + 18};
+    }
+
+    // One frame of a side's state machine alone.
+    void runMachine(int side)
+    {
+        if (side == 0)
+            world.updateFighterCLeft(0);
+        else
+            world.updateFighterCRight(1);
+    }
+
+    // One frame of a side's machine and its movement step.
+    void runFighter(int side)
+    {
+        runMachine(side);
+        if (side == 0)
+            world.moveFighterCLeft(0);
+        else
+            world.moveFighterCRight(1);
+    }
+
+    // The sounds requested since the last call, in slot order; the queue is emptied.
+    std::vector<int> takeSounds()
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < kMusicSoundSlot; ++i) {
+            if (world.soundQueue[i].pending) ids.push_back(world.soundQueue[i].soundId);
+            world.soundQueue[i].pending = 0;
+        }
+        return ids;
+    }
+};
