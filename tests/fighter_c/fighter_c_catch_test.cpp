@@ -233,6 +233,9 @@ TEST_F(FighterCWorld, SlideOverTheGoalLineConcedesOrCharges)
             EXPECT_FLOAT_EQ(world.disc.x, 0.0f);
             EXPECT_FLOAT_EQ(p.heading, 12.0f);
             EXPECT_EQ(world.timers.hitStopFrames, 10);
+            world.updateStage(); // the goal end gives the point to the right side
+            EXPECT_GT(world.score.points[1], 0);
+            EXPECT_EQ(world.score.points[0], 0);
             continue;
         }
         EXPECT_EQ(p.actionState, 59);

@@ -163,6 +163,25 @@ TEST_P(FighterCLobTable, SoundsReleasesAndEnds)
     EXPECT_FLOAT_EQ(world.disc.knockZ, 15.0f);
 }
 
+// With no key held the ground lob comes down in the middle of the far half:
+// (623 - 340) x 0.5 + 340 = 481.5 for the left side, mirrored for the right.
+TEST_F(FighterCWorld, GroundLobLandsInTheMiddleOfTheFarHalf)
+{
+    for (int side = 0; side < 2; ++side) {
+        SetUp();
+        PlayerRecord& p = player(side);
+        holdDisc(side);
+        p.actionState = 39;
+        p.stateFrames = 1;
+        for (int frame = 0; frame < 80 && world.disc.z < 0.0f; ++frame) {
+            runMachine(side);
+            world.updateDisc();
+            world.moveDisc();
+        }
+        EXPECT_NEAR(world.disc.x, side == 0 ? 481.5f : 640.0f - 481.5f, 0.05f) << "side " << side;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lobs, FighterCLobTable,
                          ::testing::Values(LobCase{39, 1, 9, 16, 35, 0}, // from the ground hold
                                            LobCase{46, 0, 5, 12, 24, 11}));
