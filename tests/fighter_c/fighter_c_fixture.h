@@ -25,9 +25,19 @@ protected:
         world.players[1].fighterKind = 2;
         world.initCommands();
         setCourt();
+        // One standing frame on each side clears the copies' throw-sound
+        // latches, which outlive any single world.
+        world.disc.hitBox = CollisionBox{};
+        placeStanding(0, 160.0f, 240.0f);
+        placeStanding(1, 480.0f, 240.0f);
+        runMachine(0);
+        runMachine(1);
         // Both fighters standing in the middle of their halves, the disc out of the way.
         placeStanding(0, 160.0f, 240.0f);
         placeStanding(1, 480.0f, 240.0f);
+        world.players[0].powerGauge = 0.0f;
+        world.players[1].powerGauge = 0.0f;
+        setGameRandomState(1);
         world.disc = DiscState{};
         world.disc.x = 320.0f;
         world.disc.y = 40.0f;
