@@ -110,6 +110,63 @@ TEST_F(FighterCWorld, AirCatchTakesPartOfTheKnockIntoTheFall)
     EXPECT_FLOAT_EQ(p.vz, 0.0f);
 }
 
+// A dash catch slides on from the dash's own count, by the dash's direction;
+// a backward dash first loses 0.4 of its speed.
+TEST_F(FighterCWorld, DashCatchSlidesByDirection)
+{
+    struct Case {
+        int side, dash, slide;
+        bool backward;
+    };
+    const Case cases[] = {
+        {0, 21, 56, true}, {0, 22, 55, false}, {0, 23, 57, false}, {0, 24, 58, false},
+        {0, 25, 56, true}, {0, 28, 58, false}, {1, 22, 55, true},  {1, 21, 56, false},
+        {1, 26, 57, true}, {1, 27, 56, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PlayerRecord& p = player(c.side);
+        p.actionState = c.dash;
+        p.stateFrames = 2; // counted to 3 before the catch
+        p.vx = 10.0f;
+        p.vy = -5.0f;
+        flyDiscAt(p.x, p.y, -10.0f);
+        world.disc.knockX = 6.0f;
+        world.disc.knockY = 0.0f;
+        world.disc.knockZ = 4.0f; // count 3 + 6 + 0 + 4 = 13: 4 frames
+        runMachine(c.side);
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << " dash " << c.dash);
+        EXPECT_EQ(p.actionState, c.slide);
+        EXPECT_EQ(p.stateFrames, 0);
+        EXPECT_FLOAT_EQ(p.moveSpeed, 4.0f);
+        const float keep = c.backward ? 0.6f : 1.0f;
+        EXPECT_NEAR(p.vx, 10.0f * keep + 12.0f, 1e-5);
+        EXPECT_NEAR(p.heading, (10.0f * keep + 12.0f) / 4.0f, 1e-5);
+        EXPECT_NEAR(p.aimAngle, -5.0f * keep / 4.0f, 1e-5);
+        EXPECT_EQ(world.disc.phase, 6);
+        EXPECT_FLOAT_EQ(world.disc.z, -10.0f);
+    }
+}
+
+// A crashed dash takes the disc without gauge or burst and leaves its box.
+TEST_F(FighterCWorld, CrashedDashCatchesWithoutGain)
+{
+    PlayerRecord& p = player(0);
+    p.actionState = 31;
+    p.stateFrames = 3;
+    p.powerGauge = 50.0f;
+    flyDiscAt(p.x + 10.0f, p.y, -30.0f);
+    world.disc.knockX = -20.0f; // 20 x 0.32: 6 frames at 2 x knock / 6
+    runMachine(0);
+    EXPECT_EQ(p.actionState, 52);
+    EXPECT_EQ(p.stateFrames, 6);
+    EXPECT_EQ(world.timers.hitStopFrames, 2);
+    EXPECT_NEAR(p.powerGauge, 50.01f, 1e-4);
+    EXPECT_NEAR(p.vx, -40.0f / 6.0f, 1e-5);
+    EXPECT_FLOAT_EQ(world.disc.z, -10.0f);
+    EXPECT_NE(world.disc.hitBox.right, 0);
+}
+
 // The ground hold's timing ramp and its own throw after 80 frames.
 TEST_F(FighterCWorld, GroundHoldRampsTheFactorAndThrowsAtEighty)
 {
