@@ -22,14 +22,13 @@ void fillParticlesHalf(MatchWorld& w) {
     for (int i = 0; i < kStreakParticleCount / 2; ++i) w.spawnStreakParticle(320, 280, -10, 1, 1, 1, 3, i * 7.0f);
 }
 
-// Both fighters walk across their halves, the disc flies; the movement keeps
-// them inside, so the frame can be repeated indefinitely.
+// Fighter C on both sides (its state machines run), walking; the disc flies.
+// The fighters are put back every few frames, so the frame can be repeated.
 void setFighters(MatchWorld& w) {
-    const int kinds[2] = {2, 3};
     const float xs[2] = {150.0f, 480.0f};
     for (int side = 0; side < 2; ++side) {
         PlayerRecord& p = w.players[side];
-        p.fighterKind = kinds[side];
+        p.fighterKind = 2;
         p.x = xs[side];
         p.y = 280.0f;
         p.actionState = 3;
@@ -49,7 +48,7 @@ void BM_WorldFrame(benchmark::State& state) {
     auto world = std::make_unique<MatchWorld>();
     MatchWorld& w = *world;
     w.players[0].fighterKind = 2;
-    w.players[1].fighterKind = 3;
+    w.players[1].fighterKind = 2;
     w.initCommands();
     w.setupStage(0);
     setFighters(w);

@@ -9,12 +9,11 @@ constexpr float kAirNudge = 1.5f;
 // Fighter C steers a little in the air with the held directions. The keys are
 // read as they are on both sides: up is up and left is left.
 void nudgeInAir(MovementStep& s) {
-    const InputRecord* in = fighterInput(s.world, s.record);
-    if (in == nullptr) return;
-    if (in->up) s.p.y -= kAirNudge;
-    if (in->down) s.p.y += kAirNudge;
-    if (in->right) s.p.x += kAirNudge;
-    if (in->left) s.p.x -= kAirNudge;
+    const InputRecord& in = s.world.controlInput(s.record);
+    if (in.up) s.p.y -= kAirNudge;
+    if (in.down) s.p.y += kAirNudge;
+    if (in.right) s.p.x += kAirNudge;
+    if (in.left) s.p.x -= kAirNudge;
 }
 
 // Gravity, then the height step; true when the fighter is on the ground.

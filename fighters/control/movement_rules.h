@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "fighters/control/movement_family.h"
-#include "shell/input_record.h"
 #include "world/match_world.h"
 
 // Gravity of every fighter, per frame.
@@ -62,10 +61,6 @@ struct MovementStep {
     // The disc follows the fighter.
     void discToFighter();
 };
-
-// The side's input of this frame (directions read by fighter C's air nudge),
-// or null while the world has no input to read.
-const InputRecord* fighterInput(const MatchWorld& world, int32_t side);
 
 MovementStep makeMovementStep(MatchWorld& world, int32_t fighterKind, int32_t record, int32_t halfSide);
 

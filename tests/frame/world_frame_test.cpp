@@ -128,3 +128,25 @@ TEST_F(WorldFrameTest, InitCommandsFillsEachSideByItsKindAndSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fighter C has both human machines; its CPU copy is not built yet, so under
+// the CPU the right side has nothing to run, while the left side does not
+// care who controls the right.
+TEST_F(WorldFrameTest, EachSideRunsItsMachineThenItsMovementByControlSource) {
+    for (bool rightIsCpu : {false, true}) {
+        SCOPED_TRACE(rightIsCpu ? "right side under the CPU" : "two players");
+        placeFighter(0, 2, 30.0f);   // outer box past the left back line
+        placeFighter(1, 2, 350.0f);  // outer box past the right barrier edge
+        w.initCommands();
+        w.update(rightIsCpu);
+        EXPECT_EQ(w.players[0].actionState, 0);
+        // The machine wrote the box, the movement clamped by it.
+        EXPECT_EQ(w.players[0].outerBox.left, 5);
+        EXPECT_FLOAT_EQ(w.players[0].x, 42.0f);
+        EXPECT_FLOAT_EQ(w.players[1].x, rightIsCpu ? 350.0f : 365.0f);
+    }
+}
+
+}  // namespace
