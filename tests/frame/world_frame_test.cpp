@@ -150,3 +150,23 @@ TEST_F(WorldFrameTest, EachSideRunsItsMachineThenItsMovementByControlSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldFrameTest, AStartDelayHoldsTheFlyingDiscForExactlyItsFrames) {
+    w.disc.phase = 20;
+    w.disc.x = 320;
+    w.disc.y = 280;
+    w.disc.z = -100;
+    w.disc.vx = 4;
+    w.timers.discDelayFrames += 4;
+    for (int frame = 1; frame <= 4; ++frame) {
+        w.update(false);
+        EXPECT_FLOAT_EQ(w.disc.x, 320.0f) << "frame " << frame;
+    }
+    w.update(false);
+    EXPECT_GT(w.disc.x, 320.0f);
+    EXPECT_EQ(w.timers.discDelayFrames, -1);
+}
+
+}  // namespace
