@@ -16,14 +16,29 @@ void nudgeInAir(MovementStep& s) {
     if (in.left) s.p.x -= kAirNudge;
 }
 
-// Gravity, then the height step; true when the fighter is on the ground.
+// The flight of the airborne states and of a refused special: move, keep in
+// the half by the centre, fall; on touching the ground the fighter lands (10).
+// True when it landed this frame.
+bool flyAndLand(MovementStep& s) {
+    PlayerRecord& p = s.p;
+    p.x += p.vx;
+    p.y += p.vy;
+    s.centreClamp();
+    if (!fallOneFrame(p)) return false;
+    p.z = 0;
+    p.stateFrames = 0;
+    p.vz = 0;
+    p.actionState = 10;
+    return true;
+}
+
+}  // namespace
+
 bool fallOneFrame(PlayerRecord& p) {
     p.vz -= kFighterGravity;
     p.z -= p.vz;
     return p.z >= 0;
 }
-
-}  // namespace
 
 void moveWalk(MovementStep& s) {
     s.p.x += s.p.vx;
@@ -32,16 +47,8 @@ void moveWalk(MovementStep& s) {
 }
 
 void moveAirborne(MovementStep& s) {
-    PlayerRecord& p = s.p;
     if (s.family.airNudge) nudgeInAir(s);
-    p.x += p.vx;
-    p.y += p.vy;
-    s.centreClamp();
-    if (!fallOneFrame(p)) return;
-    p.z = 0;
-    p.stateFrames = 0;
-    p.vz = 0;
-    p.actionState = 10;
+    if (!flyAndLand(s)) return;
     if (s.family.landingShake) s.shakeScreen(4, 4);
     s.dust();
     s.sound(kLandingSound);
@@ -78,15 +85,7 @@ void moveJumpThrow(MovementStep& s, bool landingSound) {
 }
 
 void moveFall(MovementStep& s, float dustAngle) {
-    PlayerRecord& p = s.p;
-    p.x += p.vx;
-    p.y += p.vy;
-    s.centreClamp();
-    if (!fallOneFrame(p)) return;
-    p.z = 0;
-    p.stateFrames = 0;
-    p.vz = 0;
-    p.actionState = 10;
+    if (!flyAndLand(s)) return;
     s.dust(dustAngle);
 }
 

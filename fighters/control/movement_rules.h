@@ -64,6 +64,9 @@ struct MovementStep {
 
 MovementStep makeMovementStep(MatchWorld& world, int32_t fighterKind, int32_t record, int32_t halfSide);
 
+// Gravity, then the height step; true when the fighter is on the ground.
+bool fallOneFrame(PlayerRecord& p);
+
 // Rules shared across fighters (defined in the movement_*.cpp files).
 void moveWalk(MovementStep& s);
 void moveAirborne(MovementStep& s);

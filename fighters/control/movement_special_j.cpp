@@ -35,9 +35,7 @@ void moveLeap(MovementStep& s) {
     p.x += p.vx;
     p.y += p.vy;
     s.centreClamp();
-    p.vz -= kFighterGravity;
-    p.z -= p.vz;
-    if (p.z < 0) return;
+    if (!fallOneFrame(p)) return;
     p.z = 0;
     p.vz = 0;
     p.actionState = 10;
