@@ -170,3 +170,36 @@ TEST_F(WorldFrameTest, AStartDelayHoldsTheFlyingDiscForExactlyItsFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dashing fighter C records its trail every frame; frozen, its machine and
+// movement stand still, so its ring gets the empty entry while the other
+// side's ring gets the dash.
+TEST_F(WorldFrameTest, AFrozenSideLeavesItsRingEmptyWhileTheOtherSideRecords) {
+    placeFighter(1, 2, 500.0f);
+    w.initCommands();
+    for (int side = 0; side < 2; ++side) {
+        PlayerRecord& p = w.players[side];
+        p.actionState = 23;
+        p.stateFrames = 3;
+        p.vy = 4.0f;
+    }
+    w.timers.sideFreezeFrames[0] = 1;
+    w.update(false);
+    EXPECT_EQ(w.timers.sideFreezeFrames[0], 0);
+    EXPECT_EQ(w.players[0].stateFrames, 3);
+    EXPECT_FLOAT_EQ(w.players[0].y, 280.0f);
+    EXPECT_EQ(w.playerAfterimages[0][0].state, 0);
+    EXPECT_EQ(w.playerAfterimages[0][0].y, -1000.0f);
+    EXPECT_EQ(w.playerAfterimages[1][0].state, 23);
+    EXPECT_EQ(w.playerAfterimages[1][0].frame, 4);
+    EXPECT_GT(w.playerAfterimages[1][0].y, 280.0f);
+
+    // Thawed, the left side records its dash too.
+    w.update(false);
+    EXPECT_EQ(w.playerAfterimages[0][0].state, 23);
+    EXPECT_EQ(w.playerAfterimages[0][1].y, -1000.0f);
+}
+
+}  // namespace
