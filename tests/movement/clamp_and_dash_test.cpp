@@ -40,6 +40,47 @@ TEST_F(MovementTest, CourtClampByStateFighterAndSide) {
     }
 }
 
+struct EdgeTestCase {
+    const char* what;
+    int kind;
+    int side;
+    int state;
+    int frames;
+    float x, y;
+    float expectedX, expectedY;
+};
+
+// Each box starts with an edge exactly on a limit and the position half a
+// pixel inside it: an inclusive test puts the fighter back on the edge, a
+// strict one leaves it. The family table decides which a state uses.
+const EdgeTestCase kEdgeTestCases[] = {
+    {"C left floor bounce: inclusive", kC, 0, 61, 3, 42.5f, 165.5f, 42.0f, 165.0f},
+    {"C right floor bounce: strict", kC, 1, 61, 3, 365.5f, 165.5f, 365.5f, 165.5f},
+    {"J right floor bounce: x strict, y inclusive", kJ, 1, 61, 3, 370.5f, 170.5f, 370.5f, 170.0f},
+    {"D right floor bounce: x strict, y inclusive", kD, 1, 61, 3, 375.5f, 175.5f, 375.5f, 175.0f},
+    {"J left floor bounce: inclusive", kJ, 0, 61, 3, 47.5f, 170.5f, 47.0f, 170.0f},
+    {"C left recovery slide: inclusive", kC, 0, 53, 1, 42.5f, 165.5f, 42.0f, 165.0f},
+    {"C right recovery slide: strict", kC, 1, 53, 1, 365.5f, 165.5f, 365.5f, 165.5f},
+    {"C left air catch: inclusive", kC, 0, 54, 0, 42.5f, 165.5f, 42.0f, 165.0f},
+    {"C right air catch: strict", kC, 1, 54, 0, 598.5f, 395.5f, 598.5f, 395.5f},
+    {"C right jump throw: strict", kC, 1, 45, 3, 365.5f, 280.0f, 365.5f, 280.0f},
+    {"J right jump throw: inclusive", kJ, 1, 45, 3, 593.5f, 280.0f, 593.0f, 280.0f},
+    {"C left catch slide: strict on both sides", kC, 0, 49, 1, 42.5f, 165.5f, 42.5f, 165.5f},
+};
+
+TEST_F(MovementTest, BoxTestsAreInclusiveOrStrictByStateFighterAndSide) {
+    for (const EdgeTestCase& c : kEdgeTestCases) {
+        SCOPED_TRACE(c.what);
+        w.resetAll();
+        SetUp();
+        PlayerRecord& p = place(c.side, c.kind, c.x, c.y, c.state, c.frames);
+        p.z = -50.0f;
+        move(c.side);
+        EXPECT_FLOAT_EQ(p.x, c.expectedX);
+        EXPECT_FLOAT_EQ(p.y, c.expectedY);
+    }
+}
+
 TEST_F(MovementTest, WalkMovesThenClampsByCentre) {
     PlayerRecord& p = place(0, kC, 270.0f, 150.0f, 3);
     p.vx = 10;
