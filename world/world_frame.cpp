@@ -39,7 +39,7 @@ struct WorldFrameSteps {
     void updateNeutralEffects() { w.updateNeutralEffects(); }
 };
 
-constexpr AfterimageEntry kEmptyAfterimage{0, 0, -1000, 0, 0};
+constexpr AfterimageEntry kEmptyAfterimage{0, 0, kEmptyAfterimageY, 0, 0};
 
 }  // namespace
 
