@@ -7,53 +7,32 @@ struct ClampCase {
     int kind;
     int side;
     int state;
-    float x;
-    float expectedX;
-};
-
-// Box tests see the truncated outer box, centre tests the position itself, so
-// the two differ just inside an edge; the family table decides which a state
-// uses. Court: left 17, barrier edges 300 / 340, right 623.
-const ClampCase kClampCases[] = {
-    {"standing on the edge is not moved", kC, 0, 0, 42.0f, 42.0f},
-    {"standing a little past the edge is put back", kC, 0, 0, 41.9f, 42.0f},
-    {"strict test leaves an edge on the limit", kC, 0, 0, 42.5f, 42.5f},
-    {"crashed state tests inclusively", kC, 0, 30, 42.5f, 42.0f},
-    {"standing past the barrier edge", kC, 0, 0, 290.0f, 275.0f},
-    {"right side standing past its barrier edge", kC, 1, 0, 350.0f, 365.0f},
-    {"J left throw uses the box", kJ, 0, 40, 270.5f, 270.5f},
-    {"J right throw uses the centre", kJ, 1, 40, 593.5f, 593.0f},
-    {"D left throw uses the centre", kD, 0, 40, 265.5f, 265.0f},
-    {"D left wind-up uses the box", kD, 0, 51, 265.5f, 265.5f},
-    {"J right wind-up uses the centre", kJ, 1, 51, 593.5f, 593.0f},
-    {"D deflect uses the centre", kD, 1, 50, 588.5f, 588.0f},
-    {"a state without a rule is not clamped", kC, 0, 10, 5.0f, 5.0f},
-};
-
-TEST_F(MovementTest, CourtClampByStateFighterAndSide) {
-    for (const ClampCase& c : kClampCases) {
-        SCOPED_TRACE(c.what);
-        PlayerRecord& p = place(c.side, c.kind, c.x, 280.0f, c.state);
-        move(c.side);
-        EXPECT_FLOAT_EQ(p.x, c.expectedX);
-        EXPECT_FLOAT_EQ(p.y, 280.0f);
-    }
-}
-
-struct EdgeTestCase {
-    const char* what;
-    int kind;
-    int side;
-    int state;
     int frames;
     float x, y;
     float expectedX, expectedY;
 };
 
-// Each box starts with an edge exactly on a limit and the position half a
-// pixel inside it: an inclusive test puts the fighter back on the edge, a
-// strict one leaves it. The family table decides which a state uses.
-const EdgeTestCase kEdgeTestCases[] = {
+// Box tests see the truncated outer box, centre tests the position itself, so
+// the two differ just inside an edge; the family table decides which a state
+// uses and whether its box tests are strict or inclusive. A box with an edge
+// exactly on a limit and the position half a pixel inside it shows the
+// difference: an inclusive test puts the fighter back on the edge, a strict
+// one leaves it. Court: left 17, barrier edges 300 / 340, right 623, walls
+// 140 / 420.
+const ClampCase kClampCases[] = {
+    {"standing on the edge is not moved", kC, 0, 0, 0, 42.0f, 280.0f, 42.0f, 280.0f},
+    {"standing a little past the edge is put back", kC, 0, 0, 0, 41.9f, 280.0f, 42.0f, 280.0f},
+    {"strict test leaves an edge on the limit", kC, 0, 0, 0, 42.5f, 280.0f, 42.5f, 280.0f},
+    {"crashed state tests inclusively", kC, 0, 30, 0, 42.5f, 280.0f, 42.0f, 280.0f},
+    {"standing past the barrier edge", kC, 0, 0, 0, 290.0f, 280.0f, 275.0f, 280.0f},
+    {"right side standing past its barrier edge", kC, 1, 0, 0, 350.0f, 280.0f, 365.0f, 280.0f},
+    {"J left throw uses the box", kJ, 0, 40, 0, 270.5f, 280.0f, 270.5f, 280.0f},
+    {"J right throw uses the centre", kJ, 1, 40, 0, 593.5f, 280.0f, 593.0f, 280.0f},
+    {"D left throw uses the centre", kD, 0, 40, 0, 265.5f, 280.0f, 265.0f, 280.0f},
+    {"D left wind-up uses the box", kD, 0, 51, 0, 265.5f, 280.0f, 265.5f, 280.0f},
+    {"J right wind-up uses the centre", kJ, 1, 51, 0, 593.5f, 280.0f, 593.0f, 280.0f},
+    {"D deflect uses the centre", kD, 1, 50, 0, 588.5f, 280.0f, 588.0f, 280.0f},
+    {"a state without a rule is not clamped", kC, 0, 10, 0, 5.0f, 280.0f, 5.0f, 280.0f},
     {"C left floor bounce: inclusive", kC, 0, 61, 3, 42.5f, 165.5f, 42.0f, 165.0f},
     {"C right floor bounce: strict", kC, 1, 61, 3, 365.5f, 165.5f, 365.5f, 165.5f},
     {"J right floor bounce: x strict, y inclusive", kJ, 1, 61, 3, 370.5f, 170.5f, 370.5f, 170.0f},
@@ -68,8 +47,8 @@ const EdgeTestCase kEdgeTestCases[] = {
     {"C left catch slide: strict on both sides", kC, 0, 49, 1, 42.5f, 165.5f, 42.5f, 165.5f},
 };
 
-TEST_F(MovementTest, BoxTestsAreInclusiveOrStrictByStateFighterAndSide) {
-    for (const EdgeTestCase& c : kEdgeTestCases) {
+TEST_F(MovementTest, CourtClampByStateFighterAndSide) {
+    for (const ClampCase& c : kClampCases) {
         SCOPED_TRACE(c.what);
         w.resetAll();
         SetUp();
