@@ -232,6 +232,33 @@ TEST_F(FighterCWorld, DeflectSendsTheDiscBackAndRecoils)
     EXPECT_EQ(p.actionState, 0);
 }
 
+// The deflect's sparks mirror into the right band, except that the right
+// copy puts its 160-degree kind 10 at y - 10 and its 200-degree one at y - 20.
+TEST_F(FighterCWorld, DeflectSparksMirrorWithTheRightSidesSwappedHeights)
+{
+    for (int side = 0; side < 2; ++side) {
+        SetUp();
+        PlayerRecord& p = player(side);
+        p.actionState = 50;
+        p.stateFrames = 3;
+        flyDiscAt(p.x, p.y - 10.0f, -10.0f);
+        world.disc.knockX = 4.0f;
+        runMachine(side);
+        ASSERT_EQ(p.actionState, 53);
+        const int band = side == 0 ? 0 : 30; // kind 10's own bands
+        const EffectSlot* sparks = world.effectPools.pool(10);
+        const float s = side == 0 ? 1.0f : -1.0f;
+        SCOPED_TRACE(::testing::Message() << "side " << side);
+        EXPECT_FLOAT_EQ(sparks[band].angle, side == 0 ? 20.0f : 160.0f);
+        EXPECT_FLOAT_EQ(sparks[band].y, side == 0 ? p.y - 20.0f : p.y - 10.0f);
+        EXPECT_FLOAT_EQ(sparks[band + 1].angle, side == 0 ? -20.0f : 200.0f);
+        EXPECT_FLOAT_EQ(sparks[band + 1].y, side == 0 ? p.y - 10.0f : p.y - 20.0f);
+        const EffectSlot& flash = world.effectPools.pool(11)[side == 0 ? 0 : 3];
+        EXPECT_FLOAT_EQ(flash.x, p.x + s * 50.0f);
+        EXPECT_FLOAT_EQ(flash.angle, side == 0 ? 0.0f : 180.0f);
+    }
+}
+
 TEST_F(FighterCWorld, DeflectParksAnotherFightersSpecialAndIgnoresNoDeflect)
 {
     struct Case {

@@ -82,8 +82,13 @@ TEST_F(FighterCWorld, DashesFastDecaysAndEndsInTheLanding)
     EXPECT_TRUE(contains(takeSounds(), 4));
     int frames = 2;
     while (p.actionState == 28 && frames < 30) {
+        const float vxBefore = p.vx;
         runFighter(0);
         ++frames;
+        // From its second frame on the dash loses 12% of its speed a frame.
+        if (p.actionState == 28) {
+            EXPECT_NEAR(p.vx, vxBefore * 0.88f, 1e-4) << "frame " << frames;
+        }
     }
     EXPECT_EQ(frames, 12); // ten more frames of dash after the first two
     EXPECT_EQ(p.actionState, 10);
@@ -120,6 +125,25 @@ TEST_F(FighterCWorld, DashCrashesIntoTheLimitsOfItsHalf)
         EXPECT_EQ(world.stageShakes[StageShakeIndex::Barrier].framesLeft > 0, c.barrierShakes);
         for (int i = 0; i < 8; ++i) runFighter(c.side);
         EXPECT_EQ(p.actionState, 10); // back on its feet after 8 frames
+    }
+}
+
+// A dash can be hit from its 11th frame on the left, from its 9th on the right.
+TEST_F(FighterCWorld, RightDashCanBeHitTwoFramesEarlier)
+{
+    struct Case {
+        int side, frames;
+        bool hit;
+    };
+    for (const Case& c : {Case{0, 8, false}, Case{0, 10, true}, Case{1, 7, false}, Case{1, 8, true}}) {
+        SetUp();
+        PlayerRecord& p = player(c.side);
+        p.actionState = 24; // straight down: the same state on both sides
+        p.stateFrames = c.frames;
+        flyDiscAt(p.x, p.y, -10.0f, 105);
+        world.disc.events[DiscEvent::NoCatch] = 1; // dangerous: never caught
+        runMachine(c.side);
+        EXPECT_EQ(p.actionState, c.hit ? 60 : 24) << "side " << c.side << " from " << c.frames;
     }
 }
 
