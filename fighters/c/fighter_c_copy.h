@@ -76,6 +76,14 @@ public:
     // The disc's ring of afterimages made empty (all 130 entries); the disc
     // trail is not touched.
     void emptyDiscRing();
+
+    // ---- leaving a state ----
+    // A throw, lob or reverse throw is over: the timing factor back at 1.0
+    // and the fighter on into `next` at `frames`.
+    void finishThrow(int32_t next, int32_t frames);
+    // A slide or recoil is spent: the working values and the velocity cleared
+    // and the fighter into `next` at frame 0.
+    void stopSliding(int32_t next);
 };
 
 // State steps, one per group of states (the dispatch table maps each state

@@ -103,6 +103,21 @@ void FighterCCopy::emptyDiscRing()
     for (AfterimageEntry& e : world.discAfterimages) e = AfterimageEntry{0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
 }
 
+void FighterCCopy::finishThrow(int32_t next, int32_t frames)
+{
+    p.timingFactor = 1.0f;
+    p.actionState = next;
+    p.stateFrames = frames;
+}
+
+void FighterCCopy::stopSliding(int32_t next)
+{
+    p.heading = p.aimAngle = p.moveSpeed = 0.0f;
+    p.vx = p.vy = p.vz = 0.0f;
+    p.actionState = next;
+    p.stateFrames = 0;
+}
+
 // ---- dispatch ----
 
 using FighterCStep = void (*)(FighterCCopy&);

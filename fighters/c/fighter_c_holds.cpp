@@ -33,10 +33,7 @@ void fighterCCatchSlide(FighterCCopy& c)
     c.controlCall(99999);
     if (dashSlide) p.stateFrames += 1;
     if (dashSlide ? p.moveSpeed <= 0.0f : p.stateFrames <= 0) {
-        p.heading = p.aimAngle = p.moveSpeed = 0.0f;
-        p.vx = p.vy = p.vz = 0.0f;
-        p.actionState = 51;
-        p.stateFrames = 0;
+        c.stopSliding(51);
         d.phase = 6;
         d.timer = 0;
     }
@@ -108,12 +105,7 @@ void fighterCDashCharge(FighterCCopy& c)
     PlayerRecord& p = c.p;
     p.stateFrames += 1;
     c.controlCall(99999);
-    if (p.stateFrames == 18) {
-        p.heading = p.aimAngle = p.moveSpeed = 0.0f;
-        p.vx = p.vy = p.vz = 0.0f;
-        p.actionState = 51;
-        p.stateFrames = 0;
-    }
+    if (p.stateFrames == 18) c.stopSliding(51);
 }
 
 // ---- deflect (50) and its recoil (53) ----
@@ -228,10 +220,5 @@ void fighterCDeflectRecoil(FighterCCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);
-    if (p.stateFrames <= 0) {
-        p.heading = p.aimAngle = p.moveSpeed = 0.0f;
-        p.vx = p.vy = p.vz = 0.0f;
-        p.actionState = 0;
-        p.stateFrames = 0;
-    }
+    if (p.stateFrames <= 0) c.stopSliding(0);
 }

@@ -71,15 +71,24 @@ static void reverseRecoveryHold(PlayerRecord& p)
     }
 }
 
+// The opening frames both reverse throws share: the wind-up on frame 1, the
+// throw sound on frame 2, and from frame 3 to 9 an extra count, so the
+// wind-up runs at double pace.
+static void reverseOpening(FighterCCopy& c, bool air)
+{
+    PlayerRecord& p = c.p;
+    const int32_t f = p.stateFrames;
+    c.controlCall(99999);
+    if (f == 1) reverseWindUp(c, air);
+    if (f == 2) c.sound(2);
+    if (f > 2 && f < 10) p.stateFrames += 1;
+}
+
 void fighterCGroundReverse(FighterCCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const int32_t f = p.stateFrames;
-    c.controlCall(99999);
-    if (f == 1) reverseWindUp(c, false);
-    if (f == 2) c.sound(2);
-    if (f > 2 && f < 10) p.stateFrames += 1; // the wind-up runs at double pace
+    reverseOpening(c, false);
     p.stateFrames += 1;
     if (p.stateFrames == 11) {
         // Kind 3 keeps no angle: its flag says which way it faces.
@@ -95,22 +104,15 @@ void fighterCGroundReverse(FighterCCopy& c)
         c.dotBurst(50, p.x, p.y, 0.0f, {0.2f, 0.4f, 1.0f}, 20, 5, 3);
     }
     reverseRecoveryHold(p);
-    if (p.stateFrames >= 24) {
-        p.timingFactor = 1.0f;
-        p.actionState = 0;
-        p.stateFrames = 0;
-    }
+    if (p.stateFrames >= 24) c.finishThrow(0, 0);
 }
 
 void fighterCAirReverse(FighterCCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const int32_t f = p.stateFrames;
-    c.controlCall(99999);
-    if (f == 1) reverseWindUp(c, true);
-    if (f == 2) c.sound(2);
-    if (f > 2 && f < 10) p.stateFrames += 1;
+    reverseOpening(c, true);
+    // The release comes before this frame's count.
     if (p.stateFrames == 11) {
         d.x = p.x + c.s * 40.0f;
         d.y = p.y;
@@ -123,11 +125,7 @@ void fighterCAirReverse(FighterCCopy& c)
         c.ownEffect(13, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, {0.2f, 0.4f, 1.0f});
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 24) {
-        p.timingFactor = 1.0f;
-        p.actionState = 11;
-        p.stateFrames = 13;
-    }
+    if (p.stateFrames >= 24) c.finishThrow(11, 13);
 }
 
 // ---- refused specials (98 on the ground, 99 in the air) ----

@@ -264,11 +264,7 @@ void fighterCThrow(FighterCCopy& c)
         }
     }
 
-    if (t.endExactly ? p.stateFrames == t.endAt : p.stateFrames >= t.endAt) {
-        p.timingFactor = 1.0f;
-        p.actionState = t.next;
-        p.stateFrames = 0;
-    }
+    if (t.endExactly ? p.stateFrames == t.endAt : p.stateFrames >= t.endAt) c.finishThrow(t.next, 0);
     c.hitTest();
 }
 
@@ -322,11 +318,7 @@ void fighterCGroundLob(FighterCCopy& c)
         d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - p.x) / 40.0);
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 36) {
-        p.timingFactor = 1.0f;
-        p.actionState = 0;
-        p.stateFrames = 0;
-    }
+    if (p.stateFrames >= 36) c.finishThrow(0, 0);
     c.hitTest();
 }
 
@@ -348,9 +340,5 @@ void fighterCAirLob(FighterCCopy& c)
     }
     if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
     p.stateFrames += 1;
-    if (p.stateFrames >= 24) {
-        p.timingFactor = 1.0f;
-        p.actionState = 11;
-        p.stateFrames = 13;
-    }
+    if (p.stateFrames >= 24) c.finishThrow(11, 13);
 }
