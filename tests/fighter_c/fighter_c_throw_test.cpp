@@ -107,6 +107,39 @@ TEST_F(FighterCWorld, PerfectPlainThrowAddsVoiceAndFlourish)
     EXPECT_FLOAT_EQ(world.disc.knockZ, 8.0f);
 }
 
+// Each copy has its own throw-sound latch: once a copy's throw has sounded,
+// no throw of that copy sounds again until a frame in states 0-20 clears it;
+// the other copy's throw sounds all the same.
+TEST_F(FighterCWorld, ThrowSoundLatchIsPerCopyAndClearedByStanding)
+{
+    auto startThrow = [&](int side, int state) {
+        PlayerRecord& p = player(side);
+        holdDisc(side);
+        p.actionState = state;
+        p.stateFrames = 1;
+        p.timingFactor = 1.0f;
+    };
+    auto throwSounded = [&]() {
+        const std::vector<int> ids = takeSounds();
+        return std::find(ids.begin(), ids.end(), 2) != ids.end();
+    };
+    startThrow(0, 40);
+    runMachine(0);
+    EXPECT_TRUE(throwSounded());
+    startThrow(1, 40);
+    runMachine(1);
+    EXPECT_TRUE(throwSounded()) << "the right copy has a latch of its own";
+    startThrow(0, 41); // a new throw before any standing frame
+    runMachine(0);
+    EXPECT_FALSE(throwSounded());
+    EXPECT_EQ(player(0).stateFrames, 3); // no sound, so the frame counts on
+    placeStanding(0, 160.0f, 240.0f);
+    runMachine(0);
+    startThrow(0, 41);
+    runMachine(0);
+    EXPECT_TRUE(throwSounded());
+}
+
 // A late plain throw is slower and heavier; the right side throws leftward.
 TEST_F(FighterCWorld, LateThrowIsSlowerAndHeavierOnEitherSide)
 {
