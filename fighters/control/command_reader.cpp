@@ -9,7 +9,7 @@
 #include "fighters/control/command_matching.h"
 #include "fighters/control/command_profiles.h"
 #include "fighters/control/control_math.h"
-#include "shell/game_random.h"
+#include "fighters/control/dot_burst.h"
 #include "shell/input_record.h"
 #include "world/match_world.h"
 
@@ -224,19 +224,29 @@ private:
         if (d.knockZ != 0) p.vz += f.recoilZ;
     }
 
+    // The stick's eight directions in the order the reader tests them: left
+    // before right, up before down. Jumps, dashes and walks all choose by it
+    // (the walk's own listing tests the diagonals first, which picks the same).
+    struct StickDirection { int jumpState, dashState, walkState; float angle; };
+    static constexpr StickDirection kStick[8] = {
+        {16, 25, 5, 225}, {18, 27, 7, 135}, {12, 21, 1, 180}, {17, 26, 6, 315},
+        {19, 28, 8, 45},  {13, 22, 2, 0},   {14, 23, 3, 270}, {15, 24, 4, 90},
+    };
+    // The first direction that the held keys give, or null with none held.
+    const StickDirection* stick() const {
+        const bool held[8] = {in.left && in.up, in.left && in.down, in.left != 0,
+                              in.right && in.up, in.right && in.down, in.right != 0,
+                              in.up != 0, in.down != 0};
+        for (int i = 0; i < 8; ++i)
+            if (held[i]) return &kStick[i];
+        return nullptr;
+    }
+
     void jump() {
-        // First row that applies wins: left, right, then up, down.
-        struct Row { bool held; int state; float angle; };
-        const Row rows[] = {
-            {in.left && in.up, 16, 225}, {in.left && in.down, 18, 135}, {in.left != 0, 12, 180},
-            {in.right && in.up, 17, 315}, {in.right && in.down, 19, 45}, {in.right != 0, 13, 0},
-            {in.up != 0, 14, 270}, {in.down != 0, 15, 90},
-        };
-        for (const Row& row : rows) {
-            if (!row.held) continue;
-            start(row.state);
+        if (const StickDirection* dir = stick()) {
+            start(dir->jumpState);
             p.vz = f.jumpVz;
-            setDirection(row.angle, f.jumpSpeed);
+            setDirection(dir->angle, f.jumpSpeed);
             return;
         }
         start(11);
@@ -246,38 +256,18 @@ private:
     }
 
     void dash() {
-        struct Row { bool held; int state; float heading; };
-        const Row rows[] = {
-            {in.left && in.up, 25, 225}, {in.left && in.down, 27, 135}, {in.left != 0, 21, 180},
-            {in.right && in.up, 26, 315}, {in.right && in.down, 28, 45}, {in.right != 0, 22, 0},
-            {in.up != 0, 23, 270}, {in.down != 0, 24, 90},
-        };
         int state = 50; // the deflection, along the heading the fighter already had
-        for (const Row& row : rows) {
-            if (!row.held) continue;
-            state = row.state;
-            p.heading = row.heading;
-            break;
+        if (const StickDirection* dir = stick()) {
+            state = dir->dashState;
+            p.heading = dir->angle;
         }
         start(state);
         setDirection(p.heading, f.dashSpeed);
     }
 
     void walkOrStand() {
-        struct Row { bool held; int state; float angle; };
-        const Row rows[] = {
-            {in.up && in.left, 5, 225}, {in.up && in.right, 6, 315},
-            {in.down && in.left, 7, 135}, {in.down && in.right, 8, 45},
-            {in.left != 0, 1, 180}, {in.right != 0, 2, 0}, {in.up != 0, 3, 270}, {in.down != 0, 4, 90},
-        };
-        int target = 0;
-        float angle = 0;
-        for (const Row& row : rows) {
-            if (!row.held) continue;
-            target = row.state;
-            angle = row.angle;
-            break;
-        }
+        const StickDirection* dir = stick();
+        const int target = dir ? dir->walkState : 0;
         // Fighter D stops dead in every frame without a direction, and keeps
         // counting the frames of the walk it came from.
         if (target == 0 && f.standStopsEveryFrame) {
@@ -293,7 +283,7 @@ private:
             p.vx = 0;
             p.vy = 0;
         } else {
-            setDirection(angle, f.walkSpeed);
+            setDirection(dir->angle, f.walkSpeed);
         }
         if (!keepsCounter) p.stateFrames = 0;
     }
@@ -381,13 +371,7 @@ private:
         p.aimAngle = 0;
         p.moveSpeed = 20;
         w.timers.hitStopFrames += 6;
-        for (int i = 0; i < 50; ++i) {
-            const int angle = gameRand() % 360;
-            const int rise = gameRand() % 5 + 8;
-            const int speed = gameRand() % 20;
-            w.spawnDotParticle(p.x, p.y, 0, 0.2f, 0.4f, 1.0f, static_cast<float>(speed),
-                               static_cast<float>(-rise), static_cast<float>(angle));
-        }
+        spawnDotBurst(w, 50, p.x, p.y, 0, 0.2f, 0.4f, 1.0f, 20, 8);
     }
 
     // Fighter C's band 51-60: special 148 from C alone, free and without clear.

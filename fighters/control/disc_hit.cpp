@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fighters/control/dot_burst.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -36,13 +37,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
     spawnSystemEffect(120, d.x, d.y + d.z, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i)
         spawnLeftEffect(9, 0, static_cast<float>(gameRand() % 360), d.x, d.y, fighter.z, 0, 1, 0, 0);
-    for (int i = 0; i < 40; ++i) {
-        const int angle = gameRand() % 360;
-        const int rise = gameRand() % 5 + 8;
-        const int speed = gameRand() % 20;
-        spawnDotParticle(d.x, d.y, d.z, 1, 1, 0.4f, static_cast<float>(speed),
-                         static_cast<float>(-rise), static_cast<float>(angle));
-    }
+    spawnDotBurst(*this, 40, d.x, d.y, d.z, 1, 1, 0.4f, 20, 8);
     spawnLeftEffect(10, 0, 45, fighter.x, fighter.y - 40, 0, 0, 1, 0.6f, 0.2f);
     spawnLeftEffect(10, 0, -45, fighter.x, fighter.y + 10, 0, 0, 1, 0.6f, 0.2f);
     spawnLeftEffect(7, 0, 0, fighter.x, fighter.y - 30, 0, 0, 0, 0, 0);

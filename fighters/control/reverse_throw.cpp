@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fighters/control/control_math.h"
+#include "fighters/control/dot_burst.h"
 #include "fighters/control/reverse_throw.h"
 #include "shell/game_random.h"
 #include "shell/input_record.h"
@@ -106,15 +107,8 @@ private:
     // its next update.
     void followFx(float angle, float z = 0) { fx(5, angle, d.x - 400, d.y, z, 0, 0, 0); }
     float signAngle() const { return d.vx >= 0 ? 0.0f : 180.0f; }
-    void dots(float z, int riseBase) {
-        for (int i = 0; i < 50; ++i) {
-            const int angle = draw(360);
-            const int rise = draw(5) + riseBase;
-            const int speed = draw(20);
-            w.spawnDotParticle(t.x, t.y, z, 0.2f, 0.4f, 1.0f, static_cast<float>(speed),
-                               static_cast<float>(-rise), static_cast<float>(angle));
-        }
-    }
+    // Fifty blue dots at the thrower's feet, at height z.
+    void dots(float z, int riseBase) { spawnDotBurst(w, 50, t.x, t.y, z, 0.2f, 0.4f, 1.0f, 20, riseBase); }
 
     void emptyDiscAfterimages() {
         for (AfterimageEntry& e : w.discAfterimages) e = AfterimageEntry{0, 0, -1000, 0, 0};
