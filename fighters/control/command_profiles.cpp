@@ -31,11 +31,26 @@ constexpr FighterFamily kFighterD{
     .special148Band = false, .aimHalfWidth = 20.0f, .aimSpeed = 4.0f, .aimVz = 9.0f,
     .standStopsEveryFrame = true};
 
+// Commands that several fighters share.
+constexpr CommandRule kJump{.slot = 0, .action = A::Jump};
+constexpr CommandRule kDash{.slot = 1, .action = A::Dash};
+constexpr CommandRule kAirLob{.slot = 0, .action = A::Lob, .state = 46};
+constexpr CommandRule kGroundLob{.slot = 0, .action = A::Lob, .state = 39};
+constexpr CommandRule kThrow{.slot = 1, .action = A::Throw};
+constexpr CommandRule kCurveUp{.slot = 2, .action = A::SpecialThrow, .state = 42};
+constexpr CommandRule kCurveDown{.slot = 3, .action = A::SpecialThrow, .state = 43};
+// The ground special (130 for C and J, 100 for D): trail off whatever the
+// gauge; without gauge a plain throw at the cap, 41 when back is held.
+constexpr CommandRule groundSpecial(int state) {
+    return {.slot = 4, .action = A::Gauged, .state = state, .gaugeNeeded = 30, .gaugePaid = 30,
+            .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true};
+}
+
 // Fighter C.
 constexpr CommandRule kCStanding[] = {
     {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 98},
-    {.slot = 0, .action = A::Jump},
-    {.slot = 1, .action = A::Dash},
+    kJump,
+    kDash,
 };
 constexpr CommandRule kCAirThrow[] = {
     // The air super needs a full gauge but costs only 40.
@@ -43,18 +58,13 @@ constexpr CommandRule kCAirThrow[] = {
      .fallback = F::ThrowAtCap, .fallbackState = 45, .setsVz = true, .vz = 7.0f},
     {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 20, .gaugePaid = 20,
      .fallback = F::ThrowAtCap, .fallbackState = 45},
-    {.slot = 0, .action = A::Lob, .state = 46},
-    {.slot = 1, .action = A::Throw},
+    kAirLob,
+    kThrow,
 };
 constexpr CommandRule kCGroundThrow[] = {
     {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallback = F::ThrowAtCap, .fallbackState = 40},
-    {.slot = 4, .action = A::Gauged, .state = 130, .gaugeNeeded = 30, .gaugePaid = 30,
-     .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true},
-    {.slot = 2, .action = A::SpecialThrow, .state = 42},
-    {.slot = 3, .action = A::SpecialThrow, .state = 43},
-    {.slot = 0, .action = A::Lob, .state = 39},
-    {.slot = 1, .action = A::Throw},
+    groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow,
 };
 constexpr CommandRule kCAir[] = {
     {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 99},
@@ -65,21 +75,11 @@ constexpr CommandRule kCAir[] = {
 constexpr CommandRule kJStanding[] = {
     {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100, .fallbackState = 98},
     {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
-    {.slot = 0, .action = A::Jump},
-    {.slot = 1, .action = A::Dash},
+    kJump,
+    kDash,
 };
-constexpr CommandRule kJAirThrow[] = {
-    {.slot = 0, .action = A::Lob, .state = 46},
-    {.slot = 1, .action = A::Throw},
-};
-constexpr CommandRule kJGroundThrow[] = {
-    {.slot = 4, .action = A::Gauged, .state = 130, .gaugeNeeded = 30, .gaugePaid = 30,
-     .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true},
-    {.slot = 2, .action = A::SpecialThrow, .state = 42},
-    {.slot = 3, .action = A::SpecialThrow, .state = 43},
-    {.slot = 0, .action = A::Lob, .state = 39},
-    {.slot = 1, .action = A::Throw},
-};
+constexpr CommandRule kJAirThrow[] = {kAirLob, kThrow};
+constexpr CommandRule kJGroundThrow[] = {groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kJAir[] = {
     {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallbackState = 99, .setsVz = true, .vz = 7.0f},
@@ -89,33 +89,26 @@ constexpr CommandRule kJAir[] = {
 // Fighter D.
 constexpr CommandRule kDStanding[] = {
     {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
-    {.slot = 0, .action = A::Jump},
-    {.slot = 1, .action = A::Dash},
+    kJump,
+    kDash,
 };
 constexpr CommandRule kDAirThrow[] = {
     {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallback = F::ThrowAtCap, .fallbackState = 45},
     {.slot = 4, .action = A::Gauged, .state = 101, .gaugeNeeded = 30, .gaugePaid = 30,
      .fallback = F::ThrowAtCap, .fallbackState = 45},
-    {.slot = 0, .action = A::Lob, .state = 46},
-    {.slot = 1, .action = A::Throw},
+    kAirLob,
+    kThrow,
 };
 constexpr CommandRule kDSuperGround{.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100,
                                     .gaugePaid = 100, .fallback = F::ThrowAtCap, .fallbackState = 40};
-constexpr CommandRule kDSpecialGround{.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 30,
-                                      .gaugePaid = 30, .fallback = F::BackKeyThrowAtCap,
-                                      .trailOffFirst = true};
-constexpr CommandRule kDLobGround{.slot = 0, .action = A::Lob, .state = 39};
-constexpr CommandRule kDCurveUp{.slot = 2, .action = A::SpecialThrow, .state = 42};
-constexpr CommandRule kDCurveDown{.slot = 3, .action = A::SpecialThrow, .state = 43};
-constexpr CommandRule kDThrowGround{.slot = 1, .action = A::Throw};
 // Fighter D's two readers test the ground-throw commands in different
 // orders: the left one tries the lob right after the super, the right one
 // only after the special and the special throws.
-constexpr CommandRule kDGroundThrowLeft[] = {kDSuperGround, kDLobGround, kDSpecialGround,
-                                             kDCurveUp, kDCurveDown, kDThrowGround};
-constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, kDSpecialGround, kDCurveUp,
-                                              kDCurveDown, kDLobGround, kDThrowGround};
+constexpr CommandRule kDGroundThrowLeft[] = {kDSuperGround, kGroundLob, groundSpecial(100),
+                                             kCurveUp, kCurveDown, kThrow};
+constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, groundSpecial(100), kCurveUp,
+                                              kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kDAir[] = {
     {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 25, .gaugePaid = 25,
      .fallbackState = 99, .setsVz = true, .vz = 2.0f, .velocityScale = 1.5f},
