@@ -62,14 +62,19 @@ TEST_F(SoundEngineTest, DecodedImageCarriesTheWaveHeaderAndTheWholeStream) {
         EXPECT_EQ(u16(image, 36), 18u);
         EXPECT_EQ(std::memcmp(image.data() + 38, "data", 4), 0);
         EXPECT_EQ(u32(image, 42), pcm);
-        // The tone really went through the shift and the decoder.
-        int16_t peak = 0;
-        for (size_t i = 46; i + 1 < image.size(); i += 2) {
-            int16_t s;
-            std::memcpy(&s, image.data() + i, 2);
-            peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
-        }
-        EXPECT_GT(peak, 6000);
+        // The tone really went through the shift and the decoder, and the
+        // decoding ran to the end of the data chunk, not just its first reads.
+        auto peakFrom = [&](size_t from) {
+            int16_t peak = 0;
+            for (size_t i = from; i + 1 < image.size(); i += 2) {
+                int16_t s;
+                std::memcpy(&s, image.data() + i, 2);
+                peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
+            }
+            return peak;
+        };
+        EXPECT_GT(peakFrom(46), 6000);
+        EXPECT_GT(peakFrom(image.size() - (pcm / 10 & ~size_t(3))), 6000);
         EXPECT_EQ(entry->file, nullptr);  // closed once decoding ended
         EXPECT_EQ(entry->mode, 0);
         EXPECT_EQ(entry->format, 2);
@@ -174,7 +179,9 @@ TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
 }
 
 TEST(SukCallbacks, ReadUndoesTheShiftAndCloseForgetsTheFile) {
-    const std::string path = std::filesystem::temp_directory_path() / "vorn_suk_callbacks.bin";
+    // Named by process: other checkouts may run the same test at the same time.
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("vorn_suk_callbacks_" + std::to_string(::getpid()) + ".bin");
     soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
     FILE* file = std::fopen(path.c_str(), "rb");
     uint8_t bytes[8] = {};

@@ -165,6 +165,26 @@ TEST_F(SoundSystemTest, AMissingFileIsSilentForItsIdOnly) {
     EXPECT_EQ(voices(sound, 7), 1u);
 }
 
+TEST_F(SoundSystemTest, ACorruptCommonFileStopsTheLoadsThatFollowItInTheSetsOrder) {
+    writeFiles(commonSoundIds());
+    soundtest::writeBytes(soundFilePath(dataFolder, 31), std::vector<uint8_t>(4000, 0x33));
+    SoundSystem sound(config());
+    sound.loadCommonSounds();
+    EXPECT_EQ(messages, (std::vector<Message>{{soundtest::kNoStream, kTitle}}));
+    // 300, 301, 47-49, 46, 40-45, 38, 39, 36, 37 came before time_up (31);
+    // its own entry stays without a segment, and 32 onwards add nothing.
+    EXPECT_EQ(sound.engine().entryCount(), 17u);
+    for (int32_t id : {300, 301, 47, 49, 46, 40, 45, 38, 39, 36, 37}) {
+        const SoundEntry* entry = sound.engine().find(sound.soundPath(id));
+        EXPECT_TRUE(entry && entry->segment) << id;
+    }
+    EXPECT_EQ(sound.engine().find(sound.soundPath(31))->segment, nullptr);
+    for (int32_t id : {32, 35, 10, 28, 0, 9, 231, 400, 401})
+        EXPECT_EQ(sound.engine().find(sound.soundPath(id)), nullptr) << id;
+    sound.play(47);  // what loaded before still plays
+    EXPECT_EQ(voices(sound, 47), 1u);
+}
+
 TEST_F(SoundSystemTest, VolumesAreKeptWithinZeroToHundred) {
     SoundSystem sound(config());
     const struct {
