@@ -269,3 +269,76 @@ TEST_F(ReverseThrowTest, FiltersFollowTheirLists) {
         EXPECT_EQ(w->disc.phase != 0, cs.air);
     }
 }
+
+TEST_F(ReverseThrowTest, CpuTwinDrawsReplaceEveryKeyReading) {
+    const float target = 320 - 303 * 0.4f;
+    for (uint32_t seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        SCOPED_TRACE(seed);
+        // 143: only the up/down draw of 2; vz is a fixed 10, not drawn.
+        setGameRandomState(seed);
+        const int lobDraw = gameRand() % 2;
+        setGameRandomState(seed);
+        hold(1, 143);
+        w->relaunchReverseThrowCpu(1);
+        EXPECT_EQ(w->cpu.plan, lobDraw);
+        EXPECT_EQ(w->disc.vz, 10);
+        EXPECT_EQ(w->disc.vy, lobDraw == 0 ? -2 : 2);
+        EXPECT_EQ(w->disc.turnRate, lobDraw == 0 ? 8 : -8) << "the turn is not mirrored";
+        EXPECT_EQ(w->disc.knockX, -5);
+        EXPECT_FLOAT_EQ(w->disc.vx, (target - 150) / 50);
+
+        // 139: drawn twice, the second draw counts; no depth factor, mirrored.
+        setGameRandomState(seed);
+        gameRand();
+        const int shotDraw = gameRand() % 5;
+        setGameRandomState(seed);
+        hold(1, 139);
+        w->relaunchReverseThrowCpu(1);
+        const float angles[5] = {-25, 25, -50, 50, 0};
+        EXPECT_EQ(w->cpu.plan, shotDraw);
+        EXPECT_NEAR(w->disc.vx, -c(angles[shotDraw]) * 12, 1e-4);
+        EXPECT_NEAR(w->disc.vy, s(angles[shotDraw]) * 12, 1e-4);
+
+        // 152: 0 -> 2, 1 -> 6, 2 -> 4, times 1.5 on the ground, mirrored.
+        setGameRandomState(seed);
+        const int rollDraw = gameRand() % 3;
+        setGameRandomState(seed);
+        hold(1, 152);
+        w->relaunchReverseThrowCpu(1);
+        const float rolls[3] = {2, 6, 4};
+        EXPECT_EQ(w->disc.vx, -rolls[rollDraw] * 1.5f);
+
+        // 125: a draw of 2 and never the left band's kind-13 effect.
+        setGameRandomState(seed);
+        const int forkDraw = gameRand() % 2;
+        setGameRandomState(seed);
+        hold(1, 125);
+        w->relaunchReverseThrowCpu(1);
+        EXPECT_EQ(w->cpu.plan, forkDraw);
+        EXPECT_NEAR(w->disc.vy, s(forkDraw == 0 ? -70.0f : 70.0f) * 19, 1e-4);
+        const SlotRange band = kEffectPoolLayout[13].left;
+        for (int slot = band.first; slot <= band.last; ++slot)
+            ASSERT_FALSE(w->effectPools.pool(13)[slot].active);
+    }
+}
+
+TEST_F(ReverseThrowTest, GroundCasesThatLiftTheDisc) {
+    struct LiftRow { int caught; float vz; float gravity; };
+    const LiftRow rows[] = {
+        {100, 15, 1.6f}, {131, 10, 1.2f}, {135, 20, 1.9f}, {141, 14, 1.2f}, {145, -20, 0.8f}, {152, 4, 0},
+    };
+    const InputRecord none = keys("");
+    for (const LiftRow& row : rows) {
+        SCOPED_TRACE(row.caught);
+        hold(0, row.caught);
+        w->disc.gravity = 0;
+        w->relaunchReverse(0, false, &none);
+        EXPECT_EQ(w->disc.vz, row.vz);
+        EXPECT_EQ(w->disc.gravity, row.gravity);
+    }
+    // 143 draws its lift: 15 up to 24.
+    hold(0, 143);
+    w->relaunchReverse(0, false, &none);
+    EXPECT_GE(w->disc.vz, 15);
+    EXPECT_LE(w->disc.vz, 24);
+}
