@@ -232,6 +232,50 @@ TEST_F(StageTest, StageShakesMoveForFramesLeftPlusOne) {
     EXPECT_EQ(w->rightGoalShakeOffset(), 0.0f);
 }
 
+TEST_F(StageTest, RandomDrawsComeInTheirDocumentedOrder) {
+    // A stage shake draws its sign, then its amount.
+    setUpCourt(0);
+    for (StageShake& s : w->stageShakes) s.framesLeft = -1;
+    w->stageShakes[4].framesLeft = 0;
+    setGameRandomState(5);
+    const int sign = gameRand();
+    const int amount = gameRand() % 200;
+    setGameRandomState(5);
+    w->updateStage();
+    EXPECT_FLOAT_EQ(w->leftGoalShakeOffset(), static_cast<float>(sign % 2 == 0 ? amount * 0.1 : -amount * 0.1));
+
+    // A right-end goal draws the disc's new speed, then each dot's angle,
+    // vertical speed and speed.
+    setUpCourt(0);
+    for (StageShake& s : w->stageShakes) s.framesLeft = -1;
+    discInFlight(640, 280);
+    setGameRandomState(9);
+    const int vx = gameRand() % 3 + 1;
+    const int angle = gameRand() % 120 + 120;
+    const int vz = -(gameRand() % 6 + 8);
+    const int speed = gameRand() % 30;
+    setGameRandomState(9);
+    w->updateStage();
+    EXPECT_EQ(w->disc.vx, static_cast<float>(vx));
+    EXPECT_EQ(w->dots[0].angle, static_cast<float>(angle));
+    EXPECT_EQ(w->dots[0].vz, static_cast<float>(vz));
+    EXPECT_EQ(w->dots[0].speed, static_cast<float>(speed));
+
+    // Barrier sparks: angle, then vertical speed, then speed.
+    setUpCourt(0);
+    for (StageShake& s : w->stageShakes) s.framesLeft = -1;
+    discInFlight(315, 250, 0);
+    setGameRandomState(3);
+    const int sparkAngle = gameRand() % 360;
+    const int sparkVz = -(gameRand() % 5 + 5);
+    const int sparkSpeed = gameRand() % 10;
+    setGameRandomState(3);
+    w->updateStage();
+    EXPECT_EQ(w->dots[0].angle, static_cast<float>(sparkAngle));
+    EXPECT_EQ(w->dots[0].vz, static_cast<float>(sparkVz));
+    EXPECT_EQ(w->dots[0].speed, static_cast<float>(sparkSpeed));
+}
+
 TEST_F(StageTest, DerivedLimitsFollowTheCentreLine) {
     setUpCourt(0);
     w->court.centreX = 330.7f;

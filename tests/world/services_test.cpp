@@ -98,6 +98,21 @@ TEST(Camera, AShakeOfNFramesMovesForNFrames) {
     EXPECT_EQ(gameRandomState(), before);  // no draws once it has ended
 }
 
+TEST(Camera, AShakeDrawsSignThenAmountForXThenForY) {
+    auto w = makeWorld();
+    w->disc.y = 300;
+    w->screenShake = ScreenShake{1, 1, 40};
+    setGameRandomState(11);
+    const int signX = gameRand();
+    const int amountX = gameRand() % 40;
+    const int signY = gameRand();
+    const int amountY = gameRand() % 40;
+    setGameRandomState(11);
+    const CameraOffset c = w->updateCameraOffset();
+    EXPECT_EQ(c.x, static_cast<float>(signX % 2 != 0 ? -amountX : amountX));
+    EXPECT_EQ(c.y, static_cast<float>(signY % 2 != 0 ? -amountY : amountY));
+}
+
 TEST(Geometry, BoxesOverlapStrictlyWithinTheHeightTolerance) {
     const CollisionBox a{0, 0, 10, 10};
     EXPECT_FALSE(boxesOverlap(a, 0, CollisionBox{10, 0, 20, 10}, 0, 5));  // touch along an edge
