@@ -1,3 +1,4 @@
+#include "effects/free_slot.h"
 #include "world/match_world.h"
 
 namespace {
@@ -11,37 +12,17 @@ bool isEffectKind(EffectKind kind) { return kind >= 0 && kind < kEffectKindCount
 void MatchWorld::spawnEffectInBand(EffectKind kind, SlotRange band, uint8_t flag, float angle, float x, float y,
                                    float z, int32_t timer, float red, float green, float blue) {
     if (kind < kSmallEffectKindCount) {
-        SmallEffectSlot* pool = effectPools.smallPool(kind);
-        for (int i = band.first; i <= band.last; ++i) {
-            SmallEffectSlot& s = pool[i];
-            if (s.active) continue;
-            s.active = 1;
-            s.flag = flag;
-            s.x = x;
-            s.y = y;
-            s.z = z;
-            s.timer = timer;
-            return;
-        }
+        SmallEffectSlot* s = firstFreeSlot(effectPools.smallPool(kind), band.first, band.last);
+        if (s) *s = SmallEffectSlot{.active = 1, .flag = flag, .x = x, .y = y, .z = z, .timer = timer};
         return;
     }
-    EffectSlot* pool = effectPools.pool(kind);
-    for (int i = band.first; i <= band.last; ++i) {
-        EffectSlot& s = pool[i];
-        if (s.active) continue;
-        s.active = 1;
-        s.angle = angle;
-        s.x = x;
-        s.y = y;
-        s.z = z;
-        s.timer = timer;
-        if (kind > 7) {
-            s.red = red;
-            s.green = green;
-            s.blue = blue;
-        }
-        return;
-    }
+    EffectSlot* s = firstFreeSlot(effectPools.pool(kind), band.first, band.last);
+    if (!s) return;
+    const bool keepsColour = kind <= 7;
+    *s = EffectSlot{.active = 1, .angle = angle, .x = x, .y = y, .z = z, .timer = timer,
+                    .red = keepsColour ? s->red : red,
+                    .green = keepsColour ? s->green : green,
+                    .blue = keepsColour ? s->blue : blue};
 }
 
 // The player bands know kinds 0..67; kind 68 has no player band.
@@ -70,43 +51,17 @@ void MatchWorld::spawnNeutralEffect(EffectKind kind, uint8_t flag, float angle, 
 void MatchWorld::spawnSystemEffect(SystemEffectKind kind, float x, float y, float z, float angle, float red,
                                    float green, float blue) {
     if (!isSystemEffectKind(kind)) return;
-    EffectSlot* pool = systemEffects.pool(kind);
-    const int size = systemEffectPoolSize(kind);
-    for (int i = 0; i < size; ++i) {
-        EffectSlot& s = pool[i];
-        if (s.active) continue;
-        s.active = 1;
-        s.x = x;
-        s.y = y;
-        s.z = z;
-        s.angle = angle;
-        s.red = red;
-        s.green = green;
-        s.blue = blue;
-        s.timer = kind == 121 ? 1 : 0;
-        return;
-    }
+    EffectSlot* s = firstFreeSlot(systemEffects.pool(kind), 0, systemEffectPoolSize(kind) - 1);
+    if (!s) return;
+    *s = EffectSlot{.active = 1, .angle = angle, .x = x, .y = y, .z = z, .timer = kind == 121 ? 1 : 0,
+                    .red = red, .green = green, .blue = blue};
 }
 
 void MatchWorld::spawnDebris(int32_t band, float x, float y, float z, float angle, float vx, float vy, float vz,
                              float spin, float red, float green, float blue) {
     if (band < 0 || band > 2) return;
-    for (int i = band * kDebrisBandSize; i < (band + 1) * kDebrisBandSize; ++i) {
-        DebrisSlot& d = debris[i];
-        if (d.active) continue;
-        d.active = 1;
-        d.timer = 0;
-        d.x = x;
-        d.y = y;
-        d.z = z;
-        d.angle = angle;
-        d.vx = vx;
-        d.vy = vy;
-        d.vz = vz;
-        d.spin = spin;
-        d.red = red;
-        d.green = green;
-        d.blue = blue;
-        return;
-    }
+    DebrisSlot* d = firstFreeSlot(debris, band * kDebrisBandSize, (band + 1) * kDebrisBandSize - 1);
+    if (!d) return;
+    *d = DebrisSlot{.active = 1, .timer = 0, .angle = angle, .x = x, .y = y, .z = z, .vx = vx, .vy = vy, .vz = vz,
+                    .spin = spin, .red = red, .green = green, .blue = blue};
 }

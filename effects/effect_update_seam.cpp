@@ -4,6 +4,7 @@
 // are not built yet, so those passes leave their slots as they are.
 #include <cmath>
 
+#include "effects/free_slot.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -53,13 +54,7 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
     // active while the children look for free slots, so it is skipped.
     if (c.chunkKind <= 2) {
         for (int child = 0; child < 3; ++child) {
-            RubbleChunk* free = nullptr;
-            for (RubbleChunk& r : rubble) {
-                if (!r.active) {
-                    free = &r;
-                    break;
-                }
-            }
+            RubbleChunk* free = firstFreeSlot(rubble, 0, kRubbleCount - 1);
             if (!free) continue;
             free->active = 1;
             free->chunkKind = (gameRand() % 3) + 3;

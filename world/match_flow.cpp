@@ -1,5 +1,6 @@
 // The rules of a match: set introductions, the clock, sets decided by points
 // or by time, poses and banners, sudden death and the end of the match.
+#include "effects/free_slot.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -90,13 +91,8 @@ void requestIntroSounds(MatchWorld& w, int32_t frame) {
 // free slot of the overlay slice (70-79) of the kind 21/22 pool, which keeps
 // moving during hit-stop. Ten busy slots add nothing.
 void addServeRing(MatchWorld& w) {
-    EffectSlot* pool = w.effectPools.pool(21);
-    for (int i = 70; i <= 79; ++i) {
-        EffectSlot& s = pool[i];
-        if (s.active) continue;
-        s = EffectSlot{1, 80, 320, 240, 0, 0, 1, 1, 1};
-        return;
-    }
+    EffectSlot* s = firstFreeSlot(w.effectPools.pool(21), kKind21OverlaySlice.first, kKind21OverlaySlice.last);
+    if (s) *s = EffectSlot{1, 80, 320, 240, 0, 0, 1, 1, 1};
 }
 
 // The labels that show what each goal zone is worth (z is the picture:
