@@ -57,10 +57,17 @@ void spawnGoalRings(MatchWorld& w, float x, float y) {
     for (const float angle : {60.0f, 70.0f, 80.0f}) w.spawnNeutralEffect(21, 0, angle, x, y, 0, 0, 1, 1, 1);
 }
 
-void spawnGoalFlashes(MatchWorld& w, float x, float y, float z, int angleSpread, int angleBase) {
-    for (int i = 0; i < 10; ++i)
-        w.spawnNeutralEffect(9, 0, static_cast<float>(gameRand() % angleSpread + angleBase), x, y, z, 0, 1.0f, 0.4f,
-                             0.6f);
+// Ten pink flashes. A landing in the left half puts them in the left
+// player's band; every other goal in the neutral one.
+enum class FlashBand { Neutral, Left };
+void spawnGoalFlashes(MatchWorld& w, FlashBand band, float x, float y, float z, int angleSpread, int angleBase) {
+    for (int i = 0; i < 10; ++i) {
+        const float angle = static_cast<float>(gameRand() % angleSpread + angleBase);
+        if (band == FlashBand::Left)
+            w.spawnLeftEffect(9, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
+        else
+            w.spawnNeutralEffect(9, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
+    }
 }
 
 void startScreenShake(MatchWorld& w, int amplitude, int frames) { w.screenShake = ScreenShake{1, frames, amplitude}; }
@@ -68,6 +75,44 @@ void startScreenShake(MatchWorld& w, int amplitude, int frames) { w.screenShake 
 void setReferee(MatchWorld& w, RefereeState state) {
     w.referee.state = state;
     w.referee.counter = 0;
+}
+
+// The score pop-up: black for a right-side point, white for a left-side one.
+void spawnScorePopUp(MatchWorld& w, Side scorer, float x, float y, float picture) {
+    const float colour = scorer == kLeftSide ? 1.0f : 0.0f;
+    w.spawnSystemEffect(kScorePopUp, x, y, picture, 360, colour, colour, colour);
+}
+
+// What every point does to the referee, the score and the disc, which rolls
+// off toward the side that conceded.
+void awardPoints(MatchWorld& w, Side scorer, int32_t points, DiscPhase discPhase) {
+    setReferee(w, scorer == kLeftSide ? kRefereeLeftScored : kRefereeRightScored);
+    w.score.points[scorer] += points;
+    w.disc.phase = discPhase;
+    w.disc.knockX = 0;
+    const int roll = gameRand() % 3 + 1;
+    w.disc.vx = static_cast<float>(scorer == kLeftSide ? roll : -roll);
+}
+
+// The celebration of a right-side point, at the disc on the left end or in
+// the left half; the left fighter's throw pace is put back to normal.
+void celebrateRightPoint(MatchWorld& w, FlashBand flashBand, int flashSpread) {
+    const float x = w.disc.x, y = w.disc.y;
+    startScreenShake(w, 15, 15);
+    w.players[kLeftSide].timingFactor = 1.0f;
+    spawnGoalFlashes(w, flashBand, x, y, 0, flashSpread, -80);
+    spawnGoalRings(w, x, y);
+    spawnGoalDots(w, x, y, 120, -60);
+}
+
+// The celebration of a left-side point, the same at the right end and in the
+// right half. Unlike a right-side point, no fighter's timing is touched.
+void celebrateLeftPoint(MatchWorld& w) {
+    const float x = w.disc.x, y = w.disc.y;
+    spawnGoalDots(w, x, y, 120, 120);
+    spawnGoalRings(w, x, y);
+    spawnGoalFlashes(w, FlashBand::Neutral, x, y, -10, 180, 90);
+    startScreenShake(w, 15, 15);
 }
 
 }  // namespace
@@ -149,44 +194,23 @@ void MatchWorld::scoreLeftGoalEnd(StageType type) {
     camera.kick = 80;
     requestSound(kGoalSound);
     const int32_t points = goalEndPoints(type, court, disc.y);
-    spawnSystemEffect(kScorePopUp, 60, disc.y + disc.z, popUpPicture(points), 360, 0, 0, 0);
-    score.points[kRightSide] += points;
-
-    setReferee(*this, kRefereeRightScored);
-    disc.phase = kDiscRightScoredAtGoal;
+    spawnScorePopUp(*this, kRightSide, 60, disc.y + disc.z, popUpPicture(points));
     disc.timer = 0;
-    disc.knockX = 0;
     disc.x = 1;  // off the marker, so one goal scores once
-    disc.vx = static_cast<float>(-(gameRand() % 3 + 1));
-
-    startScreenShake(*this, 15, 15);
-    players[kLeftSide].timingFactor = 1.0f;
-
-    spawnGoalFlashes(*this, disc.x, disc.y, 0, 160, -80);
-    spawnGoalRings(*this, disc.x, disc.y);
-    spawnGoalDots(*this, disc.x, disc.y, 120, -60);
+    awardPoints(*this, kRightSide, points, kDiscRightScoredAtGoal);
+    celebrateRightPoint(*this, FlashBand::Neutral, 160);
 }
 
-// The disc reached the right goal end: the left side scores. Unlike the left
-// end, no fighter's timing factor is touched.
+// The disc reached the right goal end: the left side scores.
 void MatchWorld::scoreRightGoalEnd(StageType type) {
     camera.kick = -80;
     requestSound(kGoalSound);
     const int32_t points = goalEndPoints(type, court, disc.y);
-    spawnSystemEffect(kScorePopUp, 580, disc.y + disc.z, popUpPicture(points), 360, 1, 1, 1);
-    score.points[kLeftSide] += points;
-
-    setReferee(*this, kRefereeLeftScored);
-    disc.phase = kDiscLeftScoredAtGoal;
+    spawnScorePopUp(*this, kLeftSide, 580, disc.y + disc.z, popUpPicture(points));
     disc.timer = 0;
-    disc.knockX = 0;
     disc.x = 639;
-    disc.vx = static_cast<float>(gameRand() % 3 + 1);
-
-    spawnGoalDots(*this, disc.x, disc.y, 120, 120);
-    spawnGoalRings(*this, disc.x, disc.y);
-    spawnGoalFlashes(*this, disc.x, disc.y, -10, 180, 90);
-    startScreenShake(*this, 15, 15);
+    awardPoints(*this, kLeftSide, points, kDiscLeftScoredAtGoal);
+    celebrateLeftPoint(*this);
 }
 
 // The disc dropped onto the court: 4 points to the side in whose half it did
@@ -194,31 +218,14 @@ void MatchWorld::scoreRightGoalEnd(StageType type) {
 void MatchWorld::scoreLanding() {
     disc.z = 0;
     if (disc.x < court.centreX) {
-        spawnSystemEffect(kScorePopUp, disc.x, disc.y - 40, 1, 360, 0, 0, 0);
+        spawnScorePopUp(*this, kRightSide, disc.x, disc.y - 40, 1);
         requestSound(kGoalSound);
-        setReferee(*this, kRefereeRightScored);
-        score.points[kRightSide] += kLandingPoints;
-        disc.phase = kDiscLandedInLeftHalf;
-        disc.knockX = 0;
-        disc.vx = static_cast<float>(-(gameRand() % 3 + 1));
-        startScreenShake(*this, 15, 15);
-        players[kLeftSide].timingFactor = 1.0f;
-        // These flashes go into the left player's band, not the neutral one.
-        for (int i = 0; i < 10; ++i)
-            spawnLeftEffect(9, 0, static_cast<float>(gameRand() % 60 - 80), disc.x, disc.y, 0, 0, 1.0f, 0.4f, 0.6f);
-        spawnGoalRings(*this, disc.x, disc.y);
-        spawnGoalDots(*this, disc.x, disc.y, 120, -60);
+        awardPoints(*this, kRightSide, kLandingPoints, kDiscLandedInLeftHalf);
+        celebrateRightPoint(*this, FlashBand::Left, 60);
     } else if (disc.x > court.centreX) {
-        spawnSystemEffect(kScorePopUp, disc.x, disc.y - 40, 1, 360, 1, 1, 1);
+        spawnScorePopUp(*this, kLeftSide, disc.x, disc.y - 40, 1);
         requestSound(kGoalSound);
-        setReferee(*this, kRefereeLeftScored);
-        score.points[kLeftSide] += kLandingPoints;
-        disc.phase = kDiscLandedInRightHalf;
-        disc.knockX = 0;
-        disc.vx = static_cast<float>(gameRand() % 3 + 1);
-        spawnGoalDots(*this, disc.x, disc.y, 120, 120);
-        spawnGoalRings(*this, disc.x, disc.y);
-        spawnGoalFlashes(*this, disc.x, disc.y, -10, 180, 90);
-        startScreenShake(*this, 15, 15);
+        awardPoints(*this, kLeftSide, kLandingPoints, kDiscLandedInRightHalf);
+        celebrateLeftPoint(*this);
     }
 }
