@@ -119,6 +119,8 @@ void spawnGoalLabels(MatchWorld& w) {
     }
 }
 
+// A new set (also the sudden-death introduction starts this way): points
+// cleared, poses ended, the disc out of play; the intro sets the clock itself.
 void startNewSet(MatchWorld& w) {
     setPhase(w, kSetIntro);
     w.score.points[0] = w.score.points[1] = 0;
@@ -178,21 +180,24 @@ void runSetIntro(MatchWorld& w) {
     }
 }
 
+// The first side (left tested first) with `needed` points wins the set:
+// phase 2 or 3 and the referee's set call. True when a set was won.
+bool awardSetOnPoints(MatchWorld& w, int32_t needed) {
+    MatchScore& s = w.score;
+    for (const Side side : {kLeftSide, kRightSide}) {
+        if (s.points[side] < needed) continue;
+        s.setsWon[side] += 1;
+        setPhase(w, side == kLeftSide ? kLeftWonSet : kRightWonSet);
+        setReferee(w, side == kLeftSide ? kRefereeLeftWonSet : kRefereeRightWonSet);
+        return true;
+    }
+    return false;
+}
+
 // Phase 1.
 void runPlay(MatchWorld& w) {
     MatchScore& s = w.score;
-    bool setEnded = false;
-    if (s.points[0] >= kSetPoints) {
-        s.setsWon[0] += 1;
-        setPhase(w, kLeftWonSet);
-        setReferee(w, kRefereeLeftWonSet);
-        setEnded = true;
-    } else if (s.points[1] >= kSetPoints) {
-        s.setsWon[1] += 1;
-        setPhase(w, kRightWonSet);
-        setReferee(w, kRefereeRightWonSet);
-        setEnded = true;
-    }
+    const bool setEnded = awardSetOnPoints(w, kSetPoints);
 
     // The clock ticks every fourth frame (also in the frame a set was won).
     s.phaseFrames += 1;
@@ -346,8 +351,7 @@ void runTimeUpLevel(MatchWorld& w) {
         }
     }
     if (s.phaseFrames < 180) return;
-    setPhase(w, kSetIntro);
-    s.points[0] = s.points[1] = 0;
+    startNewSet(w);
     if (leftHasMatch && rightHasMatch) {
         w.requestSound(33);
         w.requestSound(12);
@@ -357,10 +361,6 @@ void runTimeUpLevel(MatchWorld& w) {
         s.phase = kSuddenDeathIntro;
         s.clock = kFullClock;
     }
-    w.players[0].stateFrames = 10000;
-    w.players[1].stateFrames = 10000;
-    w.disc.phase = kDiscOutOfPlay;
-    w.disc.timer = 10000;
 }
 
 // Phase 9: no set banner, no goal labels, the clock stays full.
@@ -387,18 +387,7 @@ void runSuddenDeathIntro(MatchWorld& w) {
 
 // Phase 10: the first point wins (the left side is tested first); the set
 // phase then finds three sets and ends the match.
-void runSuddenDeath(MatchWorld& w) {
-    MatchScore& s = w.score;
-    if (s.points[0] >= 1) {
-        s.setsWon[0] += 1;
-        setPhase(w, kLeftWonSet);
-        setReferee(w, kRefereeLeftWonSet);
-    } else if (s.points[1] >= 1) {
-        s.setsWon[1] += 1;
-        setPhase(w, kRightWonSet);
-        setReferee(w, kRefereeRightWonSet);
-    }
-}
+void runSuddenDeath(MatchWorld& w) { awardSetOnPoints(w, 1); }
 
 }  // namespace
 
