@@ -52,6 +52,43 @@ TEST_F(MatchFlowTest, TheSideBehindInSetsIsServedTo) {
     EXPECT_EQ(w->referee.state, 4);
 }
 
+TEST_F(MatchFlowTest, LevelSetsServeByACoinTossWhoseParityDiffersInSuddenDeath) {
+    // The set intro serves to the left side (4) on an odd draw, the
+    // sudden-death intro to the right side (3); nothing else draws in either.
+    for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+        setGameRandomState(seed);
+        const bool odd = gameRand() % 2 != 0;
+        setGameRandomState(seed);
+        w->score = MatchScore{0, 0, 0, {1, 1}, {0, 0}};
+        run(190);
+        EXPECT_EQ(w->referee.state, odd ? 4 : 3) << seed;
+
+        setGameRandomState(seed);
+        w->score = MatchScore{9, 999, 0, {2, 2}, {0, 0}};
+        run(190);
+        ASSERT_EQ(w->matchPhase(), 10);
+        EXPECT_EQ(w->referee.state, odd ? 3 : 4) << seed;
+        EXPECT_EQ(w->disc.vx, odd ? 2.0f : -2.0f) << seed;
+    }
+}
+
+TEST_F(MatchFlowTest, GoalLabelsShowInTheFirstSetOnly) {
+    w->setStageType(0);
+    run(8);
+    int labels = 0;
+    for (int i = 0; i < 20; ++i) labels += w->systemEffect101Active(i);
+    EXPECT_EQ(labels, 8);
+    EXPECT_EQ(w->systemEffects.pool(121)[0].timer, 1);
+    EXPECT_EQ(w->systemEffects.pool(121)[0].red, 1.0f);  // the right end's first
+    EXPECT_EQ(w->systemEffects.pool(121)[4].red, 0.0f);  // the left end's
+
+    w->clearPools();
+    w->score = MatchScore{0, 0, 0, {1, 0}, {0, 0}};
+    run(10);
+    EXPECT_EQ(w->systemEffect101Active(0), 0);
+    EXPECT_EQ(w->systemEffect103Z(0), 1.0f);  // the second set's banner
+}
+
 TEST_F(MatchFlowTest, FifteenPointsWinASetEvenWithTheClockOut) {
     // Ruling: a set won on points is not decided again by time-up in the same frame.
     timeUpWith(0, 0, 15, 3);
@@ -141,6 +178,24 @@ TEST_F(MatchFlowTest, DrawnThirdSetLeadsToSuddenDeathWhoseFirstPointEndsTheMatch
     EXPECT_EQ(w->matchPhase(), 3);
     run(1);
     EXPECT_EQ(w->matchPhase(), 5);
+}
+
+TEST_F(MatchFlowTest, ADrawnFirstSetStartsTheNextSetAtFrame180) {
+    timeUpWith(0, 0, 5, 5);
+    run(1);
+    ASSERT_EQ(w->matchPhase(), 8);
+    run(179);
+    EXPECT_EQ(w->matchPhase(), 8);
+    EXPECT_TRUE(systemEffectLive(118));
+    run(1);
+    EXPECT_EQ(w->matchPhase(), 0);
+    EXPECT_EQ(w->score.phaseFrames, 0);
+    EXPECT_EQ(w->setsWonLeft(), 1);
+    EXPECT_EQ(w->setsWonRight(), 1);
+    EXPECT_EQ(w->pointsLeft(), 0);
+    EXPECT_EQ(w->disc.phase, 23);
+    EXPECT_EQ(w->players[1].stateFrames, 10000);
+    EXPECT_FALSE(systemEffectLive(109));
 }
 
 TEST_F(MatchFlowTest, SuddenDeathTestsTheLeftSideFirst) {
