@@ -41,11 +41,8 @@ void drawGroundShadow(Renderer& renderer, float x, float y, float z, float grey)
     const float top = y - z / 2.0f - static_cast<float>(h / 3);
     const float right = left + static_cast<float>(w / 1.5);
     const float bottom = top + static_cast<float>(h / 1.5);
-    renderer.drawSpriteQuad(kShadowSlot, Renderer::rectCorners(left, top, right, bottom),
-                            kWholeImage, {grey, grey, grey, 1.0f}, BlendMode::Darken);
+    renderer.drawShadowQuad(left, top, right, bottom, grey);
 }
-
-float shadowGrey(float z) { return z / 30.0f * 0.1f + 0.8f; }
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void Renderer::drawExtraDisc(float x, float y, float z, int32_t phase, int32_t t
 }
 
 void Renderer::drawObjectShadow(float x, float y, float z) {
-    drawGroundShadow(*this, x, y, z, shadowGrey(z));
+    drawGroundShadow(*this, x, y, z, Renderer::shadowGrey(z));
 }
 
 void Renderer::drawFadingShadow(float x, float y, float z, float fade) {

@@ -104,6 +104,11 @@ public:
     void drawRedBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void drawBlueBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void drawGreenBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The grey of a ground shadow: 0.8 on the court, paler the higher the object.
+    static float shadowGrey(float z);
+    // The shadow pack (slot 40) drawn whole over the rectangle, the floor
+    // multiplied by one minus grey.
+    void drawShadowQuad(float left, float top, float right, float bottom, float grey);
 
     // ---- drawing methods, by owning subsystem ----
 #include "disc/disc_drawing_methods.inc"    // disc, extra discs, shadows, catch marker

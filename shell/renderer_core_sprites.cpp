@@ -16,8 +16,13 @@ void Renderer::drawFighterShadow(int fighterKind, float x, float y, float z) {
     const float top = y - z / 2.0f - static_cast<float>(h / 2) - grow;
     const float right = left + static_cast<float>(w) + 2.0f * grow;
     const float bottom = top + static_cast<float>(h) + 2.0f * grow;
+    drawShadowQuad(left, top, right, bottom, shadowGrey(z));
+}
+
+float Renderer::shadowGrey(float z) { return z / 30.0f * 0.1f + 0.8f; }
+
+void Renderer::drawShadowQuad(float left, float top, float right, float bottom, float grey) {
     // Darken keeps 1 - grey of the floor: 20% on the ground, more higher up.
-    const float grey = z / 30.0f * 0.1f + 0.8f;
     drawSpriteQuad(kShadowSlot, rectCorners(left, top, right, bottom), kWholeImage,
                    {grey, grey, grey, 1.0f}, BlendMode::Darken);
 }
