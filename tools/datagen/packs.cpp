@@ -89,18 +89,22 @@ PackCanvas paintPack(const std::string& path) {
             width = std::max(width, cell.right);
             height = std::max(height, cell.bottom);
         }
+    const PackIdentity id = identify(path);
     if (sheets.empty()) {
         // Nothing draws from it yet: one placeholder over the whole image.
-        const PackIdentity id = identify(path);
         PackCanvas canvas(kUnregisteredSize, kUnregisteredSize);
         canvas.paintPlaceholder(0, 0, kUnregisteredSize, kUnregisteredSize,
                                 placeholderColour(roleOfSlot(id.slot), id.fighterKind, id.side),
                                 id.slot);
         return canvas;
     }
+    // A fighter's pack belongs to one fighter and side, whatever the sheet
+    // says: sheets registered for a slot serve every fighter loaded there.
     PackCanvas canvas(width, height);
     for (const SpriteSheetCells* sheet : sheets) {
-        const Rgb fill = placeholderColour(sheet->role, sheet->fighterKind, sheet->side);
+        const int kind = id.fighterKind != 0 ? id.fighterKind : sheet->fighterKind;
+        const int side = id.fighterKind != 0 ? id.side : sheet->side;
+        const Rgb fill = placeholderColour(sheet->role, kind, side);
         for (const SpriteCell& cell : sheet->cells) {
             if (sheet->role == SpriteRole::Shadow)
                 canvas.paintSoftShadow(cell.left, cell.top, cell.right, cell.bottom);
