@@ -72,6 +72,18 @@ TEST_F(DiscDrawingTest, QuadsFollowHeightAndTimer) {
     const auto& rolling = draw([&] { renderer.drawDisc(300, 200, -10, 11, 7); });
     expectRect(quadRect(rolling), {276.0f, 155.0f, 325.0f, 204.0f}, "rolling, timer 7");
 
+    // The afterimage's height-grown quad (plus its 3-pixel margin) and the
+    // special quad, with their cells.
+    const auto& grown = draw([&] { renderer.drawDiscAfterimage(300, 200, -20, 21, 10, 0.0f); });
+    expectRect(quadRect(grown), {273.5f, 153.5f, 326.5f, 206.5f}, "height-grown afterimage");
+    expectRect(cellOf(grown), {417, 0, 379, 38}, "flicker cell 10 mirrored");
+    const auto& special = draw([&] { renderer.drawDisc(300, 200, 0, 111, 19); });
+    expectRect(quadRect(special), {280.0f, 172.0f, 320.0f, 211.0f}, "special quad");
+    expectRect(cellOf(special), {245, 80, 204, 120}, "special cell 7 mirrored");
+    const auto& wobble = draw([&] { renderer.drawDiscAfterimage(300, 200, 0, 22, 15, 0.0f); });
+    expectRect(quadRect(wobble), {276.5f, 178.0f, 323.5f, 222.0f}, "wide afterimage");
+    expectRect(cellOf(wobble), {412, 40, 370, 79}, "wobble cell 15 mirrored");
+
     // Hidden phases put their quad far off the screen.
     const auto& hidden = draw([&] { renderer.drawDisc(600, 200, 0, 50, 3); });
     EXPECT_LT(quadRect(hidden).right, 0.0f);
