@@ -8,6 +8,13 @@ struct AfterimageEntry {
     int32_t frame = 0;
 };
 constexpr float kEmptyAfterimageY = -1000.0f;
+constexpr AfterimageEntry kEmptyAfterimage{0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
+
+// Marks every entry of a ring empty (nothing of it is drawn).
+template <int N>
+void emptyAfterimageRing(AfterimageEntry (&ring)[N]) {
+    for (AfterimageEntry& entry : ring) entry = kEmptyAfterimage;
+}
 
 // How a ring is drawn: length afterimages, step entries apart.
 struct AfterimageTrail {

@@ -39,8 +39,6 @@ struct WorldFrameSteps {
     void updateNeutralEffects() { w.updateNeutralEffects(); }
 };
 
-constexpr AfterimageEntry kEmptyAfterimage{0, 0, kEmptyAfterimageY, 0, 0};
-
 }  // namespace
 
 void MatchWorld::update(bool rightIsCpu) {

@@ -71,7 +71,7 @@ public:
     void sound(int32_t id);
     // n dot particles; per particle the draws come in the order angle,
     // vertical speed (-(rand() % vzMod + vzBase)), speed (rand() % speedMod).
-    void dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzMod, int vzBase);
+    void dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzBase);
 
     // The disc's ring of afterimages made empty (all 130 entries); the disc
     // trail is not touched.

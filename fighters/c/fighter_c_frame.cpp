@@ -5,6 +5,7 @@
 #include <array>
 
 #include "fighters/c/fighter_c_copy.h"
+#include "fighters/control/dot_burst.h"
 #include "shell/game_random.h"
 #include "shell/input_record.h"
 
@@ -87,21 +88,12 @@ void FighterCCopy::neutralEffect(int32_t kind, uint8_t flag, float a, float x, f
 
 void FighterCCopy::sound(int32_t id) { world.requestSound(id); }
 
-void FighterCCopy::dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzMod, int vzBase)
+void FighterCCopy::dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzBase)
 {
-    for (int i = 0; i < n; ++i) {
-        const int a = gameRand() % 360;
-        const int vz = -(gameRand() % vzMod + vzBase);
-        const int speed = gameRand() % speedMod;
-        world.spawnDotParticle(x, y, z, c.r, c.g, c.b, static_cast<float>(speed), static_cast<float>(vz),
-                               static_cast<float>(a));
-    }
+    spawnDotBurst(world, n, x, y, z, c.r, c.g, c.b, speedMod, vzBase);
 }
 
-void FighterCCopy::emptyDiscRing()
-{
-    for (AfterimageEntry& e : world.discAfterimages) e = AfterimageEntry{0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
-}
+void FighterCCopy::emptyDiscRing() { emptyAfterimageRing(world.discAfterimages); }
 
 void FighterCCopy::finishThrow(int32_t next, int32_t frames)
 {

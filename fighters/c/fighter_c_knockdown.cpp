@@ -101,7 +101,7 @@ void fighterCGroundReverse(FighterCCopy& c)
         d.timer = 0;
         c.relaunch(false);
         p.timingFactor = -0.4f;
-        c.dotBurst(50, p.x, p.y, 0.0f, {0.2f, 0.4f, 1.0f}, 20, 5, 3);
+        c.dotBurst(50, p.x, p.y, 0.0f, {0.2f, 0.4f, 1.0f}, 20, 3);
     }
     reverseRecoveryHold(p);
     if (p.stateFrames >= 24) c.finishThrow(0, 0);
@@ -121,7 +121,7 @@ void fighterCAirReverse(FighterCCopy& c)
         c.relaunch(true);
         p.timingFactor = -0.4f;
         const float dz = d.z; // the height the relaunch left the disc at
-        c.dotBurst(50, p.x, p.y, dz, {0.2f, 0.4f, 1.0f}, 20, 5, 8);
+        c.dotBurst(50, p.x, p.y, dz, {0.2f, 0.4f, 1.0f}, 20, 8);
         c.ownEffect(13, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, {0.2f, 0.4f, 1.0f});
     }
     p.stateFrames += 1;

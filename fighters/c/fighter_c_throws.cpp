@@ -54,7 +54,7 @@ static double sinDeg(const FighterCCopy& c, double a) { return std::sin(a * c.wo
 // The flourish of a perfect release: 50 dots at the fighter's feet.
 static void flourishDots(FighterCCopy& c, int vzBase)
 {
-    c.dotBurst(50, c.p.x, c.p.y, 0.0f, kFlourishBlue, 20, 5, vzBase);
+    c.dotBurst(50, c.p.x, c.p.y, 0.0f, kFlourishBlue, 20, vzBase);
 }
 
 // -1 for a throw aimed up the court, +1 down, 0 level: up tested first.

@@ -1,5 +1,6 @@
 // Motion of fighter D's special states: the standing specials, the lunge of
 // 110/111, the air throws and the dive 120 with its impact.
+#include "effects/free_slot.h"
 #include "fighters/control/movement_rules.h"
 #include "shell/game_random.h"
 
@@ -18,18 +19,11 @@ void spawnImpactStreaks(MovementStep& s) {
     }
 }
 
-RubbleChunk* firstFreeRubble(MatchWorld& w) {
-    for (RubbleChunk& chunk : w.rubble) {
-        if (!chunk.active) return &chunk;
-    }
-    return nullptr;
-}
-
 // Chunks thrown up around the impact; with the pool full none is made.
 void spawnImpactRubble(MovementStep& s) {
     const PlayerRecord& p = s.p;
     for (int i = 0; i < kImpactRubble; ++i) {
-        RubbleChunk* chunk = firstFreeRubble(s.world);
+        RubbleChunk* chunk = firstFreeSlot(s.world.rubble, 0, kRubbleCount - 1);
         if (chunk == nullptr) continue;
         chunk->active = 1;
         chunk->chunkKind = gameRand() % 6;

@@ -6,6 +6,7 @@
 // ground relaunch, the case says so in an explicit branch.
 #include <cmath>
 
+#include "effects/free_slot.h"
 #include "fighters/control/control_math.h"
 #include "fighters/control/dot_burst.h"
 #include "fighters/control/reverse_throw.h"
@@ -111,7 +112,7 @@ private:
     void dots(float z, int riseBase) { spawnDotBurst(w, 50, t.x, t.y, z, 0.2f, 0.4f, 1.0f, 20, riseBase); }
 
     void emptyDiscAfterimages() {
-        for (AfterimageEntry& e : w.discAfterimages) e = AfterimageEntry{0, 0, -1000, 0, 0};
+        emptyAfterimageRing(w.discAfterimages);
     }
 
     // Returns false for a phase without a case.
@@ -335,9 +336,7 @@ private:
         w.screenShake.active = 1;
         w.timers.hitStopFrames += 3;
         for (int n = 0; n < 20; ++n) {
-            RubbleChunk* chunk = nullptr;
-            for (RubbleChunk& candidate : w.rubble)
-                if (!candidate.active) { chunk = &candidate; break; }
+            RubbleChunk* chunk = firstFreeSlot(w.rubble, 0, kRubbleCount - 1);
             if (!chunk) break;
             chunk->active = 1;
             chunk->chunkKind = draw(6);
