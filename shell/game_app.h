@@ -6,13 +6,7 @@
 #include "shell/control_settings.h"
 #include "shell/game_window.h"
 #include "shell/int_array_file.h"
-
-// The match camera offset of this frame (the middle value is always 0).
-struct CameraOffset {
-    float x = 0.0f;
-    float zero = 0.0f;
-    float y = 0.0f;
-};
+#include "world/camera.h"
 
 class GameApp final : public GameWindow {
 public:
@@ -28,7 +22,7 @@ public:
     uint8_t titleChosen = 0;
     uint8_t onePlayerMode = 0;
     IntArrayFile keyFile;
-    CameraOffset cameraOffset;
+    CameraOffset cameraOffset;         // the world's camera of this match frame
     uint8_t showDebugBoxes = 0;
     int32_t difficulty = 0;
     int32_t opponentsBeaten = 0;
