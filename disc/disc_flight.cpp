@@ -28,6 +28,29 @@ void MatchWorld::spawnDiscLandingMark() {
     spawnNeutralEffect(kLandingMarkKind, 0, 0.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
 }
 
+// The high lob and the downward jump throw land with a sound and roll on
+// (11) at part of their speed; the timer runs on.
+void MatchWorld::landDiscRolling(float speedKept) {
+    requestSound(kLandingSound);
+    disc.catchable = 0;
+    disc.z = 0.0f;
+    disc.phase = 11;
+    disc.vx *= speedKept;
+    disc.vy *= speedKept;
+    disc.vz = 0.0f;
+}
+
+// The lob and the falling flight come to rest as a grounded disc (22).
+void MatchWorld::landDiscGrounded() {
+    disc.timer = 0;
+    disc.catchable = 0;
+    disc.z = 0.0f;
+    disc.phase = 22;
+    disc.vy = 0.0f;
+    disc.vz = 0.0f;
+    spawnDiscLandingMark();
+}
+
 void MatchWorld::discFlightStraight() {
     disc.x += disc.vx;
     disc.y += disc.vy;
@@ -65,41 +88,26 @@ void MatchWorld::discFlightCurveShrinking() {
     discFlightCurve(true);
 }
 
-void MatchWorld::discFlightLob() {
-    disc.x += disc.vx;
-    disc.y += disc.vy;
-    disc.z -= disc.vz;
-    clampToCourt();
-    stepDiscBox();
-    if (disc.z >= 0.0f) {
-        disc.timer = 0;
-        disc.catchable = 0;
-        disc.z = 0.0f;
-        disc.phase = 22;
-        disc.vx = 0.0f;
-        disc.vy = 0.0f;
-        disc.vz = 0.0f;
-        spawnDiscLandingMark();
-    }
-    disc.vz -= disc.gravity;
-}
+void MatchWorld::discFlightLob() { discFlightAnyLob(false); }
 
 // Lands and rolls on at half speed; the timer runs on.
-void MatchWorld::discFlightHighLob() {
+void MatchWorld::discFlightHighLob() { discFlightAnyLob(true); }
+
+// Both lobs fly alike and differ only in how they land.
+void MatchWorld::discFlightAnyLob(bool high) {
     disc.x += disc.vx;
     disc.y += disc.vy;
     disc.z -= disc.vz;
     clampToCourt();
     stepDiscBox();
     if (disc.z >= 0.0f) {
-        requestSound(kLandingSound);
-        disc.catchable = 0;
-        disc.z = 0.0f;
-        disc.phase = 11;
-        disc.vx *= 0.5f;
-        disc.vy *= 0.5f;
-        disc.vz = 0.0f;
-        spawnDiscLandingMark();
+        if (high) {
+            landDiscRolling(0.5f);
+            spawnDiscLandingMark();
+        } else {
+            landDiscGrounded();
+            disc.vx = 0.0f;
+        }
     }
     disc.vz -= disc.gravity;
 }
@@ -131,15 +139,7 @@ void MatchWorld::discFlightJumpDown() {
     clampToCourt();
     disc.vx *= 1.02f;
     disc.vy *= 1.02f;
-    if (disc.z >= 0.0f) {
-        requestSound(kLandingSound);
-        disc.catchable = 0;
-        disc.z = 0.0f;
-        disc.phase = 11;
-        disc.vx *= 0.15f;
-        disc.vy *= 0.15f;
-        disc.vz = 0.0f;
-    }
+    if (disc.z >= 0.0f) landDiscRolling(0.15f);
 }
 
 // Sinks by half its x speed a frame, strikes the court and bounces up as a
@@ -193,16 +193,10 @@ void MatchWorld::discFlightFalling() {
     if (disc.z < -10.0f && disc.phase == 90) disc.hitBox = {};
     clampToCourtEach();
     if (disc.z >= 0.0f) {
-        disc.catchable = 0;
-        disc.phase = 22;
-        disc.z = 0.0f;
-        disc.timer = 0;
-        disc.vy = 0.0f;
-        disc.vz = 0.0f;
+        landDiscGrounded();  // vx is left
         disc.knockX = 0.0f;
         disc.knockY = 0.0f;
         disc.knockZ = 7.0f;
-        spawnDiscLandingMark();
     }
     disc.vz -= kFallingGravity;
     disc.gravity = kFallingGravity;

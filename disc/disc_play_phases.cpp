@@ -165,8 +165,12 @@ void MatchWorld::returnToReferee() {
     disc.knockZ = 10.0f;
 }
 
-void MatchWorld::clearDiscRing() {
+void MatchWorld::emptyDiscRing() {
     for (AfterimageEntry& entry : discAfterimages) entry = {0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
+}
+
+void MatchWorld::clearDiscRing() {
+    emptyDiscRing();
     discTrail.length = 20;
     discTrail.step = 2;
 }

@@ -16,10 +16,6 @@ constexpr int kHandBackTimer = 10000;  // makes the disc return to her at once
 constexpr int kDiscTossed = 90;
 }  // namespace
 
-void MatchWorld::emptyDiscRingForToss() {
-    for (AfterimageEntry& entry : discAfterimages) entry = {0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
-}
-
 void MatchWorld::updateReferee() {
     RefereeRecord& r = referee;
     switch (r.state) {
@@ -36,7 +32,7 @@ void MatchWorld::updateReferee() {
     case 3:
     case 4:
         if (r.counter == kRingEmptyCount) {
-            emptyDiscRingForToss();
+            emptyDiscRing();
             discTrail.length = 0;
             discTrail.step = 1;
         }
@@ -105,7 +101,7 @@ void MatchWorld::tossDiscFromReferee() {
     disc.knockY = 0.0f;
     disc.knockX = 0.0f;
     disc.knockZ = 8.0f;
-    emptyDiscRingForToss();
+    emptyDiscRing();
     discTrail.length = 21;
     discTrail.step = 4;
 }

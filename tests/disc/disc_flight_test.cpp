@@ -89,6 +89,39 @@ TEST_F(FlightTest, CurveBecomesAStraightFlightAtAWall) {
     EXPECT_EQ(pendingSounds(230), 1);
 }
 
+// Where a curve that meets a wall while drifting left puts its wall flash:
+// the shrinking curve's top flash sits above the disc, the others as a
+// straight flight's.
+TEST_F(FlightTest, CurveWallFlashByCurveAndWall) {
+    struct Case {
+        int phase;
+        float heading, y;  // the heading before this frame's turn
+        float flashAngle, flashDy;
+        int shake;
+    };
+    for (const Case& c : {Case{2, 224.0f, 150.0f, 90.0f, 10.0f, StageShakeIndex::TopWall},
+                          Case{3, 226.0f, 150.0f, 90.0f, -10.0f, StageShakeIndex::TopWall},
+                          Case{2, 134.0f, 405.0f, 180.0f, -30.0f, StageShakeIndex::BottomWall},
+                          Case{3, 136.0f, 405.0f, 180.0f, -30.0f, StageShakeIndex::BottomWall}}) {
+        SetUp();
+        throwDisc(c.phase, 300.0f, c.y, -10.0f, 0.0f, 0.0f);
+        world.disc.heading = c.heading;
+        world.disc.turnRate = 1.0f;
+        world.disc.speed = 8.0f;
+        discFrame();
+        const DiscState& d = world.disc;
+        ASSERT_EQ(d.phase, 1) << c.phase << "/" << c.y;
+        EXPECT_LT(d.vx, -1.0f);
+        EXPECT_EQ(world.stageShakes[c.shake].framesLeft, 10);
+        EXPECT_EQ(activeDots(), 30);
+        const EffectSlot* flash = world.effectPools.pool(4);
+        ASSERT_TRUE(flash[8].active) << c.phase << "/" << c.y;
+        EXPECT_EQ(flash[8].angle, c.flashAngle) << c.phase << "/" << c.y;
+        EXPECT_EQ(flash[8].x, d.x - 35.0f);
+        EXPECT_EQ(flash[8].y, d.y + c.flashDy) << c.phase << "/" << c.y;
+    }
+}
+
 TEST_F(FlightTest, CurvesTurnByTheirRateAndShrinkingWrapsBelowZero) {
     throwDisc(2, 300.0f, 280.0f, -10.0f, 0.0f, 0.0f);
     world.disc.heading = 359.0f;
