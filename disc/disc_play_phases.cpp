@@ -165,9 +165,7 @@ void MatchWorld::returnToReferee() {
     disc.knockZ = 10.0f;
 }
 
-void MatchWorld::emptyDiscRing() {
-    for (AfterimageEntry& entry : discAfterimages) entry = {0, 0.0f, kEmptyAfterimageY, 0.0f, 0};
-}
+void MatchWorld::emptyDiscRing() { emptyAfterimageRing(discAfterimages); }
 
 void MatchWorld::clearDiscRing() {
     emptyDiscRing();

@@ -93,7 +93,7 @@ void FighterCCopy::dotBurst(int n, float x, float y, float z, Rgb c, int speedMo
     spawnDotBurst(world, n, x, y, z, c.r, c.g, c.b, speedMod, vzBase);
 }
 
-void FighterCCopy::emptyDiscRing() { emptyAfterimageRing(world.discAfterimages); }
+void FighterCCopy::emptyDiscRing() { world.emptyDiscRing(); }
 
 void FighterCCopy::finishThrow(int32_t next, int32_t frames)
 {

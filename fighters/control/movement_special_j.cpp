@@ -66,7 +66,7 @@ void moveDiscLaunch(MovementStep& s) {
         disc.vy = 0;
         disc.vz = 0;
         s.shakeScreen(60, 20);
-        emptyAfterimageRing(w.discAfterimages);
+        w.emptyDiscRing();
         w.discTrail.length = 20;
         w.discTrail.step = 1;
     }

@@ -112,7 +112,7 @@ private:
     void dots(float z, int riseBase) { spawnDotBurst(w, 50, t.x, t.y, z, 0.2f, 0.4f, 1.0f, 20, riseBase); }
 
     void emptyDiscAfterimages() {
-        emptyAfterimageRing(w.discAfterimages);
+        w.emptyDiscRing();
     }
 
     // Returns false for a phase without a case.
