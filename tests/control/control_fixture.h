@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/input_record.h"
+#include "support/first_court.h"
 #include "world/match_world.h"
 
 // "ul" up-left held, "A" button A held; letters u d l r for the directions,
@@ -29,13 +30,7 @@ inline InputRecord keys(std::string_view held) {
 
 inline std::unique_ptr<MatchWorld> makeCourtWorld() {
     auto w = std::make_unique<MatchWorld>();
-    w->court.left = 17;
-    w->court.right = 623;
-    w->court.top = 140;
-    w->court.bottom = 420;
-    w->court.centreX = 320;
-    w->court.leftHalfMaxX = 300;
-    w->court.rightHalfMinX = 340;
+    layOutFirstCourt(w->court);
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_random.h"
+#include "support/first_court.h"
 #include "world/match_world.h"
 
 class DiscTest : public ::testing::Test {
@@ -11,14 +12,7 @@ protected:
     void SetUp() override {
         setGameRandomState(1);
         world.resetAll();
-        world.court.stage = 0;
-        world.court.top = 140.0f;
-        world.court.left = 17.0f;
-        world.court.right = 623.0f;
-        world.court.bottom = 420.0f;
-        world.court.centreX = 320.0f;
-        world.court.leftHalfMaxX = 300.0f;
-        world.court.rightHalfMinX = 340.0f;
+        layOutFirstCourt(world.court);
         world.referee.x = 320.0f;
         world.referee.y = 494.0f;
         for (StageShake& shake : world.stageShakes) shake.framesLeft = -1;

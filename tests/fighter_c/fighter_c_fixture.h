@@ -8,6 +8,7 @@
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
 #include "shell/input_record.h"
+#include "support/first_court.h"
 #include "world/match_world.h"
 
 class FighterCWorld : public ::testing::Test {
@@ -49,16 +50,8 @@ protected:
     // The court of the first stage: goal lines 17 and 623, walls 140 and 420.
     void setCourt()
     {
-        CourtBounds& c = world.court;
-        c.stage = 0;
-        c.top = 140.0f;
-        c.bottom = 420.0f;
-        c.left = 17.0f;
-        c.right = 623.0f;
-        c.centreX = 320.0f;
-        c.leftHalfMaxX = 300.0f;
-        c.rightHalfMinX = 340.0f;
-        c.barrier = CollisionBox{310, 140, 330, 420};
+        layOutFirstCourt(world.court);
+        world.court.barrier = CollisionBox{310, 140, 330, 420};
     }
 
     PlayerRecord& player(int side) { return world.players[side]; }

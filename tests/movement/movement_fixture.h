@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/game_random.h"
+#include "support/first_court.h"
 #include "world/match_world.h"
 
 constexpr int kJ = 1, kC = 2, kD = 3;
@@ -19,14 +20,7 @@ protected:
 
     void SetUp() override {
         setGameRandomState(1);
-        CourtBounds& c = w.court;
-        c.left = 17;
-        c.right = 623;
-        c.top = 140;
-        c.bottom = 420;
-        c.centreX = 320;
-        c.leftHalfMaxX = 300;
-        c.rightHalfMinX = 340;
+        layOutFirstCourt(w.court);
     }
 
     static int marginOf(int kind) { return kind == kJ ? 30 : kind == kC ? 25 : 35; }
