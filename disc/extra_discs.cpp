@@ -26,6 +26,18 @@ void countWrapping(int32_t& timer, int wrap) {
     timer += 1;
     if (timer >= wrap) timer = 0;
 }
+
+// At a goal-end wall a rolling split disc pops up 5 high and drifts back
+// toward the court at speed 2 (driftX gives the direction).
+void popUpFromGoalEnd(ExtraDisc& e, float x, float driftX) {
+    e.x = x;
+    e.z = 0.0f;
+    e.phase = kPoppedUp;
+    e.timer = 0;
+    e.vx = driftX;
+    e.vy = 0.0f;
+    e.vz = 5.0f;
+}
 }  // namespace
 
 void MatchWorld::expireExtraDisc(int32_t i) {
@@ -161,26 +173,13 @@ void MatchWorld::moveExtraDisc(int32_t i) {
         e.alpha = 1.0f;
         e.x += e.vx;
         e.y += e.vy;
-        // At a goal-end wall the split disc pops up 5 high and drifts back.
         if (e.x <= court.left) {
-            e.x = court.left + 1.0f;
-            e.z = 0.0f;
-            e.phase = kPoppedUp;
-            e.timer = 0;
-            e.vx = 2.0f;
-            e.vy = 0.0f;
-            e.vz = 5.0f;
+            popUpFromGoalEnd(e, court.left + 1.0f, 2.0f);
         } else if (e.y <= court.top) {
             e.y = court.top + 1.0f;
             e.vy = 0.0f;
         } else if (e.x >= court.right) {
-            e.x = court.right - 1.0f;
-            e.z = 0.0f;
-            e.phase = kPoppedUp;
-            e.timer = 0;
-            e.vx = -2.0f;
-            e.vy = 0.0f;
-            e.vz = 5.0f;
+            popUpFromGoalEnd(e, court.right - 1.0f, -2.0f);
         } else if (e.y >= court.bottom) {
             e.y = court.bottom - 1.0f;
             e.vy = 0.0f;
