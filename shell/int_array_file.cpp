@@ -1,7 +1,13 @@
 #include "shell/int_array_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 static_assert(std::endian::native == std::endian::little,
               "the key file's items are copied raw and are little-endian");
@@ -19,12 +25,50 @@ void IntArrayFile::read(const char* name, int32_t* array, int n) {
     std::fclose(f);
 }
 
-void IntArrayFile::write(const char* name, const int32_t* array, int n) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) {
-        if (std::FILE* empty = std::fopen(name, "w")) std::fclose(empty);
-        return;
+namespace {
+
+// Writes all of `size` bytes, retrying short writes and interruptions.
+bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t done = ::write(fd, bytes, size);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes += done;
+        size -= static_cast<size_t>(done);
     }
-    if (n > 0) std::fwrite(array, 4, static_cast<size_t>(n), f);
-    std::fclose(f);
+    return true;
+}
+
+// The permissions a newly created file would get (the process's umask).
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
+    const std::string target(name);
+    // A file that exists but that we may not write stays as it is, as a plain
+    // overwrite would have left it.
+    struct stat old{};
+    const bool exists = ::stat(name, &old) == 0;
+    if (exists && ::access(name, W_OK) != 0) return false;
+
+    // Write a temporary file beside the target and rename it over the target
+    // only once it is complete: a failure at any point (full disk, folder not
+    // writable) leaves the old file whole instead of empty or half written.
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+    const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
+    bool ok = ::fchmod(fd, mode) == 0 &&
+              writeAll(fd, reinterpret_cast<const unsigned char*>(array), size) &&
+              ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), name) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }

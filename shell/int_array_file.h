@@ -12,6 +12,8 @@ public:
     // file keep their values. A file that does not exist is created empty
     // and the array stays as it was.
     void read(const char* name, int32_t* array, int n);
-    // Writes the n items, replacing the file's contents.
-    void write(const char* name, const int32_t* array, int n);
+    // Replaces the file with the n items, whole or not at all: on failure
+    // (false) the old file is left exactly as it was. Callers that have no
+    // way to report the failure may ignore the result.
+    bool write(const char* name, const int32_t* array, int n);
 };

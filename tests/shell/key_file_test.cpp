@@ -1,34 +1,14 @@
 // The key file: IntArrayFile, and what the game does with the file at start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <functional>
 
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
 #include "shell/int_array_file.h"
 #include "sound/sound_system.h"
+#include "support/unprivileged.h"
 #include "work_folder.h"
-
-namespace {
-
-// Runs `check` as a user without special rights (root reads every file),
-// returning its result.
-bool asUnprivileged(const std::function<bool()>& check) {
-    if (geteuid() != 0) return check();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
 
 TEST(IntArrayFile, MissingFileIsCreatedEmptyAndTheArrayKept) {
     WorkFolder folder;

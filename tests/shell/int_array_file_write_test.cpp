@@ -1,0 +1,90 @@
+// IntArrayFile::write replaces a file whole or leaves it as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "shell/int_array_file.h"
+#include "support/unprivileged.h"
+#include "work_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+size_t entriesIn(const fs::path& dir) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+const int32_t kOld[3] = {1, 2, 3};
+const int32_t kNew[2] = {0x11223344, -2};
+
+// A folder "keys" holding values.bin with the three old items.
+std::string makeOldFile(const WorkFolder& folder) {
+    fs::create_directories(folder.path() / "keys");
+    EXPECT_TRUE(IntArrayFile().write("keys/values.bin", kOld, 3));
+    return bytesOf("keys/values.bin");
+}
+
+}  // namespace
+
+TEST(IntArrayFileWrite, ReplacesTheFileWholeKeepingItsPermissionsAndLeavingNoTemporaryFile) {
+    WorkFolder folder;
+    makeOldFile(folder);
+    ASSERT_EQ(chmod("keys/values.bin", 0640), 0);
+    EXPECT_TRUE(IntArrayFile().write("keys/values.bin", kNew, 2));
+    const std::string bytes = bytesOf("keys/values.bin");
+    ASSERT_EQ(bytes.size(), 8u);
+    EXPECT_EQ(bytes, std::string("\x44\x33\x22\x11\xFE\xFF\xFF\xFF", 8));
+    EXPECT_EQ(fs::status("keys/values.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entriesIn("keys"), 1u);
+}
+
+TEST(IntArrayFileWrite, AMissingFolderIsNotCreatedAndNothingIsWritten) {
+    WorkFolder folder;
+    EXPECT_FALSE(IntArrayFile().write("no_such_folder/values.bin", kNew, 2));
+    EXPECT_FALSE(fs::exists("no_such_folder"));
+    EXPECT_EQ(entriesIn("."), 0u);
+}
+
+// Each case: what to deny the unprivileged writer; the old file must stay
+// byte for byte and no temporary file may be left behind.
+TEST(IntArrayFileWrite, AFailedWriteLeavesTheOldFileUntouched) {
+    struct Case {
+        const char* what;
+        fs::perms folder;
+        fs::perms file;
+    };
+    const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const Case cases[] = {
+        {"folder not writable", rx, fs::perms::all},
+        {"file read-only in a writable folder", fs::perms::all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkFolder folder;
+        const std::string before = makeOldFile(folder);
+        ASSERT_EQ(chmod(".", 0777), 0);
+        if (geteuid() == 0) {
+            // Someone else's file; a folder owned by root unless it is open to all.
+            ASSERT_EQ(chown("keys/values.bin", kUnprivilegedId, kUnprivilegedId), 0);
+        }
+        fs::permissions("keys", c.folder);
+        fs::permissions("keys/values.bin", c.file);
+        const bool refused = asUnprivileged([] { return !IntArrayFile().write("keys/values.bin", kNew, 2); });
+        EXPECT_TRUE(refused);
+        fs::permissions("keys", fs::perms::all);
+        EXPECT_EQ(bytesOf("keys/values.bin"), before);
+        EXPECT_EQ(entriesIn("keys"), 1u);
+    }
+}
