@@ -1,0 +1,7 @@
+# The tool's logic, and the real program for the test that drives it under Xvfb.
+target_link_libraries(keyassign_tests PRIVATE vorn_keyassign)
+add_dependencies(keyassign_tests Bindora)
+# SDL's pad subsystem and the GL driver keep allocations for the process's life.
+if(VORN_SANITIZE)
+  list(APPEND area_env "ASAN_OPTIONS=detect_leaks=0")
+endif()
