@@ -5,7 +5,7 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libstb-dev libvorbis-dev
       libgtk-3-dev fonts-ipafont-gothic
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libxtst-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

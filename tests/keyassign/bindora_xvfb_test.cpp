@@ -1,0 +1,88 @@
+// The real Bindora under its own X server, driven with synthetic X input
+// (xdotool): OK writes the key file, Escape leaves it as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dialog/dialog_view.h"
+#include "support/child_process.h"
+#include "tool_folder.h"
+
+namespace {
+
+const std::string kBindora = std::string(VORN_BIN_DIR) + "/Bindora";
+
+// Runs xdotool on `display` and returns what it printed.
+std::string xdotool(const std::string& display, const std::string& args) {
+    const std::string cmd = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// The centre of a control of the dialog template, in window pixels.
+std::string centreOf(int x, int y, int w, int h) {
+    using namespace platform;
+    return std::to_string(dialogUnitsToPixelsX(x) + dialogUnitsToPixelsX(w) / 2) + " " +
+           std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
+}
+
+class BindoraUnderX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(xdotool(":0", "version").empty()) << "xdotool is missing (scripts/deps.sh installs it)";
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        folder.writeKeyFile({0, 1, 2, 3, 4, 5, 6, 7, 0, 50, 80});
+    }
+
+    // Starts the tool and gives its dialog the focus, as a window manager
+    // would; the dialog's window id.
+    std::string start() {
+        tool = spawn({kBindora}, {"DISPLAY=" + xvfb.display(), "GDK_BACKEND=x11", "NO_AT_BRIDGE=1"},
+                     "bindora.err");
+        std::string window;
+        const double end = platform::monotonicSeconds() + 30;
+        while (window.empty() && platform::monotonicSeconds() < end) {
+            window = xdotool(xvfb.display(), "search --onlyvisible --name '^VORN Bindora$'");
+            if (window.empty()) platform::sleepMilliseconds(100);
+        }
+        window = window.substr(0, window.find('\n'));
+        if (!window.empty()) xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 0.3");
+        return window;
+    }
+
+    ToolFolder folder;
+    Xvfb xvfb;
+    pid_t tool = -1;
+};
+
+}  // namespace
+
+TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
+    std::string w = start();
+    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    // The full-screen check box, then OK.
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
+                                " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
+                                centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    EXPECT_EQ(waitExit(tool, 15), 0);
+    const std::string bytes = folder.keyFileBytes();
+    ASSERT_EQ(bytes.size(), 44u);
+    int32_t items[11];
+    std::memcpy(items, bytes.data(), 44);
+    const int32_t expected[11] = {0, 1, 2, 3, 4, 5, 6, 7, 1, 50, 80};
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(items[i], expected[i]) << i;
+
+    // A second run, ended with Escape after a click on the check box.
+    w = start();
+    ASSERT_FALSE(w.empty());
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
+                                " sleep 0.2 click 1 sleep 0.3 key Escape");
+    EXPECT_EQ(waitExit(tool, 15), 0);
+    EXPECT_EQ(folder.keyFileBytes(), bytes);
+}
