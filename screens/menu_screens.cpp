@@ -80,15 +80,22 @@ void drawBadgeAndName(Renderer& renderer, const SelectSide& s) {
 
 // Previous, next and current stage card, the stage's name strip and, until
 // the stage is confirmed, the pulsing glow.
+constexpr int32_t kSmallCard = 1, kLargeCard = 0;
+constexpr float kStageCardX = 320, kCardAboveY = 200, kCurrentCardY = 250, kCardBelowY = 300;
+
 void drawStageList(Renderer& renderer, int32_t counter, int32_t stage, bool stageConfirmed) {
-    constexpr int32_t kSmall = 1, kLarge = 0;
     renderer.drawStageSelectTitle(counter);
-    renderer.drawStageChoice(320, 200, counter, stage - 1, kSmall);
-    renderer.drawStageChoice(320, 300, counter, stage + 1, kSmall);
-    renderer.drawStageChoice(320, 250, counter, stage, kLarge);
+    renderer.drawStageChoice(kStageCardX, kCardAboveY, counter, stage - 1, kSmallCard);
+    renderer.drawStageChoice(kStageCardX, kCardBelowY, counter, stage + 1, kSmallCard);
+    renderer.drawStageChoice(kStageCardX, kCurrentCardY, counter, stage, kLargeCard);
     renderer.drawStagePreview(stage, counter);
     if (!stageConfirmed) renderer.drawStageChoiceGlow(counter);
 }
+
+// ---- the pre-match screen ----
+
+constexpr float kPanelX = 320, kPanelY = 183;
+constexpr float kBannerX = 320, kBannerY = 380;
 
 // ---- the VS screen ----
 
@@ -173,10 +180,10 @@ void composePreMatchScreen(Renderer& renderer, const PreMatchView& view) {
     renderer.drawPreMatchBackground();
     drawSceneObjects(renderer, view.sceneObjects);
     drawSideStripes(renderer, view.counter, false);
-    renderer.drawStageChoice(320, 250, view.counter, view.stage, 0);
+    renderer.drawStageChoice(kStageCardX, kCurrentCardY, view.counter, view.stage, kLargeCard);
     renderer.drawStagePreview(view.stage, view.counter);
-    renderer.drawPreMatchPanel(320, 183, view.opponentsBeaten, view.counter);
-    renderer.drawPreMatchBanner(320, 380, view.counter);
+    renderer.drawPreMatchPanel(kPanelX, kPanelY, view.opponentsBeaten, view.counter);
+    renderer.drawPreMatchBanner(kBannerX, kBannerY, view.counter);
 }
 
 void composeVersusScreen(Renderer& renderer, const VersusView& view) {
@@ -196,8 +203,8 @@ void composeVersusScreen(Renderer& renderer, const VersusView& view) {
     renderer.drawVersusEmblem();
     renderer.drawVersusBand();
     if (view.counter >= kCurtainFirstFrame) {
-        renderer.drawVersusCurtain(view.counter - kCurtainFirstFrame, 0);
-        renderer.drawVersusCurtain(view.counter - kCurtainFirstFrame, 1);
+        renderer.drawVersusCurtain(view.counter - kCurtainFirstFrame, kLeftSide);
+        renderer.drawVersusCurtain(view.counter - kCurtainFirstFrame, kRightSide);
     }
 }
 
@@ -213,6 +220,6 @@ void composeEndingScreen(Renderer& renderer, const EndingView& view) {
     if (view.counter > kEndingCurtainLastFrame) return;
     // Closed for 120 frames, then opening from the middle.
     const int32_t step = view.counter <= kEndingClosedFrames ? 0 : view.counter - kEndingClosedFrames;
-    renderer.drawEndingCurtain(step, 0);
-    renderer.drawEndingCurtain(step, 1);
+    renderer.drawEndingCurtain(step, kLeftSide);
+    renderer.drawEndingCurtain(step, kRightSide);
 }

@@ -4,6 +4,7 @@
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
 #include "shell/game_random.h"
+#include "world/player_record.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ constexpr float kStageGlowHalfWidth = 24, kStageGlowHalfHeight = 88;
 
 constexpr ScreenSprite kVersusBackground{kSystemSlot00, kFullScreen, {1024, 0, 1665, 481}, kOpaqueWhite, B::Alpha};
 constexpr TextureCell kVersusEmblemCell{1024, 481, 1248, 571};
+// The emblem's edges: each jumps by up to 29 pixels a frame from these.
+constexpr int kEmblemLeft = 186, kEmblemTop = 230, kEmblemWidth = 267, kEmblemHeight = 106;
+constexpr int kEmblemJitter = 30;
 constexpr ScreenSprite kVersusBand{kSystemSlot00, {28, 420, 612, 452}, {781, 571, 1366, 604}, kOpaqueWhite,
                                    B::Additive};
 constexpr TextureCell kFlashEvenCell{781, 604, 1024, 707};
@@ -49,6 +53,7 @@ constexpr int32_t kPreMatchPanelRows = 6;
 constexpr float kPanelFirstTop = 309, kPanelRowHeight = 39, kPanelWidth = 562;
 constexpr int32_t kPanelSpinStart = 720, kPanelSpinPerFrame = 36, kPanelSpinFrames = 20;
 constexpr int32_t kPanelShakeFirst = 20, kPanelShakeLast = 27;
+constexpr int kPanelShakeSpread = 20, kPanelShakeReach = 10;  // -10..9 pixels each way
 constexpr ScreenSprite kPreMatchBanner{kSystemSlot02, {-176, -29, 177, 0}, {641, 0, 995, 30}, kOpaqueWhite,
                                        B::Alpha};  // quad relative to its anchor
 constexpr double kBannerDriftPerFrame = 0.2;
@@ -92,15 +97,14 @@ void Renderer::drawStagePreview(int32_t stage, int32_t) {
 void Renderer::drawVersusBackground() { drawScreenSprite(*this, kVersusBackground); }
 
 void Renderer::drawVersusEmblem() {
-    // Every edge jumps by up to 29 pixels a frame.
     const int r1 = gameRand();
     const int r2 = gameRand();
     const int r3 = gameRand();
     const int r4 = gameRand();
-    const int left = 186 - r1 % 30;
-    const int top = 230 - r2 % 30;
-    const int right = left + 267 + r3 % 30;
-    const int bottom = top + 106 + r4 % 30;
+    const int left = kEmblemLeft - r1 % kEmblemJitter;
+    const int top = kEmblemTop - r2 % kEmblemJitter;
+    const int right = left + kEmblemWidth + r3 % kEmblemJitter;
+    const int bottom = top + kEmblemHeight + r4 % kEmblemJitter;
     drawSpriteRect(kSystemSlot00, static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                    static_cast<float>(bottom), kVersusEmblemCell, kOpaqueWhite, B::Additive);
 }
@@ -120,7 +124,7 @@ void Renderer::drawVersusFlash(float offset, float angle) {
 void Renderer::drawVersusCurtain(int32_t step, int32_t side) {
     // The halves close in from the screen edges and meet in the middle at step 16.
     const float reach = kCurtainStepPixels * static_cast<float>(step);
-    if (side == 0)
+    if (side == kLeftSide)
         drawSpriteRect(kSystemSlot01, reach - 640, 0, reach, 480, kCurtainLeftCell, kOpaqueWhite, B::Darken);
     else
         drawSpriteRect(kSystemSlot01, 640 - reach, 0, 1280 - reach, 480, kCurtainRightCell, kOpaqueWhite,
@@ -130,7 +134,7 @@ void Renderer::drawVersusCurtain(int32_t step, int32_t side) {
 void Renderer::drawEndingCurtain(int32_t step, int32_t side) {
     // At step 0 the halves cover the screen; they open from the middle.
     const float reach = kCurtainStepPixels * static_cast<float>(step);
-    if (side == 0)
+    if (side == kLeftSide)
         drawSpriteRect(kSystemSlot01, -1 - reach, 0, 639 - reach, 480, kCurtainLeftCell, kOpaqueWhite, B::Darken);
     else
         drawSpriteRect(kSystemSlot01, reach, 0, 641 + reach, 480, kCurtainRightCell, kOpaqueWhite, B::Darken);
@@ -143,9 +147,9 @@ void Renderer::drawPreMatchPanel(float x, float y, int32_t row, int32_t counter)
     const int32_t spin = counter <= kPanelSpinFrames ? kPanelSpinStart - kPanelSpinPerFrame * counter : 0;
     if (counter >= kPanelShakeFirst && counter <= kPanelShakeLast) {
         const int rx = gameRand();
-        x += static_cast<float>(rx % 20 - 10);
+        x += static_cast<float>(rx % kPanelShakeSpread - kPanelShakeReach);
         const int ry = gameRand();
-        y += static_cast<float>(ry % 20 - 10);
+        y += static_cast<float>(ry % kPanelShakeSpread - kPanelShakeReach);
     }
     // There are six panels; another row has no picture (the shake above still
     // draws, so the shared sequence does not depend on the row).
