@@ -8,6 +8,8 @@
 
 constexpr int32_t kFirstFighterKind = 1;
 constexpr int32_t kLastFighterKind = 9;
+// The fighters that have portraits.
+constexpr int32_t kPortraitKindJ = 1, kPortraitKindC = 2, kPortraitKindD = 3;
 
 // The centre of a fighter's icon on the select pictures, where its cursor turns.
 struct SelectIconPosition {
