@@ -113,6 +113,7 @@ public:
     // ---- drawing methods, by owning subsystem ----
 #include "disc/disc_drawing_methods.inc"    // disc, extra discs, shadows, catch marker
 #include "stage/stage_drawing_methods.inc"  // stage layers, audience, referee
+#include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -13,6 +13,7 @@ constexpr AddCells kDrawingModules[] = {
     addRendererCoreSpriteCells,
     addDiscSpriteCells,
     addRefereeSpriteCells,
+    addMenuScreenSpriteCells,
 };
 
 }  // namespace
@@ -28,7 +29,23 @@ std::vector<const SpriteSheetCells*> SpriteRegistry::sheetsForPack(
         }
         if (matches) found.push_back(&sheet);
     }
+    std::stable_partition(found.begin(), found.end(),
+                          [](const SpriteSheetCells* sheet) { return !sheet->paintedLast; });
     return found;
+}
+
+void SpriteRegistry::fixPackSize(const std::string& packPath, int width, int height) {
+    fixedSizes_.push_back({packPath, width, height});
+}
+
+bool SpriteRegistry::fixedPackSize(const std::string& packPath, int& width, int& height) const {
+    for (const FixedSize& fixed : fixedSizes_)
+        if (fixed.packPath == packPath) {
+            width = fixed.width;
+            height = fixed.height;
+            return true;
+        }
+    return false;
 }
 
 const SpriteRegistry& spriteRegistry() {

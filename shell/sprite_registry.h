@@ -28,17 +28,32 @@ struct SpriteSheetCells {
     int fighterKind = 0;  // 0 none, 1..9 FighterKind
     int side = 0;         // 0 left, 1 right
     std::vector<SpriteCell> cells;
+    // Painted after the pack's other sheets: a picture that covers cells no
+    // screen draws stays whole.
+    bool paintedLast = false;
 };
 
 class SpriteRegistry {
 public:
     void add(SpriteSheetCells sheet) { sheets_.push_back(std::move(sheet)); }
     const std::vector<SpriteSheetCells>& sheets() const { return sheets_; }
-    // The sheets whose cells lie in this pack.
+    // The sheets whose cells lie in this pack, in painting order: as added,
+    // those painted last at the end.
     std::vector<const SpriteSheetCells*> sheetsForPack(const std::string& packPath) const;
 
+    // Fixes a pack's image size where drawing code assumes it; the demo art
+    // is then exactly this size rather than just large enough for its cells.
+    void fixPackSize(const std::string& packPath, int width, int height);
+    // False when no drawing module fixes the pack's size.
+    bool fixedPackSize(const std::string& packPath, int& width, int& height) const;
+
 private:
+    struct FixedSize {
+        std::string packPath;
+        int width, height;
+    };
     std::vector<SpriteSheetCells> sheets_;
+    std::vector<FixedSize> fixedSizes_;
 };
 
 // Every drawing module's cells, collected once.
@@ -49,3 +64,4 @@ const SpriteRegistry& spriteRegistry();
 void addRendererCoreSpriteCells(SpriteRegistry& registry);
 void addDiscSpriteCells(SpriteRegistry& registry);
 void addRefereeSpriteCells(SpriteRegistry& registry);
+void addMenuScreenSpriteCells(SpriteRegistry& registry);

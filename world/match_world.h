@@ -11,6 +11,7 @@
 #include "effects/effect_records.h"
 #include "effects/field_object.h"
 #include "fighters/control/commands.h"
+#include "screens/scene_objects.h"
 #include "stage/court.h"
 #include "stage/referee_record.h"
 #include "world/afterimage.h"
@@ -41,6 +42,7 @@ public:
 #include "fighters/control/control_methods.inc" // commands, readers, reverse throws, hit reaction
 #include "fighters/control/movement_methods.inc"// movement and court clamping
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
+#include "screens/scene_object_methods.inc"     // the menu screens' streaks
 
     // ---- members ----
 

@@ -87,6 +87,25 @@ TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
     EXPECT_LT(pixel(2, 12)[0], 128);   // and the rim fades out
 }
 
+TEST_F(DatagenTest, SystemSheetsHaveTheSizeTheSideStripesAssume) {
+    ASSERT_EQ(exitCode, 0);
+    platform::GfxDevice device;
+    Renderer renderer(&device);
+    struct Case {
+        const char* pack;
+        uint32_t width, height;
+    };
+    for (const Case c : {Case{"vorn_data/SYSTEM_00.ghp", 2048, 1024}, Case{"vorn_data/SYSTEM_01.ghp", 2048, 1024}}) {
+        renderer.loadPack(fileOf(c.pack).string().c_str(), 0);
+        EXPECT_EQ(renderer.imageInfo[0].width, c.width) << c.pack;
+        EXPECT_EQ(renderer.imageInfo[0].height, c.height) << c.pack;
+    }
+    // Every system sheet the screens draw from has cells registered.
+    for (const char* pack : {"vorn_data/SYSTEM_00.ghp", "vorn_data/SYSTEM_01.ghp", "vorn_data/kyaraselect.ghp",
+                             "vorn_data/SYSTEM_02.ghp"})
+        EXPECT_FALSE(spriteRegistry().sheetsForPack(pack).empty()) << pack;
+}
+
 TEST_F(DatagenTest, TheSameBytesOnEveryRun) {
     ASSERT_EQ(exitCode, 0);
     const auto again = dir.parent_path() / "again";
@@ -109,4 +128,24 @@ TEST(SpriteRegistryTest, SlotSheetsReachEveryPackOfTheirSlotAndFighter) {
     EXPECT_EQ(registry.sheetsForPack("vorn_data/J_03_2.ghp").size(), 1u);
     EXPECT_EQ(registry.sheetsForPack("vorn_data/STAGE_5_0.ghp").size(), 1u);
     EXPECT_EQ(registry.sheetsForPack("vorn_data/STAGE_1_0.ghp").size(), 0u);
+}
+
+TEST(SpriteRegistryTest, APictureMarkedPaintedLastComesAfterTheCellsItOverlapsAndSizesCanBeFixed) {
+    SpriteRegistry registry;
+    SpriteSheetCells picture{63, "vorn_data/SYSTEM_02.ghp", SpriteRole::System, 0, 0, {{641, 543, 1282, 1024, 0}}};
+    picture.paintedLast = true;
+    registry.add(std::move(picture));
+    registry.add({63, "vorn_data/SYSTEM_02.ghp", SpriteRole::System, 0, 0, {{1100, 900, 1574, 934, 1}}});
+    const auto sheets = registry.sheetsForPack("vorn_data/SYSTEM_02.ghp");
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_FALSE(sheets[0]->paintedLast);
+    EXPECT_TRUE(sheets[1]->paintedLast);
+
+    int width = 7, height = 7;
+    EXPECT_FALSE(registry.fixedPackSize("vorn_data/SYSTEM_00.ghp", width, height));
+    EXPECT_EQ(width, 7);
+    registry.fixPackSize("vorn_data/SYSTEM_00.ghp", 2048, 1024);
+    ASSERT_TRUE(registry.fixedPackSize("vorn_data/SYSTEM_00.ghp", width, height));
+    EXPECT_EQ(width, 2048);
+    EXPECT_EQ(height, 1024);
 }

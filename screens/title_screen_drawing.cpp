@@ -1,0 +1,97 @@
+// The logo, title and pause screens' sprites and the menu highlight that the
+// pause and continue menus draw over their chosen row.
+#include "screens/menu_sprite.h"
+#include "screens/menu_sprite_cells.h"
+
+namespace {
+
+using B = BlendMode;
+
+constexpr ScreenSprite kLogo{kSystemSlot02, {0, 206, 640, 274}, {0, 0, 641, 67}, kOpaqueWhite, B::Alpha};
+// 320 x 224 texels stretched over most of the screen.
+constexpr ScreenSprite kLogoGlow{kSystemSlot02, {0, 17, 640, 463}, {0, 69, 320, 293}, kOpaqueWhite,
+                                 B::Additive};
+constexpr ScreenSprite kTitle{kSystemSlot01, kFullScreen, {0, 0, 641, 481}, kOpaqueWhite, B::Alpha};
+constexpr ScreenSprite kDifficultyPanel{kSystemSlot01, {156, 346, 484, 431}, {0, 631, 329, 717},
+                                        kOpaqueWhite, B::Alpha};
+constexpr ScreenSprite kPausePicture{kSystemSlot00, kFullScreen, {1400, 543, 2041, 1024}, white(0.8f),
+                                     B::Alpha};
+constexpr ScreenSprite kPauseGlow{kSystemSlot00, {235, 50, 405, 89}, {382, 930, 553, 970}, kOpaqueWhite,
+                                  B::Additive};
+
+// The title items, one pixel further right per row; their alpha flickers.
+constexpr ScreenSprite kTitleHighlights[] = {
+    {kSystemSlot01, {157, 362, 480, 387}, {0, 481, 324, 507}, kOpaqueWhite, B::Additive},
+    {kSystemSlot01, {158, 386, 481, 411}, {0, 507, 324, 533}, kOpaqueWhite, B::Additive},
+    {kSystemSlot01, {159, 409, 482, 434}, {0, 533, 324, 559}, kOpaqueWhite, B::Additive},
+};
+
+constexpr ScreenSprite kDifficultyHighlights[] = {
+    {kSystemSlot01, {161, 362, 476, 385}, {0, 559, 316, 583}, kOpaqueWhite, B::Additive},
+    {kSystemSlot01, {162, 386, 477, 409}, {0, 583, 316, 607}, kOpaqueWhite, B::Additive},
+    {kSystemSlot01, {161, 410, 476, 433}, {0, 607, 316, 631}, kOpaqueWhite, B::Additive},
+};
+
+// A 244 x 28 cell stretched over a 486 x 54 row; each row its own picture.
+constexpr ScreenSprite kMenuRows[] = {
+    {kSystemSlot00, {73, 143, 559, 197}, {668, 754, 912, 782}, kOpaqueWhite, B::Additive},
+    {kSystemSlot00, {73, 206, 559, 260}, {912, 754, 1156, 782}, kOpaqueWhite, B::Additive},
+    {kSystemSlot00, {73, 271, 559, 325}, {1156, 754, 1400, 782}, kOpaqueWhite, B::Additive},
+};
+constexpr int kLastMenuRow = 2;  // any cursor but 0 and 1 lights the third row
+
+constexpr int32_t kLogoFadeStart = 160;
+constexpr float kLogoFadePerFrame = 0.025f;
+constexpr int32_t kLogoGlowFrames = 80;
+constexpr float kLogoGlowFadePerFrame = 0.0125f;
+constexpr float kTitleFlickerDip = 0.4f;
+constexpr float kMenuFlickerAlpha = 0.8f;
+
+}  // namespace
+
+void Renderer::drawLogo(int32_t counter) {
+    // Goes below 0 after frame 200; the colour packing clamps it.
+    const float alpha = counter <= kLogoFadeStart
+                            ? 1.0f
+                            : 1.0f - static_cast<float>(counter - kLogoFadeStart) * kLogoFadePerFrame;
+    drawScreenSprite(*this, kLogo, alpha);
+}
+
+void Renderer::drawLogoGlow(int32_t counter) {
+    const float alpha =
+        counter < kLogoGlowFrames ? 1.0f - static_cast<float>(counter) * kLogoGlowFadePerFrame : 0.0f;
+    drawScreenSprite(*this, kLogoGlow, alpha);
+}
+
+void Renderer::drawTitleScreen() { drawScreenSprite(*this, kTitle); }
+
+void Renderer::drawTitleMenu(int32_t cursor) {
+    const ScreenSprite* row = tableRow(kTitleHighlights, cursor);
+    if (!row) return;
+    drawScreenSprite(*this, *row, flickerAlpha(1.0f - kTitleFlickerDip));
+}
+
+void Renderer::drawDifficultyMenu() { drawScreenSprite(*this, kDifficultyPanel); }
+
+void Renderer::drawDifficultyCursor(int32_t level) {
+    const ScreenSprite* row = tableRow(kDifficultyHighlights, level);
+    if (!row) return;
+    drawScreenSprite(*this, *row, flickerAlpha(1.0f - kTitleFlickerDip));
+}
+
+void Renderer::drawPauseScreen() { drawScreenSprite(*this, kPausePicture); }
+
+void Renderer::drawPauseGlow() { drawScreenSprite(*this, kPauseGlow); }
+
+void Renderer::drawMenuSelection(int32_t cursor) {
+    const ScreenSprite* row = tableRow(kMenuRows, cursor);
+    drawScreenSprite(*this, row ? *row : kMenuRows[kLastMenuRow], flickerAlpha(kMenuFlickerAlpha));
+}
+
+void addTitleScreenCells(MenuCells& cells) {
+    for (const ScreenSprite& s : {kLogo, kLogoGlow, kTitle, kDifficultyPanel, kPausePicture, kPauseGlow})
+        cells.add(s);
+    for (const ScreenSprite& s : kTitleHighlights) cells.add(s);
+    for (const ScreenSprite& s : kDifficultyHighlights) cells.add(s);
+    for (const ScreenSprite& s : kMenuRows) cells.add(s);
+}
