@@ -113,6 +113,7 @@ public:
     // ---- drawing methods, by owning subsystem ----
 #include "disc/disc_drawing_methods.inc"    // disc, extra discs, shadows, catch marker
 #include "stage/stage_drawing_methods.inc"  // stage layers, audience, referee
+#include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -13,6 +13,7 @@ constexpr AddCells kDrawingModules[] = {
     addRendererCoreSpriteCells,
     addDiscSpriteCells,
     addRefereeSpriteCells,
+    addFighterSpriteCells,
 };
 
 }  // namespace
@@ -29,6 +30,26 @@ std::vector<const SpriteSheetCells*> SpriteRegistry::sheetsForPack(
         if (matches) found.push_back(&sheet);
     }
     return found;
+}
+
+void SpriteRegistry::fixPackSize(const std::string& packPath, int width, int height) {
+    for (PackSize& size : packSizes_)
+        if (size.pack == packPath) {
+            size.width = width;
+            size.height = height;
+            return;
+        }
+    packSizes_.push_back({packPath, width, height});
+}
+
+bool SpriteRegistry::fixedPackSize(const std::string& packPath, int& width, int& height) const {
+    for (const PackSize& size : packSizes_)
+        if (size.pack == packPath) {
+            width = size.width;
+            height = size.height;
+            return true;
+        }
+    return false;
 }
 
 const SpriteRegistry& spriteRegistry() {

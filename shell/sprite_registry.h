@@ -37,8 +37,19 @@ public:
     // The sheets whose cells lie in this pack.
     std::vector<const SpriteSheetCells*> sheetsForPack(const std::string& packPath) const;
 
+    // Pins a pack's image size, for drawing code that divides its pixels by
+    // another pack's size; the last size given for a pack holds.
+    void fixPackSize(const std::string& packPath, int width, int height);
+    // True, with the size, when one was pinned for the pack.
+    bool fixedPackSize(const std::string& packPath, int& width, int& height) const;
+
 private:
+    struct PackSize {
+        std::string pack;
+        int width, height;
+    };
     std::vector<SpriteSheetCells> sheets_;
+    std::vector<PackSize> packSizes_;
 };
 
 // Every drawing module's cells, collected once.
@@ -49,3 +60,4 @@ const SpriteRegistry& spriteRegistry();
 void addRendererCoreSpriteCells(SpriteRegistry& registry);
 void addDiscSpriteCells(SpriteRegistry& registry);
 void addRefereeSpriteCells(SpriteRegistry& registry);
+void addFighterSpriteCells(SpriteRegistry& registry);
