@@ -13,7 +13,7 @@ constexpr EdgeTerm Z(float a, float perHeight) { return withHeight(a, perHeight)
 // The walks' frame ranges.
 const std::vector<int> kWalkFrames{0, 5, 9, 13, 17, 21};
 
-std::vector<SpriteRowSpec> movementRows() {
+std::vector<SpriteRowArt> movementRows() {
     const SpriteQuad jump = quad(S(-56), S(-74), S(49), S(22));
     const SpriteQuad dash = quad(-57.5f, -66, 57.5f, 12);
     const SpriteQuad airborne = quad(S(-40), S(-114), S(23), S(23));
@@ -31,9 +31,9 @@ std::vector<SpriteRowSpec> movementRows() {
     const auto dashStart = [&](SpriteQuad first, CellRun start, bool mirrored) {
         std::vector<CellRun> runs{start};
         for (const CellRun& run : dashTail) runs.push_back(mirrored ? run.mirrored() : run);
-        return SpriteRowSpec{.states = {}, .quads = {first, dash}, .runs = runs};
+        return SpriteRowArt{.states = {}, .quads = {first, dash}, .runs = runs};
     };
-    const auto withStates = [](SpriteRowSpec row, std::vector<int> states) {
+    const auto withStates = [](SpriteRowArt row, std::vector<int> states) {
         row.states = std::move(states);
         return row;
     };
@@ -86,7 +86,7 @@ std::vector<SpriteRowSpec> movementRows() {
 }
 
 // Throws and lobs: four cells on slot 10, then five on slot 1.
-std::vector<SpriteRowSpec> throwRows() {
+std::vector<SpriteRowArt> throwRows() {
     return {
         {.states = {39, 41},
          .quads = {quad(-68, -120, 77, 19)},
@@ -107,7 +107,7 @@ std::vector<SpriteRowSpec> throwRows() {
     };
 }
 
-std::vector<SpriteRowSpec> catchAndSpecialRows() {
+std::vector<SpriteRowArt> catchAndSpecialRows() {
     const SpriteQuad hold = quad(-62, -67, 42, 10);
     const SpriteQuad deflect = quad(-58, -77, 34, 17);
     const std::vector<int> byEight{0, 1, 2, 3, 4, 5, 6, 7};
@@ -167,7 +167,7 @@ std::vector<SpriteRowSpec> catchAndSpecialRows() {
     };
 }
 
-std::vector<SpriteRowSpec> poseRows() {
+std::vector<SpriteRowArt> poseRows() {
     return {
         {.states = {200},
          .quads = {quad(-40, -96, 34, 12)},
@@ -209,6 +209,7 @@ RightDepartures rightDepartures() {
 }  // namespace
 
 const FighterSpriteArt& fighterCSpriteArt() {
-    static const FighterSpriteArt art = assembleArt({movementRows(), throwRows(), catchAndSpecialRows(), poseRows()}, rightDepartures());
+    static const FighterSpriteArt art =
+        assembleArt({movementRows(), throwRows(), catchAndSpecialRows(), poseRows()}, rightDepartures());
     return art;
 }

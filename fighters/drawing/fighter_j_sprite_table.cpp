@@ -26,7 +26,7 @@ std::vector<CellRun> jumpCells(int secondU, bool mirrored) {
     return runs;
 }
 
-SpriteRowSpec jumpRow(std::vector<int> states, std::vector<CellRun> runs) {
+SpriteRowArt jumpRow(std::vector<int> states, std::vector<CellRun> runs) {
     return {.states = std::move(states),
             .quads = {quad(AS(0.5f, -50.5f), AS(-39, -63), AS(0.5f, 50.5f), AS(-39, 63))},
             .runs = std::move(runs),
@@ -35,7 +35,7 @@ SpriteRowSpec jumpRow(std::vector<int> states, std::vector<CellRun> runs) {
 
 // A dash: the landing cell for two frames, then the row's own cells; the
 // facing of each part as given.
-SpriteRowSpec dashRow(int state, std::vector<SpriteQuad> quads, std::vector<CellRun> after,
+SpriteRowArt dashRow(int state, std::vector<SpriteQuad> quads, std::vector<CellRun> after,
                       bool landingMirrored = false) {
     std::vector<CellRun> runs{landingMirrored ? landingCell().mirrored() : landingCell()};
     for (CellRun& run : after) runs.push_back(std::move(run));
@@ -43,7 +43,7 @@ SpriteRowSpec dashRow(int state, std::vector<SpriteQuad> quads, std::vector<Cell
     return {.states = {state}, .quads = std::move(quads), .runs = std::move(runs)};
 }
 
-std::vector<SpriteRowSpec> movementRows() {
+std::vector<SpriteRowArt> movementRows() {
     const SpriteQuad walkSide = quad(-65, -70, 66, 19);
     const std::vector<CellRun> walkCells{cells(0, 0, 96, 132, 90, {0, 5, 10, 15, 20, 25, 30}),
                                          cells(0, 792, 0, 132, 90, {35})};
@@ -101,7 +101,7 @@ std::vector<SpriteRowSpec> movementRows() {
 }
 
 // Throws and lobs: the wind-up on slot 10, the follow-through on slot 1 (2).
-std::vector<SpriteRowSpec> throwRows() {
+std::vector<SpriteRowArt> throwRows() {
     return {
         {.states = {39, 41},
          .quads = {quad(-74, -110, 56, 25), quad(-49, -107, 89, 25)},
@@ -129,7 +129,7 @@ std::vector<SpriteRowSpec> throwRows() {
     };
 }
 
-std::vector<SpriteRowSpec> catchRows() {
+std::vector<SpriteRowArt> catchRows() {
     const SpriteQuad holdLate = quad(-49.5f, -46.5f, 51.5f, 28.5f);
     const std::vector<SpriteQuad> hold{quad(-49.5f, -46.5f, 49.5f, 46.5f), holdLate};
     const std::vector<SpriteQuad> holdLow{quad(-49.5f, -46.5f, 42.5f, 55.5f), holdLate};
@@ -181,7 +181,7 @@ std::vector<SpriteRowSpec> catchRows() {
     };
 }
 
-std::vector<SpriteRowSpec> specialAndPoseRows() {
+std::vector<SpriteRowArt> specialAndPoseRows() {
     const SpriteQuad super = quad(AS(12.5f, -82.5f), AS(-42, -68), AS(12.5f, 82.5f), AS(-42, 68));
     const SpriteQuad superAfterimage = quad(S(-70), S(-110), S(95), S(26));
     return {
@@ -251,6 +251,7 @@ RightDepartures rightDepartures() {
 }  // namespace
 
 const FighterSpriteArt& fighterJSpriteArt() {
-    static const FighterSpriteArt art = assembleArt({movementRows(), throwRows(), catchRows(), specialAndPoseRows()}, rightDepartures());
+    static const FighterSpriteArt art =
+        assembleArt({movementRows(), throwRows(), catchRows(), specialAndPoseRows()}, rightDepartures());
     return art;
 }

@@ -85,10 +85,10 @@ struct LeftStep {
     CellFacing facing;
 };
 
-std::vector<LeftStep> expandRuns(const SpriteRowSpec& spec) {
+std::vector<LeftStep> expandRuns(const SpriteRowArt& source) {
     std::vector<LeftStep> steps;
-    for (const CellRun& run : spec.runs) {
-        assert(run.quad >= 0 && run.quad < static_cast<int>(spec.quads.size()));
+    for (const CellRun& run : source.runs) {
+        assert(run.quad >= 0 && run.quad < static_cast<int>(source.quads.size()));
         for (size_t k = 0; k < run.starts.size(); ++k) {
             const int n = static_cast<int>(k);
             int u = run.u, v = run.v;
@@ -110,9 +110,9 @@ bool inRange(const StepRange& range, int row, size_t step) {
     return range.row == row && s >= range.firstStep && s <= range.lastStep;
 }
 
-const SpriteRowSpec* findRow(const FighterSpriteArt& art, int firstState) {
-    for (const SpriteRowSpec& spec : art.rows)
-        if (spec.states.front() == firstState) return &spec;
+const SpriteRowArt* findRow(const FighterSpriteArt& art, int firstState) {
+    for (const SpriteRowArt& source : art.rows)
+        if (source.states.front() == firstState) return &source;
     return nullptr;
 }
 
@@ -121,31 +121,31 @@ const SpriteRowSpec* findRow(const FighterSpriteArt& art, int firstState) {
 void checkDepartures(const FighterSpriteArt& art) {
     const RightDepartures& right = art.right;
     const auto rowOf = [&](int row) {
-        const SpriteRowSpec* spec = findRow(art, row);
-        assert(spec != nullptr);
-        return spec;
+        const SpriteRowArt* source = findRow(art, row);
+        assert(source != nullptr);
+        return source;
     };
     for (const auto& swap : right.swaps) rowOf(swap.drawsRowOf);
     for (int row : right.keptQuadRows) rowOf(row);
     for (const StepRange& range : right.keptFacings) rowOf(range.row);
     for (const auto& facing : right.facings) rowOf(facing.steps.row);
     for (const auto& quad : right.quads) {
-        const SpriteRowSpec* spec = rowOf(quad.row);
-        assert(quad.quad < static_cast<int>(spec->quads.size()));
-        (void)spec;
+        const SpriteRowArt* source = rowOf(quad.row);
+        assert(quad.quad < static_cast<int>(source->quads.size()));
+        (void)source;
     }
     for (const auto& cell : right.cells) {
-        const SpriteRowSpec* spec = rowOf(cell.row);
-        assert(cell.step < static_cast<int>(expandRuns(*spec).size()));
-        (void)spec;
+        const SpriteRowArt* source = rowOf(cell.row);
+        assert(cell.step < static_cast<int>(expandRuns(*source).size()));
+        (void)source;
     }
 }
 
-SpriteRow resolveRow(const SpriteRowSpec& spec, const RightDepartures* right) {
-    const int key = spec.states.front();
-    SpriteRow row{key, {}, spec.quads, spec.afterimageQuads.empty() ? spec.quads : spec.afterimageQuads,
-                  spec.modulus, spec.jitter, spec.tint};
-    const std::vector<LeftStep> left = expandRuns(spec);
+SpriteRow resolveRow(const SpriteRowArt& source, const RightDepartures* right) {
+    const int key = source.states.front();
+    SpriteRow row{key, {}, source.quads, source.afterimageQuads.empty() ? source.quads : source.afterimageQuads,
+                  source.modulus, source.jitter, source.tint};
+    const std::vector<LeftStep> left = expandRuns(source);
     for (size_t i = 0; i < left.size(); ++i) {
         SpriteStep step = left[i].step;
         CellFacing facing = left[i].facing;
@@ -179,10 +179,10 @@ SpriteRow resolveRow(const SpriteRowSpec& spec, const RightDepartures* right) {
             if (given.row == key && given.afterimage == afterimage) quads[given.quad] = given.value;
         return quads;
     };
-    row.bodyQuads = sideQuads(spec.quads, false);
+    row.bodyQuads = sideQuads(source.quads, false);
     // An afterimage without quads of its own follows the body, departures included.
     row.afterimageQuads =
-        spec.afterimageQuads.empty() ? row.bodyQuads : sideQuads(spec.afterimageQuads, true);
+        source.afterimageQuads.empty() ? row.bodyQuads : sideQuads(source.afterimageQuads, true);
     return row;
 }
 
@@ -193,12 +193,12 @@ FighterSprites::FighterSprites(const FighterSpriteArt& art, int side)
     const RightDepartures* right = side == 0 ? nullptr : &art.right;
     if (right != nullptr) checkDepartures(art);
     rowOfState_.fill(-1);
-    for (const SpriteRowSpec& spec : art.rows) {
-        for (int state : spec.states) {
+    for (const SpriteRowArt& source : art.rows) {
+        for (int state : source.states) {
             assert(state >= 0 && state < kSpriteStateCount && rowOfState_[state] == -1);
             rowOfState_[state] = static_cast<int>(rows_.size());
         }
-        rows_.push_back(resolveRow(spec, right));
+        rows_.push_back(resolveRow(source, right));
     }
     if (right == nullptr) return;
     for (const auto& swap : right->swaps) {
@@ -215,10 +215,10 @@ const SpriteRow* FighterSprites::row(int32_t state) const {
     return index < 0 ? nullptr : &rows_[index];
 }
 
-FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowSpec>> parts,
+FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowArt>> parts,
                              RightDepartures right) {
     FighterSpriteArt art;
-    for (const std::vector<SpriteRowSpec>& part : parts)
+    for (const std::vector<SpriteRowArt>& part : parts)
         art.rows.insert(art.rows.end(), part.begin(), part.end());
     art.right = std::move(right);
     return art;

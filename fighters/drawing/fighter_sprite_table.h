@@ -82,7 +82,7 @@ constexpr EdgeTerm AS(float a, float b) { return scaledAbout(a, b); }
 }  // namespace sprite_art
 
 // One sprite row of the left side, as the sheets were drawn.
-struct SpriteRowSpec {
+struct SpriteRowArt {
     std::vector<int> states{};      // the first one names the row
     std::vector<SpriteQuad> quads{};  // body quads, picked per run
     std::vector<CellRun> runs{};    // in frame order; the first also takes every lower frame
@@ -127,12 +127,12 @@ struct RightDepartures {
 };
 
 struct FighterSpriteArt {
-    std::vector<SpriteRowSpec> rows;
+    std::vector<SpriteRowArt> rows;
     RightDepartures right;
 };
 
 // The art of a fighter from its parts, in row order.
-FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowSpec>> parts,
+FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowArt>> parts,
                              RightDepartures right);
 
 const FighterSpriteArt& fighterCSpriteArt();
