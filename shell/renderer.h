@@ -114,6 +114,7 @@ public:
 #include "disc/disc_drawing_methods.inc"    // disc, extra discs, shadows, catch marker
 #include "stage/stage_drawing_methods.inc"  // stage layers, audience, referee
 #include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
+#include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -14,6 +14,7 @@ constexpr AddCells kDrawingModules[] = {
     addDiscSpriteCells,
     addRefereeSpriteCells,
     addMenuScreenSpriteCells,
+    addFighterSpriteCells,
 };
 
 }  // namespace
@@ -35,14 +36,20 @@ std::vector<const SpriteSheetCells*> SpriteRegistry::sheetsForPack(
 }
 
 void SpriteRegistry::fixPackSize(const std::string& packPath, int width, int height) {
-    fixedSizes_.push_back({packPath, width, height});
+    for (PackSize& size : packSizes_)
+        if (size.pack == packPath) {
+            size.width = width;
+            size.height = height;
+            return;
+        }
+    packSizes_.push_back({packPath, width, height});
 }
 
 bool SpriteRegistry::fixedPackSize(const std::string& packPath, int& width, int& height) const {
-    for (const FixedSize& fixed : fixedSizes_)
-        if (fixed.packPath == packPath) {
-            width = fixed.width;
-            height = fixed.height;
+    for (const PackSize& size : packSizes_)
+        if (size.pack == packPath) {
+            width = size.width;
+            height = size.height;
             return true;
         }
     return false;

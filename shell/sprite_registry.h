@@ -41,19 +41,19 @@ public:
     // those painted last at the end.
     std::vector<const SpriteSheetCells*> sheetsForPack(const std::string& packPath) const;
 
-    // Fixes a pack's image size where drawing code assumes it; the demo art
-    // is then exactly this size rather than just large enough for its cells.
+    // Pins a pack's image size, for drawing code that divides its pixels by
+    // another pack's size; the last size given for a pack holds.
     void fixPackSize(const std::string& packPath, int width, int height);
-    // False when no drawing module fixes the pack's size.
+    // True, with the size, when one was pinned for the pack.
     bool fixedPackSize(const std::string& packPath, int& width, int& height) const;
 
 private:
-    struct FixedSize {
-        std::string packPath;
+    struct PackSize {
+        std::string pack;
         int width, height;
     };
     std::vector<SpriteSheetCells> sheets_;
-    std::vector<FixedSize> fixedSizes_;
+    std::vector<PackSize> packSizes_;
 };
 
 // Every drawing module's cells, collected once.
@@ -65,3 +65,4 @@ void addRendererCoreSpriteCells(SpriteRegistry& registry);
 void addDiscSpriteCells(SpriteRegistry& registry);
 void addRefereeSpriteCells(SpriteRegistry& registry);
 void addMenuScreenSpriteCells(SpriteRegistry& registry);
+void addFighterSpriteCells(SpriteRegistry& registry);

@@ -73,6 +73,34 @@ TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
     }
 }
 
+TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappedColumnEmpty) {
+    ASSERT_EQ(exitCode, 0);
+    for (int kind : {1, 2})  // J, C
+        for (int side = 0; side < 2; ++side) {
+            int firstWidth = 0, firstHeight = 0;
+            for (int i = 0; i < kFighterSlotsPerSide; ++i) {
+                const std::string pack = kFighterPacks[kind - 1][side][i];
+                std::vector<uint8_t> bytes = readAll(fileOf(pack));
+                Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+                platform::Image image;
+                ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << pack;
+                if (i == 0) {
+                    firstWidth = image.width;
+                    firstHeight = image.height;
+                    EXPECT_EQ(image.width, 1024) << pack;
+                    EXPECT_EQ(image.height, 1024) << pack;
+                } else if (kFighterSlots[i] != 15) {
+                    EXPECT_EQ(image.width, firstWidth) << pack;
+                    EXPECT_EQ(image.height, firstHeight) << pack;
+                }
+                // A flipped cell at u 0 samples column -1, which wraps to the last.
+                for (int y = 0; y < image.height; ++y)
+                    ASSERT_EQ(image.rgba[(static_cast<size_t>(y) * image.width + image.width - 1) * 4 + 3], 0)
+                        << pack << " row " << y;
+            }
+        }
+}
+
 TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
     ASSERT_EQ(exitCode, 0);
     std::vector<uint8_t> bytes = readAll(fileOf("vorn_data/P_SHADOW.ghp"));

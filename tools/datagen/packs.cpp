@@ -89,12 +89,14 @@ PackCanvas paintPack(const std::string& path) {
             width = std::max(width, cell.right);
             height = std::max(height, cell.bottom);
         }
-    spriteRegistry().fixedPackSize(path, width, height);
+    // A pinned size wins: the drawing divides by it whatever the cells reach.
+    const bool pinned = spriteRegistry().fixedPackSize(path, width, height);
     const PackIdentity id = identify(path);
     if (sheets.empty()) {
         // Nothing draws from it yet: one placeholder over the whole image.
-        PackCanvas canvas(kUnregisteredSize, kUnregisteredSize);
-        canvas.paintPlaceholder(0, 0, kUnregisteredSize, kUnregisteredSize,
+        if (!pinned) width = height = kUnregisteredSize;
+        PackCanvas canvas(width, height);
+        canvas.paintPlaceholder(0, 0, width, height,
                                 placeholderColour(roleOfSlot(id.slot), id.fighterKind, id.side),
                                 id.slot);
         return canvas;

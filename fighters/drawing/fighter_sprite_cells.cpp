@@ -1,0 +1,57 @@
+// Fighters C's and J's cells for the demo art, taken from the resolved
+// sprite tables, and the image sizes their texture coordinates assume.
+#include <algorithm>
+#include <map>
+
+#include "fighters/drawing/fighter_cut_in.h"
+#include "fighters/drawing/fighter_sprite_table.h"
+#include "shell/graphics_pack.h"
+#include "shell/sprite_registry.h"
+
+namespace {
+
+// Every cell of a side is divided by the size of its first sheet, so all of
+// a fighter's sheets of one side share it. 1024 holds every cell and leaves
+// the last column, which a mirrored cell at u 0 samples as u -1, empty.
+constexpr int kSheetSize = 1024;
+// Likewise a portrait's right-side copy samples column -1.
+constexpr int kCutInWidth = 512, kCutInHeight = 640;
+
+constexpr int kFighterKindJ = 1, kFighterKindC = 2;
+
+void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
+                const CutInPicture& cutIn) {
+    // The right side's packs hold the same cells at the same places.
+    std::map<int, std::vector<SpriteCell>> bySlot;
+    for (const SpriteRow& row : fighterSprites(fighter, 0).rows())
+        for (const SpriteStep& step : row.steps) {
+            std::vector<SpriteCell>& cells = bySlot[step.slot];
+            const SpriteCell cell{step.u0, step.v0, step.u1, step.v1, row.firstState};
+            const bool known = std::any_of(cells.begin(), cells.end(), [&](const SpriteCell& c) {
+                return c.left == cell.left && c.top == cell.top && c.right == cell.right &&
+                       c.bottom == cell.bottom;
+            });
+            if (!known) cells.push_back(cell);
+        }
+    for (int side = 0; side < 2; ++side) {
+        const int offset = side * kRightSlotOffset;
+        for (const auto& [slot, cells] : bySlot)
+            registry.add({slot + offset, "", SpriteRole::Fighter, kind, side, cells});
+        registry.add({kCutInSlot + offset, "", SpriteRole::CutIn, kind, side,
+                      {{0, 0, cutIn.width, cutIn.height, 0}}});
+        for (int i = 0; i < kFighterSlotsPerSide; ++i) {
+            const char* pack = kFighterPacks[kind - 1][side][i];
+            if (kFighterSlots[i] == kCutInSlot)
+                registry.fixPackSize(pack, kCutInWidth, kCutInHeight);
+            else
+                registry.fixPackSize(pack, kSheetSize, kSheetSize);
+        }
+    }
+}
+
+}  // namespace
+
+void addFighterSpriteCells(SpriteRegistry& registry) {
+    addFighter(registry, SpriteFighter::C, kFighterKindC, cutInPictureC());
+    addFighter(registry, SpriteFighter::J, kFighterKindJ, cutInPictureJ());
+}
