@@ -1,6 +1,6 @@
 // The effect-update seam: the per-frame passes that the world update calls.
 // Particles and rubble move here in full; the per-kind rules of the effect
-// bands, the system effects, the hit-stop-proof slices and the field objects
+// bands, the hit-stop-proof slices and the field objects
 // are not built yet, so those passes leave their slots as they are.
 #include <cmath>
 
@@ -73,7 +73,6 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
 }
 
 // ---- not built yet: the per-kind update rules ----
-void MatchWorld::updateSystemEffects() {}
 void MatchWorld::updateHitStopProofEffects() {}
 void MatchWorld::updateFieldObject(int32_t) {}
 void MatchWorld::updateLeftEffects() {}

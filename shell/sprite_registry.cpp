@@ -13,6 +13,8 @@ constexpr AddCells kDrawingModules[] = {
     addRendererCoreSpriteCells,
     addDiscSpriteCells,
     addRefereeSpriteCells,
+    addStageSpriteCells,
+    addScreenSpriteCells,
 };
 
 }  // namespace
@@ -29,6 +31,26 @@ std::vector<const SpriteSheetCells*> SpriteRegistry::sheetsForPack(
         if (matches) found.push_back(&sheet);
     }
     return found;
+}
+
+void SpriteRegistry::fixPackSize(const std::string& packPath, int width, int height) {
+    for (FixedSize& fixed : fixedSizes_)
+        if (fixed.pack == packPath) {
+            fixed.width = std::max(fixed.width, width);
+            fixed.height = std::max(fixed.height, height);
+            return;
+        }
+    fixedSizes_.push_back({packPath, width, height});
+}
+
+bool SpriteRegistry::fixedPackSize(const std::string& packPath, int& width, int& height) const {
+    for (const FixedSize& fixed : fixedSizes_)
+        if (fixed.pack == packPath) {
+            width = fixed.width;
+            height = fixed.height;
+            return true;
+        }
+    return false;
 }
 
 const SpriteRegistry& spriteRegistry() {

@@ -34,11 +34,21 @@ class SpriteRegistry {
 public:
     void add(SpriteSheetCells sheet) { sheets_.push_back(std::move(sheet)); }
     const std::vector<SpriteSheetCells>& sheets() const { return sheets_; }
+    // Some packs must have a given image size whatever their cells reach,
+    // because the drawing code's coordinates assume it.
+    void fixPackSize(const std::string& packPath, int width, int height);
+    // False when the pack takes the size its cells need.
+    bool fixedPackSize(const std::string& packPath, int& width, int& height) const;
     // The sheets whose cells lie in this pack.
     std::vector<const SpriteSheetCells*> sheetsForPack(const std::string& packPath) const;
 
 private:
     std::vector<SpriteSheetCells> sheets_;
+    struct FixedSize {
+        std::string pack;
+        int width, height;
+    };
+    std::vector<FixedSize> fixedSizes_;
 };
 
 // Every drawing module's cells, collected once.
@@ -49,3 +59,5 @@ const SpriteRegistry& spriteRegistry();
 void addRendererCoreSpriteCells(SpriteRegistry& registry);
 void addDiscSpriteCells(SpriteRegistry& registry);
 void addRefereeSpriteCells(SpriteRegistry& registry);
+void addStageSpriteCells(SpriteRegistry& registry);
+void addScreenSpriteCells(SpriteRegistry& registry);

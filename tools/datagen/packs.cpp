@@ -89,6 +89,8 @@ PackCanvas paintPack(const std::string& path) {
             width = std::max(width, cell.right);
             height = std::max(height, cell.bottom);
         }
+    // A fixed size wins; the generator test checks that every cell fits it.
+    spriteRegistry().fixedPackSize(path, width, height);
     const PackIdentity id = identify(path);
     if (sheets.empty()) {
         // Nothing draws from it yet: one placeholder over the whole image.
