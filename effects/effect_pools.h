@@ -18,99 +18,86 @@ struct SlotRange {
 };
 constexpr SlotRange kNoBand{0, -1};
 
-// Which of the three band passes advance a kind's bands: each pass named
-// here runs the kind's update over that kind's own band. A band that no pass
-// advances (kind 4's player bands, say) is never filled either.
-enum EffectPass : uint8_t {
-    PassNone = 0,
-    PassLeft = 1,     // updateLeftEffects
-    PassRight = 2,    // updateRightEffects
-    PassNeutral = 4,  // updateNeutralEffects
-    PassLR = PassLeft | PassRight,
-    PassLRN = PassLeft | PassRight | PassNeutral,
-};
-
 struct EffectPoolLayout {
     EffectKind poolKind;  // the kind whose pool it uses (19 for 20, 21 for 22)
     int16_t size;         // slots in the pool (0 on a row that shares a pool)
     SlotRange left;       // left player's band
     SlotRange right;      // right player's band
     SlotRange neutral;    // disc, stage and match band
-    uint8_t passes;       // EffectPass bits
 };
 
 // clang-format off
 inline constexpr EffectPoolLayout kEffectPoolLayout[kEffectKindCount] = {
-    //  pool size   left       right      neutral    passes
-    {EffectRollingDust,  60, { 0, 19}, {20, 39}, {40, 59}, PassNeutral},  // 0: neutral splits by angle (40-49 at 0, 50-59 else)
-    {EffectGrowingBloom,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
-    {EffectFadingBloom,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
-    {EffectRisingPuff,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
-    {EffectWallFlash,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassNeutral},
-    {EffectDiscStreak,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassNeutral},
-    {EffectSwingFlash,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
-    {EffectBackSmear,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
-    {EffectSpinningSpark,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
-    {EffectFlyingSpark,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
-    {EffectSlashFlash,  90, { 0, 29}, {30, 59}, {60, 89}, PassLRN},
-    {EffectCatchFlash,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLRN},
-    {EffectTurningBurst,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
-    {EffectLineFlash,  40, { 0,  9}, {10, 19}, {20, 29}, PassLRN},  // slice 30-39 moves during hit-stop
-    {EffectWideningLine,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassLRN},
-    {EffectImpactRing,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
-    {EffectDashDust,  60, { 0, 19}, {20, 39}, {40, 59}, PassLR},
-    {EffectSpeedStreak,  50, { 0, 19}, {20, 39}, {40, 49}, PassLR},
-    {EffectDashBlast,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLR},
-    {EffectFlareBehind, 110, { 0, 14}, {30, 44}, {60, 89}, PassLRN},  // shared with 20; slice 90-109 moves during hit-stop
-    {EffectFlareBehind,   0, {15, 29}, {45, 59}, kNoBand , PassLRN},  // 20: second half of each player band
-    {EffectFlashRing, 100, { 0, 14}, {30, 44}, {60, 69}, PassLRN},  // shared with 22; slices 70-79 (overlay), 80-99
-    {EffectFlashRing,   0, {15, 29}, {45, 59}, kNoBand , PassLRN},  // 22: second half of each player band
-    {EffectShrinkingFlash,  32, { 0,  7}, { 8, 15}, {16, 23}, PassLRN},  // slice 24-31 written by the cut-in
-    {EffectCutInPillar,   6, kNoBand,  kNoBand,  { 0,  5}, PassNone},
-    {EffectCutInSweep,  12, kNoBand,  kNoBand,  { 0, 11}, PassNone},
-    {EffectTurningWisp,  60, { 0,  9}, {10, 19}, {20, 59}, PassLRN},
-    {EffectCutInBurst,   6, kNoBand,  kNoBand,  { 0,  5}, PassNone},
-    {EffectSmokePuff,  80, { 0, 19}, {20, 39}, {40, 59}, PassLRN},  // slots 60-79 are never used
-    {EffectShrinkingGlow,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
-    {EffectSuperThrowGlow,   4, kNoBand,  kNoBand,  { 0,  3}, PassNeutral},
-    {EffectTurningBeam,  30, { 0,  9}, {10, 19}, {20, 29}, PassLR},
-    {EffectDiscSmear,   4, { 0,  0}, { 1,  1}, { 2,  3}, PassNeutral},
-    {EffectDiscJitterGlow,   4, { 0,  0}, { 1,  1}, { 2,  3}, PassNeutral},
-    {EffectSpinningWhirl,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassLR},
-    {EffectDiscDarkWhirl,  12, { 0,  3}, { 4,  7}, { 8, 11}, PassNeutral},
-    {EffectFlickerFlare,  40, { 0,  9}, {10, 19}, {20, 39}, PassLRN},
-    {EffectDiscShadowGlow,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassNeutral},
-    {EffectLargeSmear,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLR},
-    {EffectSlowMotionBlast,   9, { 0,  2}, { 3,  5}, { 6,  8}, PassLRN},
-    {EffectLightColumn,   2, kNoBand,  { 0,  0}, { 1,  1}, PassNeutral},
-    {EffectDiscSpinGlow,   2, kNoBand,  { 0,  0}, { 1,  1}, PassNeutral},
-    {EffectWideSmear,  30, { 0,  9}, {10, 19}, {20, 29}, PassLRN},
-    {EffectWake,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
-    {EffectTallBeam,  60, { 0, 19}, {20, 39}, {40, 59}, PassLR},
-    {EffectShrinkingSpin,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLR},
-    {EffectScreenBand,   6, { 0,  1}, { 2,  3}, { 4,  5}, PassLRN},
-    {EffectInverseBar,  30, { 0,  9}, {10, 19}, {20, 29}, PassNeutral},
-    {EffectSmallBurst,  30, { 0,  4}, { 5,  9}, {10, 29}, PassNeutral},
-    {EffectDarkBeam,   7, { 0,  2}, { 3,  5}, { 6,  6}, PassLR},
-    {EffectFlickerBeam,   7, { 0,  2}, { 3,  5}, { 6,  6}, PassLR},
-    {EffectLargePuff,  12, { 0,  4}, { 5,  9}, {10, 11}, PassLR},
-    {EffectGroundCircle,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
-    {EffectGroundPinTall,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
-    {EffectGroundPinShort,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
-    {EffectGroundOval,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
-    {EffectGroundRound,   5, { 0,  1}, { 2,  3}, { 4,  4}, PassLR},
-    {EffectFallingBomb,  21, { 0,  9}, {10, 19}, {20, 20}, PassLR},
-    {EffectBombBlast,  21, { 0,  9}, {10, 19}, {20, 20}, PassLR},
-    {EffectProjectileBlast,  70, { 0, 29}, {30, 59}, {60, 69}, PassLR},
-    {EffectCourtMarker,   2, { 0,  0}, { 1,  1}, kNoBand , PassLR},
-    {EffectDartFlash,  60, { 0,  9}, {10, 19}, {20, 59}, PassLRN},
-    {EffectDartPuff,  60, { 0, 19}, {20, 39}, {40, 59}, PassLRN},
-    {EffectDiscTwinGlow,  10, kNoBand,  kNoBand,  { 4,  9}, PassNeutral},  // slots 0-3 are never used
-    {EffectDiscBlink,   2, kNoBand,  kNoBand,  { 0,  1}, PassNeutral},
-    {EffectExplosion,  10, { 0,  1}, { 2,  3}, { 4,  9}, PassLRN},
-    {EffectSlowingSpark,  24, { 0,  7}, { 8, 15}, {16, 23}, PassLRN},
-    {EffectDiscCurtain,   8, { 0,  1}, { 2,  3}, { 4,  7}, PassLRN},
-    {EffectDiscHalo,   2, kNoBand,  kNoBand,  { 0,  1}, PassNeutral},
+    // pool                 size  left      right     neutral
+    {EffectRollingDust,      60, { 0, 19}, {20, 39}, {40, 59}},  // 0: neutral splits by angle (40-49 at 0, 50-59 else)
+    {EffectGrowingBloom,      6, { 0,  1}, { 2,  3}, { 4,  5}},  // 1
+    {EffectFadingBloom,       6, { 0,  1}, { 2,  3}, { 4,  5}},  // 2
+    {EffectRisingPuff,        6, { 0,  1}, { 2,  3}, { 4,  5}},  // 3
+    {EffectWallFlash,        12, { 0,  3}, { 4,  7}, { 8, 11}},  // 4
+    {EffectDiscStreak,        6, { 0,  1}, { 2,  3}, { 4,  5}},  // 5
+    {EffectSwingFlash,        6, { 0,  1}, { 2,  3}, { 4,  5}},  // 6
+    {EffectBackSmear,        30, { 0,  9}, {10, 19}, {20, 29}},  // 7
+    {EffectSpinningSpark,    60, { 0, 19}, {20, 39}, {40, 59}},  // 8
+    {EffectFlyingSpark,      60, { 0, 19}, {20, 39}, {40, 59}},  // 9
+    {EffectSlashFlash,       90, { 0, 29}, {30, 59}, {60, 89}},  // 10
+    {EffectCatchFlash,        9, { 0,  2}, { 3,  5}, { 6,  8}},  // 11
+    {EffectTurningBurst,     60, { 0, 19}, {20, 39}, {40, 59}},  // 12
+    {EffectLineFlash,        40, { 0,  9}, {10, 19}, {20, 29}},  // 13: slice 30-39 moves during hit-stop
+    {EffectWideningLine,     12, { 0,  3}, { 4,  7}, { 8, 11}},  // 14
+    {EffectImpactRing,       30, { 0,  9}, {10, 19}, {20, 29}},  // 15
+    {EffectDashDust,         60, { 0, 19}, {20, 39}, {40, 59}},  // 16
+    {EffectSpeedStreak,      50, { 0, 19}, {20, 39}, {40, 49}},  // 17
+    {EffectDashBlast,         9, { 0,  2}, { 3,  5}, { 6,  8}},  // 18
+    {EffectFlareBehind,     110, { 0, 14}, {30, 44}, {60, 89}},  // 19: shared with 20; slice 90-109 moves in hit-stop
+    {EffectFlareBehind,       0, {15, 29}, {45, 59}, kNoBand },  // 20: second half of each player band
+    {EffectFlashRing,       100, { 0, 14}, {30, 44}, {60, 69}},  // 21: shared with 22; slices 70-79 (overlay), 80-99
+    {EffectFlashRing,         0, {15, 29}, {45, 59}, kNoBand },  // 22: second half of each player band
+    {EffectShrinkingFlash,   32, { 0,  7}, { 8, 15}, {16, 23}},  // 23: slice 24-31 written by the cut-in
+    {EffectCutInPillar,       6, kNoBand,  kNoBand,  { 0,  5}},  // 24
+    {EffectCutInSweep,       12, kNoBand,  kNoBand,  { 0, 11}},  // 25
+    {EffectTurningWisp,      60, { 0,  9}, {10, 19}, {20, 59}},  // 26
+    {EffectCutInBurst,        6, kNoBand,  kNoBand,  { 0,  5}},  // 27
+    {EffectSmokePuff,        80, { 0, 19}, {20, 39}, {40, 59}},  // 28: slots 60-79 are never used
+    {EffectShrinkingGlow,    30, { 0,  9}, {10, 19}, {20, 29}},  // 29
+    {EffectSuperThrowGlow,    4, kNoBand,  kNoBand,  { 0,  3}},  // 30
+    {EffectTurningBeam,      30, { 0,  9}, {10, 19}, {20, 29}},  // 31
+    {EffectDiscSmear,         4, { 0,  0}, { 1,  1}, { 2,  3}},  // 32
+    {EffectDiscJitterGlow,    4, { 0,  0}, { 1,  1}, { 2,  3}},  // 33
+    {EffectSpinningWhirl,    12, { 0,  3}, { 4,  7}, { 8, 11}},  // 34
+    {EffectDiscDarkWhirl,    12, { 0,  3}, { 4,  7}, { 8, 11}},  // 35
+    {EffectFlickerFlare,     40, { 0,  9}, {10, 19}, {20, 39}},  // 36
+    {EffectDiscShadowGlow,    9, { 0,  2}, { 3,  5}, { 6,  8}},  // 37
+    {EffectLargeSmear,        9, { 0,  2}, { 3,  5}, { 6,  8}},  // 38
+    {EffectSlowMotionBlast,   9, { 0,  2}, { 3,  5}, { 6,  8}},  // 39
+    {EffectLightColumn,       2, kNoBand,  { 0,  0}, { 1,  1}},  // 40
+    {EffectDiscSpinGlow,      2, kNoBand,  { 0,  0}, { 1,  1}},  // 41
+    {EffectWideSmear,        30, { 0,  9}, {10, 19}, {20, 29}},  // 42
+    {EffectWake,             60, { 0, 19}, {20, 39}, {40, 59}},  // 43
+    {EffectTallBeam,         60, { 0, 19}, {20, 39}, {40, 59}},  // 44
+    {EffectShrinkingSpin,     6, { 0,  1}, { 2,  3}, { 4,  5}},  // 45
+    {EffectScreenBand,        6, { 0,  1}, { 2,  3}, { 4,  5}},  // 46
+    {EffectInverseBar,       30, { 0,  9}, {10, 19}, {20, 29}},  // 47
+    {EffectSmallBurst,       30, { 0,  4}, { 5,  9}, {10, 29}},  // 48
+    {EffectDarkBeam,          7, { 0,  2}, { 3,  5}, { 6,  6}},  // 49
+    {EffectFlickerBeam,       7, { 0,  2}, { 3,  5}, { 6,  6}},  // 50
+    {EffectLargePuff,        12, { 0,  4}, { 5,  9}, {10, 11}},  // 51
+    {EffectGroundCircle,      5, { 0,  1}, { 2,  3}, { 4,  4}},  // 52
+    {EffectGroundPinTall,     5, { 0,  1}, { 2,  3}, { 4,  4}},  // 53
+    {EffectGroundPinShort,    5, { 0,  1}, { 2,  3}, { 4,  4}},  // 54
+    {EffectGroundOval,        5, { 0,  1}, { 2,  3}, { 4,  4}},  // 55
+    {EffectGroundRound,       5, { 0,  1}, { 2,  3}, { 4,  4}},  // 56
+    {EffectFallingBomb,      21, { 0,  9}, {10, 19}, {20, 20}},  // 57
+    {EffectBombBlast,        21, { 0,  9}, {10, 19}, {20, 20}},  // 58
+    {EffectProjectileBlast,  70, { 0, 29}, {30, 59}, {60, 69}},  // 59
+    {EffectCourtMarker,       2, { 0,  0}, { 1,  1}, kNoBand },  // 60
+    {EffectDartFlash,        60, { 0,  9}, {10, 19}, {20, 59}},  // 61
+    {EffectDartPuff,         60, { 0, 19}, {20, 39}, {40, 59}},  // 62
+    {EffectDiscTwinGlow,     10, kNoBand,  kNoBand,  { 4,  9}},  // 63: slots 0-3 are never used
+    {EffectDiscBlink,         2, kNoBand,  kNoBand,  { 0,  1}},  // 64
+    {EffectExplosion,        10, { 0,  1}, { 2,  3}, { 4,  9}},  // 65
+    {EffectSlowingSpark,     24, { 0,  7}, { 8, 15}, {16, 23}},  // 66
+    {EffectDiscCurtain,       8, { 0,  1}, { 2,  3}, { 4,  7}},  // 67
+    {EffectDiscHalo,          2, kNoBand,  kNoBand,  { 0,  1}},  // 68
 };
 // clang-format on
 
