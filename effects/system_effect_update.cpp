@@ -2,15 +2,13 @@
 // in kind order, each live slot ticked and then moved by its kind's row.
 #include <cmath>
 
+#include "effects/effect_kind.h"
 #include "effects/free_slot.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
 namespace {
 
-constexpr EffectKind kRingKind = 21;
-constexpr SystemEffectKind kPopupKind = 101;
-constexpr SystemEffectKind kGoalLabelKind = 121;  // lives in the pop-up's pool, by its rules
 
 // The pop-up's call of its point value, by the whole part of z.
 constexpr SoundId kPointCalls[] = {47, 48, 49};  // 3, 4, 5 points
@@ -61,37 +59,37 @@ constexpr Direction kUpRight{1, -1}, kDownRight{1, 1}, kUpLeft{-1, -1}, kDownLef
 
 // In update order; 121 has no row of its own.
 constexpr SystemEffectRule kRules[] = {
-    {.kind = 101, .life = 81, .cue = Cue::PointCall, .cueTimer = 0, .motion = Motion::PopupDrift},
+    {.kind = SystemScorePopUp, .life = 81, .cue = Cue::PointCall, .cueTimer = 0, .motion = Motion::PopupDrift},
     // The intro banners come in along y: 102 from below, 103 and 104 from above.
-    {.kind = 102, .life = 61, .motion = Motion::Rush, .speed = -1},
-    {.kind = 103, .life = 61, .motion = Motion::Rush, .speed = 1},
-    {.kind = 104, .life = 61, .motion = Motion::Rush, .speed = 1},
-    {.kind = 105, .life = 61},
-    {.kind = 106, .life = 61},
-    {.kind = 107, .life = 101, .cue = Cue::FlashRing, .cueTimer = 12, .ringRed = 1, .ringGreen = 1, .ringBlue = 1,
+    {.kind = SystemSetIntroBanner, .life = 61, .motion = Motion::Rush, .speed = -1},
+    {.kind = SystemSetNumberBanner, .life = 61, .motion = Motion::Rush, .speed = 1},
+    {.kind = SystemFinalSetBanner, .life = 61, .motion = Motion::Rush, .speed = 1},
+    {.kind = SystemSetIntroCentre, .life = 61},
+    {.kind = SystemServeBanner, .life = 61},
+    {.kind = SystemSetWonBanner, .life = 101, .cue = Cue::FlashRing, .cueTimer = 12, .ringRed = 1, .ringGreen = 1, .ringBlue = 1,
      .motion = Motion::RollAndRise},
-    {.kind = 108, .life = 101},
-    {.kind = 109, .life = 101, .motion = Motion::Jitter, .jitterModulus = 10, .jitterOffset = 5},
-    {.kind = 110, .life = 151, .cue = Cue::CallAndFlashRing, .cueTimer = 14, .ringRed = 1, .ringGreen = 1,
+    {.kind = SystemTimeUpBanner, .life = 101},
+    {.kind = SystemSuddenDeathBanner, .life = 101, .motion = Motion::Jitter, .jitterModulus = 10, .jitterOffset = 5},
+    {.kind = SystemGameSetBanner, .life = 151, .cue = Cue::CallAndFlashRing, .cueTimer = 14, .ringRed = 1, .ringGreen = 1,
      .ringBlue = 0.4f, .motion = Motion::Roll},
-    {.kind = 111, .life = 301, .motion = Motion::Slide, .speed = 0.25f,
+    {.kind = SystemMatchWonPieceA, .life = 301, .motion = Motion::Slide, .speed = 0.25f,
      .directions = {kUpRight, kDownRight, kUpLeft, kDownLeft}},
-    {.kind = 112, .life = 301, .motion = Motion::Slide, .speed = 0.15f,
+    {.kind = SystemMatchWonPieceB, .life = 301, .motion = Motion::Slide, .speed = 0.15f,
      .directions = {kUpRight, kDownRight, kUpLeft, kDownLeft}},
-    {.kind = 113, .life = 301, .motion = Motion::Slide, .speed = 0.2f, .directions = {kUpRight, kUpLeft}},
-    {.kind = 114, .life = 301, .motion = Motion::Slide, .speed = 0.2f, .directions = {kDownRight, kDownLeft}},
-    {.kind = 115, .life = 301, .motion = Motion::Slide, .speed = 0.1f,
+    {.kind = SystemMatchWonPieceC, .life = 301, .motion = Motion::Slide, .speed = 0.2f, .directions = {kUpRight, kUpLeft}},
+    {.kind = SystemMatchWonPieceD, .life = 301, .motion = Motion::Slide, .speed = 0.2f, .directions = {kDownRight, kDownLeft}},
+    {.kind = SystemMatchWonPieceE, .life = 301, .motion = Motion::Slide, .speed = 0.1f,
      .directions = {kUpRight, kDownLeft, kDownRight, kUpLeft}},
-    {.kind = 116, .life = 61, .motion = Motion::Advance, .speed = 100},
-    {.kind = 117, .life = 0},  // stays until the pools are cleared
-    {.kind = 118, .life = 91},
-    {.kind = 119, .life = 21, .motion = Motion::Jitter, .jitterModulus = 30, .jitterOffset = 15, .jitterFrom = 10},
-    {.kind = 120, .life = 21, .motion = Motion::Jitter, .jitterModulus = 20, .jitterOffset = 10},
-    {.kind = 122, .life = 21, .motion = Motion::Wobble, .jitterModulus = 20, .jitterOffset = 10},
+    {.kind = SystemCrossingStreak, .life = 61, .motion = Motion::Advance, .speed = 100},
+    {.kind = SystemMatchWonOverlay, .life = 0},  // stays until the pools are cleared
+    {.kind = SystemTimeUpDrawBanner, .life = 91},
+    {.kind = SystemDeflectSpark, .life = 21, .motion = Motion::Jitter, .jitterModulus = 30, .jitterOffset = 15, .jitterFrom = 10},
+    {.kind = SystemDiscHitMark, .life = 21, .motion = Motion::Jitter, .jitterModulus = 20, .jitterOffset = 10},
+    {.kind = SystemReverseThrowFlash, .life = 21, .motion = Motion::Wobble, .jitterModulus = 20, .jitterOffset = 10},
 };
 
 const SystemEffectRule* ruleOf(SystemEffectKind kind) {
-    if (kind == kGoalLabelKind) kind = kPopupKind;
+    if (kind == SystemPointValueLabel) kind = SystemScorePopUp;  // its pool, its rules
     for (const SystemEffectRule& r : kRules)
         if (r.kind == kind) return &r;
     return nullptr;
@@ -125,8 +123,8 @@ void MatchWorld::tickSystemEffect(SystemEffectKind kind, int32_t slot) {
         if (rule->cue == Cue::CallAndFlashRing) requestSound(kGameSetCall);
         if (rule->cue == Cue::FlashRing || rule->cue == Cue::CallAndFlashRing) {
             // Into the ring pool's overlay slice; ten busy slots mean no ring.
-            EffectSlot* ring = firstFreeSlot(effectPools.pool(kRingKind), kKind21OverlaySlice.first,
-                                             kKind21OverlaySlice.last);
+            EffectSlot* ring = firstFreeSlot(effectPools.pool(EffectFlashRing), kFlashRingOverlaySlice.first,
+                                             kFlashRingOverlaySlice.last);
             if (ring)
                 *ring = EffectSlot{.active = 1, .angle = 80, .x = 320, .y = 240, .z = 0, .timer = 0,
                                    .red = rule->ringRed, .green = rule->ringGreen, .blue = rule->ringBlue};
@@ -189,8 +187,8 @@ void MatchWorld::moveSystemEffect(SystemEffectKind kind, int32_t slot) {
 
 void MatchWorld::updateSystemEffects() {
     // Kind 21's ground slice moves with the system effects.
-    for (int32_t slot = kKind21SystemSlice.first; slot <= kKind21SystemSlice.last; ++slot) {
-        if (!effectPools.pool(kRingKind)[slot].active) continue;
+    for (int32_t slot = kFlashRingSystemSlice.first; slot <= kFlashRingSystemSlice.last; ++slot) {
+        if (!effectPools.pool(EffectFlashRing)[slot].active) continue;
         tickEffectKind21(slot);
         moveEffectKind21(slot);
     }

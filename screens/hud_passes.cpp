@@ -67,9 +67,9 @@ struct OverlayStep {
 // Later steps cover earlier ones; of each match-won pair the second slot
 // lies under the first, and the third slot of kind 115 is never drawn.
 constexpr OverlayStep kOverlayOrder[] = {
-    {116, 0, 5}, {117, 0, 0}, {115, 1, 1}, {112, 1, 1}, {114, 0, 0}, {111, 1, 0}, {113, 0, 0},
-    {112, 0, 0}, {115, 0, 0}, {108, 0, 0}, {101, 0, 19}, {102, 0, 0}, {103, 0, 0}, {104, 0, 0},
-    {105, 0, 0}, {106, 0, 0}, {107, 0, 0}, {109, 0, 0}, {110, 0, 0}, {118, 0, 0},
+    {SystemCrossingStreak, 0, 5}, {SystemMatchWonOverlay, 0, 0}, {SystemMatchWonPieceE, 1, 1}, {SystemMatchWonPieceB, 1, 1}, {SystemMatchWonPieceD, 0, 0}, {SystemMatchWonPieceA, 1, 0}, {SystemMatchWonPieceC, 0, 0},
+    {SystemMatchWonPieceB, 0, 0}, {SystemMatchWonPieceE, 0, 0}, {SystemTimeUpBanner, 0, 0}, {SystemScorePopUp, 0, 19}, {SystemSetIntroBanner, 0, 0}, {SystemSetNumberBanner, 0, 0}, {SystemFinalSetBanner, 0, 0},
+    {SystemSetIntroCentre, 0, 0}, {SystemServeBanner, 0, 0}, {SystemSetWonBanner, 0, 0}, {SystemSuddenDeathBanner, 0, 0}, {SystemGameSetBanner, 0, 0}, {SystemTimeUpDrawBanner, 0, 0},
 };
 
 }  // namespace

@@ -11,34 +11,32 @@ using S = SizeRule;
 // clang-format off
 constexpr SystemSprite kSprites[] = {
     // kind  picture            columns                                   v rows     left    top    w    h
-    {101, P::PointValue,     {{0, 128}, {128, 256}, {256, 384}},        0,   77,    -63.5f, -38,   127,  76, S::GrowsWithAngle},
-    {102, P::One,            {{384, 754}},                               0,   79,   -184.5f, -39,   369,  78},
-    {103, P::ZeroPicksFirst, {{754, 831}, {831, 908}},                   0,   93,      -38,  -46,    76,  92},
-    {104, P::One,            {{0, 212}},                                77,  158,   -105.5f, -40,   211,  80},
-    {105, P::One,            {{212, 532}},                              79,  173,   -159.5f, -46.5f, 319, 93},
-    {106, P::One,            {{0, 412}},                               173,  333,   -205.5f, -79.5f, 411, 159,
+    {SystemScorePopUp, P::PointValue,     {{0, 128}, {128, 256}, {256, 384}},        0,   77,    -63.5f, -38,   127,  76, S::GrowsWithAngle},
+    {SystemSetIntroBanner, P::One,            {{384, 754}},                               0,   79,   -184.5f, -39,   369,  78},
+    {SystemSetNumberBanner, P::ZeroPicksFirst, {{754, 831}, {831, 908}},                   0,   93,      -38,  -46,    76,  92},
+    {SystemFinalSetBanner, P::One,            {{0, 212}},                                77,  158,   -105.5f, -40,   211,  80},
+    {SystemSetIntroCentre, P::One,            {{212, 532}},                              79,  173,   -159.5f, -46.5f, 319, 93},
+    {SystemServeBanner, P::One,            {{0, 412}},                               173,  333,   -205.5f, -79.5f, 411, 159,
      S::StretchesLate, 55, -80, 16, 160, -32},
-    {107, P::One,            {{532, 966}},                              93,  206,   -216.5f, -56,   433, 112, S::GrowsWithAngle},
-    {108, P::One,            {{0, 370}},                               333,  444,   -184.5f, -55,   369, 110, S::ShrinksToWidth},
-    {109, P::One,            {{412, 954}},                             274,  384,   -270.5f, -54.5f, 541, 109, S::GrowsWithTwiceAngle},
-    {110, P::One,            {{370, 766}},                             384,  477,   -197.5f, -46,   395,  92, S::GrowsWithAngle},
+    {SystemSetWonBanner, P::One,            {{532, 966}},                              93,  206,   -216.5f, -56,   433, 112, S::GrowsWithAngle},
+    {SystemTimeUpBanner, P::One,            {{0, 370}},                               333,  444,   -184.5f, -55,   369, 110, S::ShrinksToWidth},
+    {SystemSuddenDeathBanner, P::One,            {{412, 954}},                             274,  384,   -270.5f, -54.5f, 541, 109, S::GrowsWithTwiceAngle},
+    {SystemGameSetBanner, P::One,            {{370, 766}},                             384,  477,   -197.5f, -46,   395,  92, S::GrowsWithAngle},
     // The match-won piece's right edge stands at +65, not +67.
-    {111, P::One,            {{412, 547}},                             213,  261,      -67, -23.5f, 132,  47},
-    {112, P::One,            {{412, 479}},                             173,  213,      -33, -19.5f,  66,  39},
-    {113, P::One,            {{0, 329}},                               444,  536,     -164, -45.5f, 328,  91},
-    {114, P::One,            {{766, 1002}},                            384,  465,   -117.5f, -40,   235,  80},
-    {115, P::ZeroOrTwoFirst, {{329, 519}, {519, 709}},                 477,  548,    -94.5f, -35,   189,  70},
+    {SystemMatchWonPieceA, P::One,            {{412, 547}},                             213,  261,      -67, -23.5f, 132,  47},
+    {SystemMatchWonPieceB, P::One,            {{412, 479}},                             173,  213,      -33, -19.5f,  66,  39},
+    {SystemMatchWonPieceC, P::One,            {{0, 329}},                               444,  536,     -164, -45.5f, 328,  91},
+    {SystemMatchWonPieceD, P::One,            {{766, 1002}},                            384,  465,   -117.5f, -40,   235,  80},
+    {SystemMatchWonPieceE, P::ZeroOrTwoFirst, {{329, 519}, {519, 709}},                 477,  548,    -94.5f, -35,   189,  70},
     // The streak's anchor is its right end.
-    {116, P::One,            {{766, 954}},                             465,  492,    -1000,  -26,  1000,  52},
+    {SystemCrossingStreak, P::One,            {{766, 954}},                             465,  492,    -1000,  -26,  1000,  52},
     // The match-won overlay, mirrored when the right side wins.
-    {117, P::ZeroPicksFirst, {{703, 1024}, {1023, 702}},               783, 1024,     -320, -240,   640, 480,
+    {SystemMatchWonOverlay, P::ZeroPicksFirst, {{703, 1024}, {1023, 702}},               783, 1024,     -320, -240,   640, 480,
      S::Rest, 0, 0, 0, 0, 0, BlendMode::Additive},
-    {118, P::One,            {{0, 424}},                               548,  679,   -211.5f, -65,   423, 130, S::ShrinksToHeight},
+    {SystemTimeUpDrawBanner, P::One,            {{0, 424}},                               548,  679,   -211.5f, -65,   423, 130, S::ShrinksToHeight},
 };
 // clang-format on
 
-constexpr SystemEffectKind kPopupKind = 101;
-constexpr SystemEffectKind kGoalLabelKind = 121;  // drawn as a pop-up
 
 int pictureIndex(PictureByZ rule, float z) {
     switch (rule) {
@@ -53,7 +51,7 @@ int pictureIndex(PictureByZ rule, float z) {
 }  // namespace
 
 const SystemSprite* systemSprite(SystemEffectKind kind) {
-    if (kind == kGoalLabelKind) kind = kPopupKind;
+    if (kind == SystemPointValueLabel) kind = SystemScorePopUp;  // drawn as a pop-up
     for (const SystemSprite& s : kSprites)
         if (s.kind == kind) return &s;
     return nullptr;

@@ -26,7 +26,8 @@ struct SystemEffectsTest : ::testing::Test {
     }
     int liveRings() const {
         int n = 0;
-        for (int i = kKind21OverlaySlice.first; i <= kKind21OverlaySlice.last; ++i) n += w->effectPools.pool(21)[i].active;
+        for (int i = kFlashRingOverlaySlice.first; i <= kFlashRingOverlaySlice.last; ++i)
+            n += w->effectPools.pool(EffectFlashRing)[i].active;
         return n;
     }
     // Updates until the slot is freed; returns the number of updates it took.
@@ -40,19 +41,19 @@ struct SystemEffectsTest : ::testing::Test {
 };
 
 TEST_F(SystemEffectsTest, SetWonBannerRollsUpIntoPlaceAndFlashesOnItsThirteenthUpdate) {
-    w->spawnSystemEffect(107, 320, 610, 0, 360, 0, 0, 0);
+    w->spawnSystemEffect(SystemSetWonBanner, 320, 610, 0, 360, 0, 0, 0);
     for (int i = 0; i < 12; ++i) w->updateSystemEffects();
-    EXPECT_FLOAT_EQ(slot(107).y, 250.0f);
-    EXPECT_FLOAT_EQ(slot(107).angle, 0.0f);
+    EXPECT_FLOAT_EQ(slot(SystemSetWonBanner).y, 250.0f);
+    EXPECT_FLOAT_EQ(slot(SystemSetWonBanner).angle, 0.0f);
     EXPECT_EQ(liveRings(), 0);
     w->updateSystemEffects();
     ASSERT_EQ(liveRings(), 1);
-    const EffectSlot& ring = w->effectPools.pool(21)[kKind21OverlaySlice.first];
+    const EffectSlot& ring = w->effectPools.pool(EffectFlashRing)[kFlashRingOverlaySlice.first];
     EXPECT_EQ(ring.timer, 0);
     EXPECT_FLOAT_EQ(ring.angle, 80.0f);
     EXPECT_FLOAT_EQ(ring.x, 320.0f);
     EXPECT_FLOAT_EQ(ring.y, 240.0f);
-    EXPECT_FLOAT_EQ(slot(107).y, 250.0f - 0.1f);
+    EXPECT_FLOAT_EQ(slot(SystemSetWonBanner).y, 250.0f - 0.1f);
 }
 
 TEST_F(SystemEffectsTest, IntroBannersRushAlongYThenCreep) {
@@ -60,7 +61,9 @@ TEST_F(SystemEffectsTest, IntroBannersRushAlongYThenCreep) {
         SystemEffectKind kind;
         float startY, yAfterSix, yAfterSeven;
     };
-    for (const Case& c : {Case{102, 500, 230, 229.5f}, Case{103, -20, 250, 250.5f}, Case{104, -20, 250, 250.5f}}) {
+    for (const Case& c :
+         {Case{SystemSetIntroBanner, 500, 230, 229.5f}, Case{SystemSetNumberBanner, -20, 250, 250.5f},
+          Case{SystemFinalSetBanner, -20, 250, 250.5f}}) {
         w->clearPools();
         w->spawnSystemEffect(c.kind, 320, c.startY, 0, 0, 0, 0, 0);
         for (int i = 0; i < 6; ++i) w->updateSystemEffects();
@@ -72,23 +75,23 @@ TEST_F(SystemEffectsTest, IntroBannersRushAlongYThenCreep) {
 }
 
 TEST_F(SystemEffectsTest, GameSetBannerCallsInItsFifteenthUpdateAndLeavesInItsHundredFiftyFirst) {
-    w->spawnSystemEffect(110, 320, 240, 0, 720, 0, 0, 0);
+    w->spawnSystemEffect(SystemGameSetBanner, 320, 240, 0, 720, 0, 0, 0);
     for (int i = 0; i < 14; ++i) w->updateSystemEffects();
     EXPECT_TRUE(takeSounds().empty());
     w->updateSystemEffects();
     EXPECT_EQ(takeSounds(), std::vector<SoundId>{17});
-    EXPECT_FLOAT_EQ(w->effectPools.pool(21)[kKind21OverlaySlice.first].blue, 0.4f);
-    EXPECT_EQ(updatesUntilFreed(110) + 15, 151);
+    EXPECT_FLOAT_EQ(w->effectPools.pool(EffectFlashRing)[kFlashRingOverlaySlice.first].blue, 0.4f);
+    EXPECT_EQ(updatesUntilFreed(SystemGameSetBanner) + 15, 151);
     EXPECT_TRUE(takeSounds().empty());
 }
 
 TEST_F(SystemEffectsTest, FullRingSliceSkipsTheFlashButNotTheBanner) {
-    for (int i = kKind21OverlaySlice.first; i <= kKind21OverlaySlice.last; ++i)
-        w->effectPools.pool(21)[i] = EffectSlot{.active = 1, .timer = 100};
-    w->spawnSystemEffect(107, 320, 610, 0, 360, 0, 0, 0);
+    for (int i = kFlashRingOverlaySlice.first; i <= kFlashRingOverlaySlice.last; ++i)
+        w->effectPools.pool(EffectFlashRing)[i] = EffectSlot{.active = 1, .timer = 100};
+    w->spawnSystemEffect(SystemSetWonBanner, 320, 610, 0, 360, 0, 0, 0);
     for (int i = 0; i < 13; ++i) w->updateSystemEffects();
-    EXPECT_EQ(w->effectPools.pool(21)[kKind21OverlaySlice.first].timer, 100);
-    EXPECT_FLOAT_EQ(slot(107).y, 250.0f - 0.1f);
+    EXPECT_EQ(w->effectPools.pool(EffectFlashRing)[kFlashRingOverlaySlice.first].timer, 100);
+    EXPECT_FLOAT_EQ(slot(SystemSetWonBanner).y, 250.0f - 0.1f);
 }
 
 TEST_F(SystemEffectsTest, PopupsCallTheirValueOnceAndLabelsNever) {
@@ -99,14 +102,16 @@ TEST_F(SystemEffectsTest, PopupsCallTheirValueOnceAndLabelsNever) {
         int life;
     };
     const Case cases[] = {
-        {101, 0, {47}, 81}, {101, 1, {48}, 81}, {101, 2.5f, {49}, 81}, {101, 3, {}, 81}, {121, 1, {}, 80},
+        {SystemScorePopUp, 0, {47}, 81},    {SystemScorePopUp, 1, {48}, 81},
+        {SystemScorePopUp, 2.5f, {49}, 81}, {SystemScorePopUp, 3, {}, 81},
+        {SystemPointValueLabel, 1, {}, 80},
     };
     for (const Case& c : cases) {
         w->clearPools();
         w->spawnSystemEffect(c.kind, 100, 200, c.z, 360, 0, 0, 0);
         w->updateSystemEffects();
         EXPECT_EQ(takeSounds(), c.calls) << c.kind << " z " << c.z;
-        EXPECT_EQ(updatesUntilFreed(101) + 1, c.life) << c.kind;
+        EXPECT_EQ(updatesUntilFreed(SystemScorePopUp) + 1, c.life) << c.kind;
         EXPECT_TRUE(takeSounds().empty());
     }
 }
@@ -116,33 +121,36 @@ TEST_F(SystemEffectsTest, PopupsRollInAndDriftByTheirSide) {
         float red, angle, xAfter12, angleAfter12;
     };
     // 350 never meets 0 and keeps turning; a red of 0.5 does not drift.
-    for (const Case& c : {Case{0, 360, 106, 0}, Case{1, 360, 94, 0}, Case{0.5f, 360, 100, 0}, Case{0, 350, 106, -10}}) {
+    for (const Case& c :
+         {Case{0, 360, 106, 0}, Case{1, 360, 94, 0}, Case{0.5f, 360, 100, 0}, Case{0, 350, 106, -10}}) {
         w->clearPools();
-        w->spawnSystemEffect(101, 100, 200, 0, c.angle, c.red, 0, 0);
+        w->spawnSystemEffect(SystemScorePopUp, 100, 200, 0, c.angle, c.red, 0, 0);
         for (int i = 0; i < 12; ++i) w->updateSystemEffects();
-        EXPECT_FLOAT_EQ(slot(101).x, c.xAfter12) << c.red;
-        EXPECT_FLOAT_EQ(slot(101).angle, c.angleAfter12) << c.angle;
+        EXPECT_FLOAT_EQ(slot(SystemScorePopUp).x, c.xAfter12) << c.red;
+        EXPECT_FLOAT_EQ(slot(SystemScorePopUp).angle, c.angleAfter12) << c.angle;
     }
 }
 
 TEST_F(SystemEffectsTest, SlidesRunFastThenSlowThenFastByTheirDirection) {
     // Direction 1 of kind 111: down and right.
-    w->spawnSystemEffect(111, 0, 0, 1, 0, 0, 0, 0);
+    w->spawnSystemEffect(SystemMatchWonPieceA, 0, 0, 1, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i) w->updateSystemEffects();
-    EXPECT_FLOAT_EQ(slot(111).x, 200.0f);
-    EXPECT_FLOAT_EQ(slot(111).y, 200.0f);
+    EXPECT_FLOAT_EQ(slot(SystemMatchWonPieceA).x, 200.0f);
+    EXPECT_FLOAT_EQ(slot(SystemMatchWonPieceA).y, 200.0f);
     for (int i = 0; i < 190; ++i) w->updateSystemEffects();
-    EXPECT_NEAR(slot(111).x, 247.5f, 1e-2);
-    EXPECT_EQ(updatesUntilFreed(111) + 200, 301);
-    EXPECT_NEAR(slot(111).x, 247.5f + 20 * 101, 1e-2);
+    EXPECT_NEAR(slot(SystemMatchWonPieceA).x, 247.5f, 1e-2);
+    EXPECT_EQ(updatesUntilFreed(SystemMatchWonPieceA) + 200, 301);
+    EXPECT_NEAR(slot(SystemMatchWonPieceA).x, 247.5f + 20 * 101, 1e-2);
 
     struct Case {
         SystemEffectKind kind;
         float z, dx, dy;  // after one update
     };
     const Case cases[] = {
-        {112, 2, -20, -20}, {113, 1, -20, -20}, {113, 2, 0, 0}, {114, 0, 20, 20},
-        {115, 1, -20, 20},  {115, 3, -20, -20}, {115, 4, 0, 0}, {115, -2, 0, 0},
+        {SystemMatchWonPieceB, 2, -20, -20}, {SystemMatchWonPieceC, 1, -20, -20},
+        {SystemMatchWonPieceC, 2, 0, 0},     {SystemMatchWonPieceD, 0, 20, 20},
+        {SystemMatchWonPieceE, 1, -20, 20},  {SystemMatchWonPieceE, 3, -20, -20},
+        {SystemMatchWonPieceE, 4, 0, 0},     {SystemMatchWonPieceE, -2, 0, 0},
     };
     for (const Case& c : cases) {
         w->clearPools();
@@ -160,7 +168,10 @@ TEST_F(SystemEffectsTest, JitteringKindsDrawOneNumberPerLiveSlotIncludingTheirLa
         int draws;  // in one update
     };
     // 119 jitters only from timer 10 on (after the tick).
-    const Case cases[] = {{109, 0, 1}, {119, 0, 0}, {119, 9, 1}, {120, 0, 1}, {122, 0, 1}, {120, 20, 1}, {116, 0, 0}};
+    const Case cases[] = {{SystemSuddenDeathBanner, 0, 1}, {SystemDeflectSpark, 0, 0},
+                          {SystemDeflectSpark, 9, 1},      {SystemDiscHitMark, 0, 1},
+                          {SystemReverseThrowFlash, 0, 1}, {SystemDiscHitMark, 20, 1},
+                          {SystemCrossingStreak, 0, 0}};
     for (const Case& c : cases) {
         w->clearPools();
         w->spawnSystemEffect(c.kind, 300, 300, 0, 0, 0, 0, 0);
@@ -175,13 +186,13 @@ TEST_F(SystemEffectsTest, JitteringKindsDrawOneNumberPerLiveSlotIncludingTheirLa
 }
 
 TEST_F(SystemEffectsTest, BannersKeepMovingThroughHitStopWhileTheRestIsFrozen) {
-    w->spawnSystemEffect(116, 0, 264, 0, 0, 0, 0, 0);
-    w->spawnSystemEffect(108, 320, 140, 0, 0, 0, 0, 0);
+    w->spawnSystemEffect(SystemCrossingStreak, 0, 264, 0, 0, 0, 0, 0);
+    w->spawnSystemEffect(SystemTimeUpBanner, 320, 140, 0, 0, 0, 0, 0);
     w->timers.hitStopFrames = 6;
     w->rubble[0] = RubbleChunk{.active = 1, .y = 200, .z = -100};
     for (int i = 0; i < 3; ++i) w->update(false);
-    EXPECT_NEAR(slot(116).x, 300.0f, 1e-3);
-    EXPECT_EQ(slot(108).timer, 3);
+    EXPECT_NEAR(slot(SystemCrossingStreak).x, 300.0f, 1e-3);
+    EXPECT_EQ(slot(SystemTimeUpBanner).timer, 3);
     EXPECT_EQ(w->timers.hitStopFrames, 3);
     EXPECT_EQ(w->rubble[0].counter, 0);  // the chunk waits
     w->timers.hitStopFrames = 0;
@@ -190,17 +201,17 @@ TEST_F(SystemEffectsTest, BannersKeepMovingThroughHitStopWhileTheRestIsFrozen) {
 }
 
 TEST_F(SystemEffectsTest, GroundRingsLiveEighteenUpdatesAndTheMatchWonOverlayStays) {
-    w->effectPools.pool(21)[kKind21SystemSlice.first] = EffectSlot{.active = 1};
-    w->effectPools.pool(21)[kKind21SystemSlice.last] = EffectSlot{.active = 1, .timer = 16};
-    w->spawnSystemEffect(117, 320, 240, 1, 0, 0, 0, 0);
+    w->effectPools.pool(EffectFlashRing)[kFlashRingSystemSlice.first] = EffectSlot{.active = 1};
+    w->effectPools.pool(EffectFlashRing)[kFlashRingSystemSlice.last] = EffectSlot{.active = 1, .timer = 16};
+    w->spawnSystemEffect(SystemMatchWonOverlay, 320, 240, 1, 0, 0, 0, 0);
     for (int i = 0; i < 17; ++i) w->updateSystemEffects();
-    EXPECT_TRUE(w->effectPools.pool(21)[kKind21SystemSlice.first].active);
-    EXPECT_FALSE(w->effectPools.pool(21)[kKind21SystemSlice.last].active);
+    EXPECT_TRUE(w->effectPools.pool(EffectFlashRing)[kFlashRingSystemSlice.first].active);
+    EXPECT_FALSE(w->effectPools.pool(EffectFlashRing)[kFlashRingSystemSlice.last].active);
     w->updateSystemEffects();
-    EXPECT_FALSE(w->effectPools.pool(21)[kKind21SystemSlice.first].active);
+    EXPECT_FALSE(w->effectPools.pool(EffectFlashRing)[kFlashRingSystemSlice.first].active);
     for (int i = 0; i < 1000; ++i) w->updateSystemEffects();
-    EXPECT_TRUE(slot(117).active);
-    EXPECT_EQ(slot(117).timer, 1018);
+    EXPECT_TRUE(slot(SystemMatchWonOverlay).active);
+    EXPECT_EQ(slot(SystemMatchWonOverlay).timer, 1018);
 }
 
 }  // namespace

@@ -130,31 +130,36 @@ TEST_F(HudDrawingTest, OverlaySizesFollowAngleTimerAndZ) {
         float width, height, firstU;
     };
     const Case cases[] = {
-        {101, 0, 1, 360, 487, 436, 0}, {101, 0, 1, 0, 127, 76, 0},   {121, 1, 1, 0, 127, 76, 128},
-        {101, 0.5f, 1, 0, 127, 76, 256}, {101, 3, 1, 0, 127, 76, 256}, {103, 1, 0, 0, 76, 92, 831},
-        {108, 0, 0, 0, 3690, 0, 0},    {108, 0, 9, 0, 369, 99, 0},     {108, 0, 10, 0, 369, 110, 0},
-        {118, 0, 0, 0, 0, 1300, 0},    {118, 0, 10, 0, 423, 130, 0},   {106, 0, 54, 0, 411, 159, 0},
-        {106, 0, 56, 0, 571, 127, 0},  {109, 0, 0, -5, 531, 99, 412},  {115, 2, 0, 0, 189, 70, 329},
-        {115, 3, 0, 0, 189, 70, 519},  {117, 1, 0, 0, 640, 480, 1023}, {111, 0, 0, 0, 132, 47, 412},
+        {SystemScorePopUp, 0, 1, 360, 487, 436, 0},       {SystemScorePopUp, 0, 1, 0, 127, 76, 0},
+        {SystemPointValueLabel, 1, 1, 0, 127, 76, 128},   {SystemScorePopUp, 0.5f, 1, 0, 127, 76, 256},
+        {SystemScorePopUp, 3, 1, 0, 127, 76, 256},        {SystemSetNumberBanner, 1, 0, 0, 76, 92, 831},
+        {SystemTimeUpBanner, 0, 0, 0, 3690, 0, 0},        {SystemTimeUpBanner, 0, 9, 0, 369, 99, 0},
+        {SystemTimeUpBanner, 0, 10, 0, 369, 110, 0},      {SystemTimeUpDrawBanner, 0, 0, 0, 0, 1300, 0},
+        {SystemTimeUpDrawBanner, 0, 10, 0, 423, 130, 0},  {SystemServeBanner, 0, 54, 0, 411, 159, 0},
+        {SystemServeBanner, 0, 56, 0, 571, 127, 0},       {SystemSuddenDeathBanner, 0, 0, -5, 531, 99, 412},
+        {SystemMatchWonPieceE, 2, 0, 0, 189, 70, 329},    {SystemMatchWonPieceE, 3, 0, 0, 189, 70, 519},
+        {SystemMatchWonOverlay, 1, 0, 0, 640, 480, 1023}, {SystemMatchWonPieceA, 0, 0, 0, 132, 47, 412},
     };
     for (const Case& c : cases) {
         startFrame();
         renderer.drawSystemEffect(c.kind, 320, 240, c.z, c.timer, c.angle);
         // Edge lengths, which a turn does not change.
         const auto& v = onlyQuad().v;
-        EXPECT_NEAR(std::hypot(v[1].x - v[0].x, v[1].y - v[0].y), c.width, 1e-2) << c.kind << " timer " << c.timer;
-        EXPECT_NEAR(std::hypot(v[2].x - v[0].x, v[2].y - v[0].y), c.height, 1e-2) << c.kind << " timer " << c.timer;
+        EXPECT_NEAR(std::hypot(v[1].x - v[0].x, v[1].y - v[0].y), c.width, 1e-2)
+            << c.kind << " timer " << c.timer;
+        EXPECT_NEAR(std::hypot(v[2].x - v[0].x, v[2].y - v[0].y), c.height, 1e-2)
+            << c.kind << " timer " << c.timer;
         EXPECT_NEAR(firstU(onlyQuad()), c.firstU, 1e-2) << c.kind << " z " << c.z;
         // Untinted and opaque, whatever the kind.
         EXPECT_EQ(onlyQuad().v[0].diffuse, 0xFFFFFFFFu);
     }
     // The streak's anchor is its right end; turned round it runs rightwards.
     startFrame();
-    renderer.drawSystemEffect(116, 300, 200, 0, 0, 180);
+    renderer.drawSystemEffect(SystemCrossingStreak, 300, 200, 0, 0, 180);
     EXPECT_NEAR(boundsOf(onlyQuad()).left, 300.0f, 1e-2);
     EXPECT_NEAR(boundsOf(onlyQuad()).right, 1300.0f, 1e-2);
     startFrame();
-    renderer.drawSystemEffect(117, 320, 240, 0, 0, 0);
+    renderer.drawSystemEffect(SystemMatchWonOverlay, 320, 240, 0, 0, 0);
     EXPECT_EQ(onlyQuad().state.dstBlend, platform::BlendFactor::One);
 }
 
@@ -165,12 +170,18 @@ TEST_F(HudDrawingTest, EveryLiveSlotIsDrawnOnceInTheOverlayOrderWithoutTheCamera
         int slot;
     };
     std::vector<Item> order;
-    for (int i = 0; i < 6; ++i) order.push_back({116, i});
-    for (Item item : {Item{117, 0}, Item{115, 1}, Item{112, 1}, Item{114, 0}, Item{111, 1}, Item{111, 0},
-                      Item{113, 0}, Item{112, 0}, Item{115, 0}, Item{108, 0}})
+    for (int i = 0; i < 6; ++i) order.push_back({SystemCrossingStreak, i});
+    for (Item item :
+         {Item{SystemMatchWonOverlay, 0}, Item{SystemMatchWonPieceE, 1}, Item{SystemMatchWonPieceB, 1},
+          Item{SystemMatchWonPieceD, 0}, Item{SystemMatchWonPieceA, 1}, Item{SystemMatchWonPieceA, 0},
+          Item{SystemMatchWonPieceC, 0}, Item{SystemMatchWonPieceB, 0}, Item{SystemMatchWonPieceE, 0},
+          Item{SystemTimeUpBanner, 0}})
         order.push_back(item);
-    for (int i = 0; i < 20; ++i) order.push_back({101, i});
-    for (SystemEffectKind k : {102, 103, 104, 105, 106, 107, 109, 110, 118}) order.push_back({k, 0});
+    for (int i = 0; i < 20; ++i) order.push_back({SystemScorePopUp, i});
+    for (SystemEffectKind k : {SystemSetIntroBanner, SystemSetNumberBanner, SystemFinalSetBanner,
+                               SystemSetIntroCentre, SystemServeBanner, SystemSetWonBanner,
+                               SystemSuddenDeathBanner, SystemGameSetBanner, SystemTimeUpDrawBanner})
+        order.push_back({k, 0});
     ASSERT_EQ(order.size(), 45u);
 
     // Every slot of every pool live, each at its own place.
@@ -214,7 +225,7 @@ TEST(HudPixels, AServeBannerWoundTheOtherWayLeavesNoPixel) {
     auto redPixels = [&](int32_t timer) {
         device.clear(0xFF000000u, true);
         device.beginScene();
-        renderer.drawSystemEffect(106, 320, 240, 0, timer, 0);
+        renderer.drawSystemEffect(SystemServeBanner, 320, 240, 0, timer, 0);
         device.endScene();
         device.present();
         const std::vector<uint8_t> picture = presenter->readBackBuffer();
@@ -222,8 +233,8 @@ TEST(HudPixels, AServeBannerWoundTheOtherWayLeavesNoPixel) {
         for (size_t i = 0; i + 3 < picture.size(); i += 4) red += picture[i] > 128 && picture[i + 1] < 64;
         return red;
     };
-    EXPECT_GT(redPixels(59), 0);   // 31 pixels high, still drawn
-    EXPECT_EQ(redPixels(60), 0);   // height -1: wound the other way and culled
+    EXPECT_GT(redPixels(59), 0);  // 31 pixels high, still drawn
+    EXPECT_EQ(redPixels(60), 0);  // height -1: wound the other way and culled
     device.attachPresenter(nullptr);
     renderer.releaseSlot(60);
 }
