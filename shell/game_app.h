@@ -7,6 +7,7 @@
 #include "shell/game_window.h"
 #include "shell/int_array_file.h"
 #include "world/camera.h"
+#include "world/match_score.h"
 
 class GameApp final : public GameWindow {
 public:
@@ -16,6 +17,13 @@ public:
     void update() override;
     void draw() override;
     void flushSounds() override;
+
+    // Passes of a match frame's drawing (each only reads the world).
+    void drawStageBack();
+    void drawStageFront();
+    void drawGauges();
+    void drawSystemEffects();
+    MatchPhase matchPhase() const;
 
     int32_t scene = 0;                 // Scene 0..15
     int32_t titleCursor = 0;           // 0 one player, 1 two players, 2 exit

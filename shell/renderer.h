@@ -11,6 +11,8 @@
 #include "platform/gfx_device.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer_blend.h"
+#include "screens/system_effect_sprites.h"
+#include "stage/stage_sprites.h"
 
 // The size of the image a slot's pack held, in pixels.
 struct ImageInfo {
@@ -88,6 +90,11 @@ public:
     void drawSpriteRect(int slot, float left, float top, float right, float bottom,
                         const TextureCell& cell, SpriteColour colour, BlendMode blend);
 
+    // One quad with its texture rectangle in pixels of the slot's image
+    // (first column larger than the second: mirrored).
+    void drawSheetQuad(int slot, const QuadCorners& corners, float uFirst, float vTop, float uSecond,
+                       float vBottom, SpriteColour colour, BlendMode blend);
+
     static QuadCorners rectCorners(float left, float top, float right, float bottom);
     // The corner offsets (from the centre, vertex order) turned about the
     // screen's z axis by angleDegrees (clockwise on screen), centre added.
@@ -115,6 +122,7 @@ public:
 #include "stage/stage_drawing_methods.inc"  // stage layers, audience, referee
 #include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
 #include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
+#include "screens/screen_drawing_methods.inc"  // gauges, system-effect overlays
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -70,3 +70,12 @@ void Renderer::drawSpriteRect(int slot, float left, float top, float right, floa
     drawSpriteQuad(slot, rectCorners(left, top, right, bottom), cellCoords(slot, cell), colour,
                    blend);
 }
+
+void Renderer::drawSheetQuad(int slot, const QuadCorners& corners, float uFirst, float vTop, float uSecond,
+                             float vBottom, SpriteColour colour, BlendMode blend) {
+    assert(slot >= 0 && slot < kTextureSlotCount);
+    const float width = static_cast<float>(imageInfo[slot].width);
+    const float height = static_cast<float>(imageInfo[slot].height);
+    drawSpriteQuad(slot, corners, {uFirst / width, vTop / height, uSecond / width, vBottom / height}, colour,
+                   blend);
+}

@@ -15,6 +15,8 @@ constexpr AddCells kDrawingModules[] = {
     addRefereeSpriteCells,
     addMenuScreenSpriteCells,
     addFighterSpriteCells,
+    addStageSpriteCells,
+    addScreenSpriteCells,
 };
 
 }  // namespace

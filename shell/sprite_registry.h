@@ -66,3 +66,5 @@ void addDiscSpriteCells(SpriteRegistry& registry);
 void addRefereeSpriteCells(SpriteRegistry& registry);
 void addMenuScreenSpriteCells(SpriteRegistry& registry);
 void addFighterSpriteCells(SpriteRegistry& registry);
+void addStageSpriteCells(SpriteRegistry& registry);
+void addScreenSpriteCells(SpriteRegistry& registry);

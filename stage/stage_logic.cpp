@@ -9,7 +9,7 @@ namespace {
 
 constexpr SoundId kGoalSound = 300;
 constexpr SoundId kBarrierSound = 301;
-constexpr SystemEffectKind kScorePopUp = 101;  // z picks the picture: 0 three, 1 four, 2 five points
+constexpr SystemEffectKind kScorePopUp = SystemScorePopUp;  // z picks the picture: 0 three, 1 four, 2 five points
 constexpr RefereeState kRefereeRightScored = 5;
 constexpr RefereeState kRefereeLeftScored = 6;
 constexpr DiscPhase kDiscRightScoredAtGoal = 5;

@@ -177,3 +177,32 @@ TEST(SpriteRegistryTest, APictureMarkedPaintedLastComesAfterTheCellsItOverlapsAn
     EXPECT_EQ(width, 2048);
     EXPECT_EQ(height, 1024);
 }
+
+TEST_F(DatagenTest, PacksOfAFixedSizeAreWrittenAtItWithTheirNewCellsInside) {
+    ASSERT_EQ(exitCode, 0);
+    platform::GfxDevice device;
+    Renderer renderer(&device);
+    struct Fixed {
+        const char* pack;
+        SpriteRole role;
+    };
+    for (const Fixed& f : {Fixed{"vorn_data/SYSTEM_00.ghp", SpriteRole::System},
+                           Fixed{"vorn_data/STAGE_1_0.ghp", SpriteRole::Stage},
+                           Fixed{"vorn_data/STAGE_5_0.ghp", SpriteRole::Stage}}) {
+        int width = 0, height = 0;
+        EXPECT_TRUE(spriteRegistry().fixedPackSize(f.pack, width, height)) << f.pack;
+        renderer.loadPack(fileOf(f.pack).string().c_str(), 0);
+        EXPECT_EQ(renderer.imageInfo[0].width, 2048u) << f.pack;
+        EXPECT_EQ(renderer.imageInfo[0].height, 1024u) << f.pack;
+        size_t cells = 0;
+        for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(f.pack))
+            if (sheet->role == f.role) cells += sheet->cells.size();
+        EXPECT_GT(cells, 0u) << f.pack;
+    }
+    // The audience sheet takes the size its figures need.
+    int width = 0, height = 0;
+    EXPECT_FALSE(spriteRegistry().fixedPackSize("vorn_data/Kankyaku_00.ghp", width, height));
+    renderer.loadPack(fileOf("vorn_data/Kankyaku_00.ghp").string().c_str(), 0);
+    EXPECT_EQ(renderer.imageInfo[0].width, 902u);
+    EXPECT_EQ(renderer.imageInfo[0].height, 530u);
+}
