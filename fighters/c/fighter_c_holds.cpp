@@ -3,22 +3,21 @@
 // own goal line, and the deflect with its recoil.
 #include <cmath>
 
-#include "fighters/c/fighter_c_catch.h"
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
 // ---- catch slides (48, 49, 52, 55-58) ----
 
 // Whether the fighter's outer box (of the frame entry) lies more than 4
 // pixels beyond its own goal line.
-static bool pastOwnGoalLine(const FighterCCopy& c)
+static bool pastOwnGoalLine(const FighterCopy& c)
 {
     const CourtBounds& court = c.world.court;
     if (c.isLeft()) return c.p.outerBox.left < court.left - 4.0f;
     return c.p.outerBox.right > court.right + 4.0f;
 }
 
-void fighterCCatchSlide(FighterCCopy& c)
+void fighterCCatchSlide(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -72,7 +71,7 @@ static void rampTimingFactor(PlayerRecord& p, double step)
     }
 }
 
-void fighterCGroundHold(FighterCCopy& c)
+void fighterCGroundHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     if (p.stateFrames == 0) c.ownEffect(15, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
@@ -89,7 +88,7 @@ void fighterCGroundHold(FighterCCopy& c)
     }
 }
 
-void fighterCAirHold(FighterCCopy& c)
+void fighterCAirHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     rampTimingFactor(p, 0.04f);
@@ -100,7 +99,7 @@ void fighterCAirHold(FighterCCopy& c)
     if (p.stateFrames >= 2) c.controlCall(10);
 }
 
-void fighterCDashCharge(FighterCCopy& c)
+void fighterCDashCharge(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     p.stateFrames += 1;
@@ -110,7 +109,7 @@ void fighterCDashCharge(FighterCCopy& c)
 
 // ---- deflect (50) and its recoil (53) ----
 
-static void deflectEffects(FighterCCopy& c)
+static void deflectEffects(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const float s = c.s;
@@ -141,7 +140,7 @@ static void deflectEffects(FighterCCopy& c)
     }
 }
 
-static void deflect(FighterCCopy& c)
+static void deflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -200,7 +199,7 @@ static void deflect(FighterCCopy& c)
     d.knockY = static_cast<float>(static_cast<double>(d.knockY) * 0.3f);
 }
 
-void fighterCDeflect(FighterCCopy& c)
+void fighterCDeflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);
@@ -216,7 +215,7 @@ void fighterCDeflect(FighterCCopy& c)
     if (boxesOverlap(p.catchBox, p.z, c.disc.hitBox, c.disc.z, 30.0f)) deflect(c);
 }
 
-void fighterCDeflectRecoil(FighterCCopy& c)
+void fighterCDeflectRecoil(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);

@@ -2,10 +2,10 @@
 // throw straight back, and the refused specials.
 #include <cmath>
 
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
-void fighterCKnockedDown(FighterCCopy& c)
+void fighterCKnockedDown(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);
@@ -18,7 +18,7 @@ void fighterCKnockedDown(FighterCCopy& c)
     if (p.stateFrames == 25) p.stateFrames = 19;
 }
 
-void fighterCLying(FighterCCopy& c)
+void fighterCLying(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);
@@ -33,7 +33,7 @@ void fighterCLying(FighterCCopy& c)
 // The wind-up of a reverse throw: sound, trail, the freeze of both fighters,
 // the flash of effects and streaks converging on the fighter. The ground
 // throw lays its effects on the court, the air throw at the fighter's height.
-static void reverseWindUp(FighterCCopy& c, bool air)
+static void reverseWindUp(FighterCopy& c, bool air)
 {
     PlayerRecord& p = c.p;
     MatchWorld& w = c.world;
@@ -74,7 +74,7 @@ static void reverseRecoveryHold(PlayerRecord& p)
 // The opening frames both reverse throws share: the wind-up on frame 1, the
 // throw sound on frame 2, and from frame 3 to 9 an extra count, so the
 // wind-up runs at double pace.
-static void reverseOpening(FighterCCopy& c, bool air)
+static void reverseOpening(FighterCopy& c, bool air)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
@@ -84,7 +84,7 @@ static void reverseOpening(FighterCCopy& c, bool air)
     if (f > 2 && f < 10) p.stateFrames += 1;
 }
 
-void fighterCGroundReverse(FighterCCopy& c)
+void fighterCGroundReverse(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -107,7 +107,7 @@ void fighterCGroundReverse(FighterCCopy& c)
     if (p.stateFrames >= 24) c.finishThrow(0, 0);
 }
 
-void fighterCAirReverse(FighterCCopy& c)
+void fighterCAirReverse(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -130,7 +130,7 @@ void fighterCAirReverse(FighterCCopy& c)
 
 // ---- refused specials (98 on the ground, 99 in the air) ----
 
-void fighterCRefused(FighterCCopy& c)
+void fighterCRefused(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);

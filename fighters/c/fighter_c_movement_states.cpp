@@ -2,15 +2,14 @@
 // with the catches that can happen in them. The control source starts most
 // of these states and the movement step moves the fighter; the steps here set
 // boxes, catch, count frames and end the states that end by time.
-#include "fighters/c/fighter_c_catch.h"
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
 // The box in which a standing, walking or jumping fighter catches.
-static void setBodyCatchBox(FighterCCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
+static void setBodyCatchBox(FighterCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
 
 // Stand and walk share one step; the stand also rests its body.
-static void standOrWalk(FighterCCopy& c, bool stand)
+static void standOrWalk(FighterCopy& c, bool stand)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
@@ -24,18 +23,18 @@ static void standOrWalk(FighterCCopy& c, bool stand)
     if (c.discDangerous())
         c.hitTest();
     else
-        tryCatch(c, stand ? kStandCatch : kWalkCatch);
+        tryCatch(c, stand ? c.fighter.catches.stand : c.fighter.catches.walk);
     // Counted after the control call and the catch, so a state started or a
     // hold entered on this frame already reads one more.
     p.stateFrames += 1;
     if (p.stateFrames == (stand ? 55 : 25)) p.stateFrames = 0;
 }
 
-void fighterCStand(FighterCCopy& c) { standOrWalk(c, true); }
+void fighterCStand(FighterCopy& c) { standOrWalk(c, true); }
 
-void fighterCWalk(FighterCCopy& c) { standOrWalk(c, false); }
+void fighterCWalk(FighterCopy& c) { standOrWalk(c, false); }
 
-void fighterCFall(FighterCCopy& c)
+void fighterCFall(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
@@ -45,7 +44,7 @@ void fighterCFall(FighterCCopy& c)
     c.hitTest();
 }
 
-void fighterCLanding(FighterCCopy& c)
+void fighterCLanding(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
@@ -59,7 +58,7 @@ void fighterCLanding(FighterCCopy& c)
 }
 
 // The jumps that pass backward turn into a fall after 23 frames.
-static int32_t backwardJumpFall(const FighterCCopy& c, int32_t state)
+static int32_t backwardJumpFall(const FighterCopy& c, int32_t state)
 {
     // Backward is leftward for the left copy and rightward for the right copies.
     const int32_t back = c.isLeft() ? 12 : 13;
@@ -70,7 +69,7 @@ static int32_t backwardJumpFall(const FighterCCopy& c, int32_t state)
     return -1;
 }
 
-void fighterCJump(FighterCCopy& c)
+void fighterCJump(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
@@ -82,7 +81,7 @@ void fighterCJump(FighterCCopy& c)
     if (f + 1 <= 20) {
         // Early in the jump a dangerous disc, or one that skims the ground,
         // passes through the fighter untouched.
-        if (c.disc.z < -10.0f) tryCatch(c, kAirCatch);
+        if (c.disc.z < -10.0f) tryCatch(c, c.fighter.catches.air);
     } else {
         c.hitTest();
     }
@@ -115,7 +114,7 @@ static const DashDirection kDashDirections[8] = {
     {45.0f, {-40, -40, 65, 65}, true, true},   // 28 down-right
 };
 
-void fighterCDash(FighterCCopy& c)
+void fighterCDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     // The CPU control turns an early dash into a jump with its own context.
@@ -155,10 +154,10 @@ void fighterCDash(FighterCCopy& c)
         }
         c.ownEffect(17, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
     }
-    tryCatch(c, kDashCatch);
+    tryCatch(c, c.fighter.catches.dash);
 }
 
-void fighterCCrashedDash(FighterCCopy& c)
+void fighterCCrashedDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999);
@@ -169,5 +168,5 @@ void fighterCCrashedDash(FighterCCopy& c)
     }
     p.catchBox = c.boxAround(-25, -25, 25, 25);
     // A crashed dash is never hit: a dangerous disc passes it by.
-    tryCatch(c, kCrashCatch);
+    tryCatch(c, c.fighter.catches.crash);
 }

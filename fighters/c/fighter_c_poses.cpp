@@ -1,10 +1,10 @@
 // The poses between points, sets and at the end of a match. They are set
 // from outside the machine and end on the frame after the match flow or the
 // referee writes 10000 into the frame counter.
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
-void fighterCPose(FighterCCopy& c)
+void fighterCPose(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(99999); // no command can start from a pose

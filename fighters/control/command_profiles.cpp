@@ -123,10 +123,6 @@ const CommandReaderProfile kProfiles[kCommandReaderCount] = {
     {&kFighterD, true, kDStanding, kDAirThrow, kDGroundThrowRight, kDAir},
 };
 
-int gHistoryIndex[kCommandReaderCount] = {};
-
 } // namespace
 
 const CommandReaderProfile& commandReaderProfile(int reader) { return kProfiles[reader]; }
-int commandReaderHistoryIndex(int reader) { return gHistoryIndex[reader]; }
-int& commandReaderHistoryIndexRef(int reader) { return gHistoryIndex[reader]; }

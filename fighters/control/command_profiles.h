@@ -74,8 +74,3 @@ enum CommandReaderId : int {
 };
 
 const CommandReaderProfile& commandReaderProfile(int reader);
-
-// Each reader's history index: the entry it writes next. Program-wide, never
-// reset; every call of that reader advances it by one.
-int commandReaderHistoryIndex(int reader);
-int& commandReaderHistoryIndexRef(int reader);

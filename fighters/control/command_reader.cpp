@@ -387,7 +387,7 @@ private:
 void MatchWorld::readCommands(int32_t reader, int32_t commandContext, int32_t side,
                               const InputRecord& input) {
     PlayerRecord& player = players[side];
-    int& index = commandReaderHistoryIndexRef(reader);
+    int32_t& index = programState.commandHistoryIndex[reader];
     recordInputFrame(player.inputHistory, player.buttonLatch, input, index);
     CommandReading(*this, commandReaderProfile(reader), side, input, index).run(commandContext);
     index = (index + 1) % kInputHistoryLength;
