@@ -31,3 +31,7 @@ struct Disc {
         FirstSpecialThrow = 100,
     };
 };
+
+// A celebrating or out-of-play disc whose timer is set to this goes back to
+// the referee on its next frame.
+constexpr int32_t kDiscHandBackTimer = 10000;

@@ -8,3 +8,9 @@ struct RefereeRecord {
     RefereeState state = Referee::Idle;
     int32_t counter = 0;  // frames in the current state
 };
+
+// The referee enters a state at its first frame.
+inline void setReferee(RefereeRecord& r, RefereeState state) {
+    r.state = state;
+    r.counter = 0;
+}

@@ -57,6 +57,9 @@ constexpr int kActionStateCount = 203;
 // The match flow ends a pose by writing this into the frame counter.
 constexpr int32_t kPoseEndFrames = 10000;
 
+// Standing, walking or falling: a fighter in these states (and on the ground)
+// takes the pose the referee or the match flow hands out.
+constexpr bool canTakePose(ActionState s) { return s <= Action::Fall; }
 constexpr bool isWalk(ActionState s) { return s >= Action::WalkLeft && s <= Action::WalkDownRight; }
 constexpr bool isJump(ActionState s) { return s >= Action::JumpStraight && s <= Action::JumpDownRight; }
 constexpr bool isDash(ActionState s) { return s >= Action::DashLeft && s <= Action::DashDownRight; }

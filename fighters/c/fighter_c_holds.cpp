@@ -21,32 +21,32 @@ void fighterCCatchSlide(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const int32_t state = p.actionState;
-    // 48 and 55-58 (after a dash) count up and slide on moveSpeed; 49 and 52
+    const ActionState state = p.actionState;
+    // The slides after a dash count up and slide on moveSpeed; the others
     // count their slide down through stateFrames.
-    const bool dashSlide = state == 48 || (state >= 55 && state <= 58);
-    // 52 and 55-58 may escape over the goal line with the dash-charge; 48 and
-    // 49 (a heavy catch) may not.
-    const bool canEscape = state == 52 || (state >= 55 && state <= 58);
+    const bool dashSlide = state == Action::HeavyDashSlide || isDashSlide(state);
+    // The slides may escape over the goal line with the dash-charge, except
+    // after a heavy catch.
+    const bool canEscape = state == Action::CatchSlide || isDashSlide(state);
 
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     if (dashSlide) p.stateFrames += 1;
     if (dashSlide ? p.moveSpeed <= 0.0f : p.stateFrames <= 0) {
-        c.stopSliding(51);
-        d.phase = 6;
+        c.stopSliding(Action::ReadyToThrow);
+        d.phase = Disc::Held;
         d.timer = 0;
     }
     // Tested even on the frame the slide ended.
     if (!pastOwnGoalLine(c)) return;
     if (canEscape) {
-        c.controlCall(41);
-        if (p.actionState == 59) return;
+        c.controlCall(Context::PastGoalLine);
+        if (p.actionState == Action::DashCharge) return;
     }
     // Knocked down over the own goal line: the fall carries the fighter back
     // into the court (heading is -knockX on both sides) and the disc goes to
     // the goal end, where the stage gives the point to the opponent.
     p.vx = p.vy = p.vz = 0.0f;
-    p.actionState = 60;
+    p.actionState = Action::KnockedDown;
     p.stateFrames = 0;
     p.heading = -d.knockX;
     p.aimAngle = d.knockY;
@@ -76,12 +76,12 @@ void fighterCGroundHold(FighterCopy& c)
     PlayerRecord& p = c.p;
     if (p.stateFrames == 0) c.ownEffect(15, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
     rampTimingFactor(p, 0.02f);
-    c.controlCall(30);
+    c.controlCall(Context::ReadyToThrow);
     // Counted whatever the reader did, so a throw it started begins at 1.
     p.stateFrames += 1;
     if (p.stateFrames == 80) {
         // Held too long: the plain throw at the factor the ramp has reached.
-        p.actionState = 40;
+        p.actionState = Action::Throw;
         p.stateFrames = 0;
         c.world.discTrail.length = 0;
         c.world.discTrail.step = 1;
@@ -96,15 +96,15 @@ void fighterCAirHold(FighterCopy& c)
     c.world.discTrail.step = 1;
     p.stateFrames += 1;
     // The first frame records nothing.
-    if (p.stateFrames >= 2) c.controlCall(10);
+    if (p.stateFrames >= 2) c.controlCall(Context::AirHold);
 }
 
 void fighterCDashCharge(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     p.stateFrames += 1;
-    c.controlCall(99999);
-    if (p.stateFrames == 18) c.stopSliding(51);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 18) c.stopSliding(Action::ReadyToThrow);
 }
 
 // ---- deflect (50) and its recoil (53) ----
@@ -147,9 +147,9 @@ static void deflect(FighterCopy& c)
     MatchWorld& w = c.world;
     const float angle = static_cast<float>(gameRand() % 360);
     w.spawnSystemEffect(119, d.x, d.y + d.z + 20.0f, 0.0f, angle, 0.0f, 0.0f, 0.0f);
-    c.sound(8);
+    c.sound(Sound::Deflect);
     p.stateFrames = 0;
-    p.actionState = 53;
+    p.actionState = Action::DeflectRecoil;
     w.timers.hitStopFrames += 5;
     w.screenShake.active = 1;
     w.screenShake.framesLeft = 4;
@@ -193,7 +193,7 @@ static void deflect(FighterCopy& c)
     p.timingFactor += std::fabs(d.knockX);
     p.timingFactor += std::fabs(d.knockY);
     p.timingFactor += std::fabs(d.knockZ);
-    d.phase = p.timingFactor >= 25.0f ? 21 : 20;
+    d.phase = p.timingFactor >= 25.0f ? Disc::KnockedOffHard : Disc::KnockedOff;
     p.timingFactor = 1.0f;
     d.knockX = static_cast<float>(static_cast<double>(d.knockX) * 0.3f);
     d.knockY = static_cast<float>(static_cast<double>(d.knockY) * 0.3f);
@@ -202,11 +202,11 @@ static void deflect(FighterCopy& c)
 void fighterCDeflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     // Left by time the counter is handed on to the stand.
-    if (p.stateFrames >= 19) p.actionState = 0;
-    if (p.stateFrames == 2) c.sound(92);
+    if (p.stateFrames >= 19) p.actionState = Action::Stand;
+    if (p.stateFrames == 2) c.sound(Sound::VoiceCDeflect);
     if (p.stateFrames <= 9)
         p.catchBox = c.boxAround(-40, -55, 40, 20);
     else
@@ -218,6 +218,6 @@ void fighterCDeflect(FighterCopy& c)
 void fighterCDeflectRecoil(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
-    if (p.stateFrames <= 0) c.stopSliding(0);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames <= 0) c.stopSliding(Action::Stand);
 }

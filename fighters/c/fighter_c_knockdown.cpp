@@ -8,9 +8,9 @@
 void fighterCKnockedDown(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     c.trail(10, 1);
-    if (p.stateFrames == 1) c.sound(103);
+    if (p.stateFrames == 1) c.sound(Sound::VoiceCKnockedDown);
     // The first 10 frames cannot be hit again; a second hit restarts the state.
     if (p.stateFrames >= 10) c.hitTest();
     p.stateFrames += 1;
@@ -21,7 +21,7 @@ void fighterCKnockedDown(FighterCopy& c)
 void fighterCLying(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     c.trail(10, 1);
     c.hitTest();
     // The movement step gets the fighter up when the knock-back's time is up.
@@ -38,7 +38,7 @@ static void reverseWindUp(FighterCopy& c, bool air)
     PlayerRecord& p = c.p;
     MatchWorld& w = c.world;
     const float z = air ? p.z : 0.0f;
-    c.sound(18);
+    c.sound(Sound::Reverse);
     c.trail(10, 1);
     w.timers.sideFreezeFrames[0] += 10;
     w.timers.sideFreezeFrames[1] += 10;
@@ -78,9 +78,9 @@ static void reverseOpening(FighterCopy& c, bool air)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     if (f == 1) reverseWindUp(c, air);
-    if (f == 2) c.sound(2);
+    if (f == 2) c.sound(Sound::ThrowPerfect);
     if (f > 2 && f < 10) p.stateFrames += 1;
 }
 
@@ -104,7 +104,7 @@ void fighterCGroundReverse(FighterCopy& c)
         c.dotBurst(50, p.x, p.y, 0.0f, {0.2f, 0.4f, 1.0f}, 20, 3);
     }
     reverseRecoveryHold(p);
-    if (p.stateFrames >= 24) c.finishThrow(0, 0);
+    if (p.stateFrames >= 24) c.finishThrow(Action::Stand, 0);
 }
 
 void fighterCAirReverse(FighterCopy& c)
@@ -125,7 +125,7 @@ void fighterCAirReverse(FighterCopy& c)
         c.ownEffect(13, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, {0.2f, 0.4f, 1.0f});
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 24) c.finishThrow(11, 13);
+    if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }
 
 // ---- refused specials (98 on the ground, 99 in the air) ----
@@ -133,10 +133,10 @@ void fighterCAirReverse(FighterCopy& c)
 void fighterCRefused(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     if (p.stateFrames == 16) {
-        p.actionState = p.actionState == 98 ? 10 : 9;
+        p.actionState = p.actionState == Action::RefusedSpecial ? Action::Landing : Action::Fall;
         p.stateFrames = 0;
     }
     c.hitTest();

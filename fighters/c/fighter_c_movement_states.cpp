@@ -18,7 +18,7 @@ static void standOrWalk(FighterCopy& c, bool stand)
         p.z = 0.0f;
         p.vx = p.vy = p.vz = 0.0f;
     }
-    c.controlCall(0);
+    c.controlCall(Context::Standing);
     setBodyCatchBox(c);
     if (c.discDangerous())
         c.hitTest();
@@ -40,7 +40,7 @@ void fighterCFall(FighterCopy& c)
     c.soundLatch = 0;
     p.stateFrames += 1;
     if (p.stateFrames == 7) p.stateFrames = 0;
-    c.controlCall(31);
+    c.controlCall(Context::Air);
     c.hitTest();
 }
 
@@ -48,24 +48,24 @@ void fighterCLanding(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     if (p.stateFrames == 2) {
-        p.actionState = 0;
+        p.actionState = Action::Stand;
         p.stateFrames = 0;
     }
     c.hitTest();
 }
 
 // The jumps that pass backward turn into a fall after 23 frames.
-static int32_t backwardJumpFall(const FighterCopy& c, int32_t state)
+static ActionState backwardJumpFall(const FighterCopy& c, ActionState state)
 {
     // Backward is leftward for the left copy and rightward for the right copies.
-    const int32_t back = c.isLeft() ? 12 : 13;
-    const int32_t backUp = c.isLeft() ? 16 : 17;
-    const int32_t backDown = c.isLeft() ? 18 : 19;
-    if (state == back || state == backUp) return 9;
-    if (state == backDown) return 20;
+    const ActionState back = c.isLeft() ? Action::JumpLeft : Action::JumpRight;
+    const ActionState backUp = c.isLeft() ? Action::JumpUpLeft : Action::JumpUpRight;
+    const ActionState backDown = c.isLeft() ? Action::JumpDownLeft : Action::JumpDownRight;
+    if (state == back || state == backUp) return Action::Fall;
+    if (state == backDown) return Action::FallAfterDownJump;
     return -1;
 }
 
@@ -76,7 +76,7 @@ void fighterCJump(FighterCopy& c)
     c.soundLatch = 0;
     p.timingFactor = 1.0f;
     if (f <= 20) setBodyCatchBox(c);
-    c.controlCall(f <= 4 ? 31 : 32);
+    c.controlCall(f <= 4 ? Context::Air : Context::LateJump);
     p.stateFrames += 1;
     if (f + 1 <= 20) {
         // Early in the jump a dangerous disc, or one that skims the ground,
@@ -86,7 +86,7 @@ void fighterCJump(FighterCopy& c)
         c.hitTest();
     }
     if (f + 1 >= 23) {
-        const int32_t fall = backwardJumpFall(c, p.actionState);
+        const ActionState fall = backwardJumpFall(c, p.actionState);
         if (fall >= 0) {
             p.actionState = fall;
             p.stateFrames = 0;
@@ -118,13 +118,13 @@ void fighterCDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     // The CPU control turns an early dash into a jump with its own context.
-    const int32_t early = c.source == FighterControl::Cpu ? 60 : 70;
-    c.controlCall(p.stateFrames <= 10 ? early : 999999);
-    if (p.stateFrames == 1) c.sound(4);
+    const CommandContext early = c.source == FighterControl::Cpu ? Context::EarlyDash : Context::EarlyDashC;
+    c.controlCall(p.stateFrames <= 10 ? early : Context::RecordOnlyLate);
+    if (p.stateFrames == 1) c.sound(Sound::Dash);
     p.stateFrames += 1;
     const int32_t f = p.stateFrames;
     if (f >= 12) {
-        p.actionState = 10;
+        p.actionState = Action::Landing;
         p.stateFrames = 0;
         return;
     }
@@ -132,8 +132,8 @@ void fighterCDash(FighterCopy& c)
     if (f >= (c.isLeft() ? 11 : 9)) c.hitTest();
     c.trail(10, 1);
 
-    if (p.actionState < 21 || p.actionState > 28) return; // the control call or a hit ended the dash
-    const DashDirection& dir = kDashDirections[p.actionState - 21];
+    if (!isDash(p.actionState)) return; // the control call or a hit ended the dash
+    const DashDirection& dir = kDashDirections[p.actionState - Action::DashLeft];
     if (f <= 10) p.catchBox = c.boxAround(dir.box.left, dir.box.top, dir.box.right, dir.box.bottom);
     if (f == 2) {
         c.ownEffect(18, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
@@ -160,10 +160,10 @@ void fighterCDash(FighterCopy& c)
 void fighterCCrashedDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     if (p.stateFrames == 8) {
-        p.actionState = 10;
+        p.actionState = Action::Landing;
         p.stateFrames = 0;
     }
     p.catchBox = c.boxAround(-25, -25, 25, 25);

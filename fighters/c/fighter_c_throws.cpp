@@ -54,7 +54,7 @@ void releaseFighterCThrow(FighterCopy& c, float tf, bool perfect)
     d.y = p.y;
     d.z = -10.0f;
     d.vz = 0.0f;
-    d.phase = 1;
+    d.phase = Disc::Straight;
     d.vx = static_cast<float>(c.s * cosDeg(c, aim.angle) * speed);
     d.vy = static_cast<float>(sinDeg(c, aim.angle) * speed);
     d.knockX = static_cast<float>(c.s * cosDeg(c, aim.angle) * knock);
@@ -82,7 +82,7 @@ void releaseFighterCHighLob(FighterCopy& c, float tf, bool perfect)
     d.y = p.y;
     d.z = -20.0f;
     d.timer = 0;
-    d.phase = 10;
+    d.phase = Disc::HighLob;
     d.vx = static_cast<float>(c.s * cosDeg(c, a) * 300.0 / t);
     d.vy = static_cast<float>(sinDeg(c, a) * 300.0 / t);
     d.vz = static_cast<float>(18.0 - 9.0 * (tf - 1.0));
@@ -100,7 +100,7 @@ void releaseFighterCCurve(FighterCopy& c, float tf, bool perfect)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const bool upper = p.actionState == 42; // 42 starts up the court, 43 down
+    const bool upper = p.actionState == Action::CurveUp; // the other curve starts down the court
     // The perfect curve starts 70 degrees off the forward line; the right
     // side mirrors the heading and turns the other way.
     const double off = 70.0 - 30.0 * (tf - 1.0);
@@ -114,7 +114,7 @@ void releaseFighterCCurve(FighterCopy& c, float tf, bool perfect)
     d.y = upper ? p.y - 20.0f : p.y + 20.0f;
     d.z = -10.0f;
     d.vz = 0.0f;
-    d.phase = 2;
+    d.phase = Disc::CurveGrowing;
     d.heading = static_cast<float>(h);
     d.turnRate = static_cast<float>(r);
     d.speed = static_cast<float>(speed);
@@ -140,7 +140,7 @@ void releaseFighterCJumpThrow(FighterCopy& c, float tf, bool /*perfect*/)
     d.x = p.x + c.s * 40.0f;
     d.y = p.y;
     d.z = p.z;
-    d.phase = 13; // thrown down at the court; neither gravity nor timer written
+    d.phase = Disc::JumpThrowDown; // thrown down at the court; neither gravity nor timer written
     d.vx = static_cast<float>(c.s * cosDeg(c, a) * 17.0 / tf);
     d.vy = static_cast<float>(sinDeg(c, a) * 17.0 / tf);
     d.vz = static_cast<float>(-13.0 / tf);
@@ -177,7 +177,7 @@ static void releaseLob(FighterCopy& c)
     c.world.discTrail.length = 10;
     c.world.discTrail.step = 2;
     d.timer = 0;
-    d.phase = 9;
+    d.phase = Disc::Lob;
     d.vz = 11.0f;
     d.gravity = 0.6f;
     d.vy = static_cast<float>(4 * upOrDown(c));
@@ -190,8 +190,8 @@ void fighterCGroundLob(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    c.controlCall(99999);
-    if (p.stateFrames == 9) c.sound(19);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 9) c.sound(Sound::Lob);
     if (p.stateFrames == 16) {
         d.x = p.x;
         d.y = p.y;
@@ -201,7 +201,7 @@ void fighterCGroundLob(FighterCopy& c)
         d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - p.x) / 40.0);
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 36) c.finishThrow(0, 0);
+    if (p.stateFrames >= 36) c.finishThrow(Action::Stand, 0);
     c.hitTest();
 }
 
@@ -209,8 +209,8 @@ void fighterCAirLob(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    c.controlCall(99999);
-    if (p.stateFrames == 4) c.sound(19);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 4) c.sound(Sound::Lob);
     if (p.stateFrames == 11) {
         d.x = p.x + c.s * 30.0f;
         d.y = p.y;
@@ -223,5 +223,5 @@ void fighterCAirLob(FighterCopy& c)
     }
     if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
     p.stateFrames += 1;
-    if (p.stateFrames >= 24) c.finishThrow(11, 13);
+    if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }
