@@ -33,7 +33,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
     if (!boxesOverlap(fighter.hitBox, fighter.z, d.hitBox, d.z, 20.0f)) return;
 
     players[1 - side].powerGauge += 20; // the movement clamps it to 100
-    requestSound(6);
+    requestSound(Sound::Hit);
     spawnSystemEffect(120, d.x, d.y + d.z, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i)
         spawnLeftEffect(9, 0, static_cast<float>(gameRand() % 360), d.x, d.y, fighter.z, 0, 1, 0, 0);
@@ -52,7 +52,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
 
     // Knocked down, carried by the knock-back.
     fighter.vz = 0;
-    fighter.actionState = 60;
+    fighter.actionState = Action::KnockedDown;
     fighter.stateFrames = 0;
     fighter.heading = d.knockX;
     fighter.aimAngle = d.knockY;

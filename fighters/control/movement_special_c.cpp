@@ -32,8 +32,8 @@ void moveRush(MovementStep& s) {
         // Rebound off the barrier; a rebound that hits it again stays 107.
         p.vx = -30.0f * s.dir;
         p.stateFrames = 0;
-        s.shakeStage(kBarrierShake);
-        s.sound(kWallCrashSound);
+        s.shakeStage(StageShakeIndex::Barrier);
+        s.sound(Sound::DiscWall);
         p.actionState = p.actionState == 100 ? 106 : 107;
         p.x = s.rightSide() ? court.rightHalfMinX + m : court.leftHalfMaxX - m;
     }

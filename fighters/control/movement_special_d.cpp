@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kDiveImpactSound = 112;
 constexpr int kImpactStreaks = 20;
 constexpr int kImpactRubble = 10;
 
@@ -43,7 +42,7 @@ void spawnImpactRubble(MovementStep& s) {
 
 void diveImpact(MovementStep& s) {
     PlayerRecord& p = s.p;
-    s.sound(kDiveImpactSound);
+    s.sound(Sound::VoiceDDiveImpact);
     p.z = 0;
     p.actionState = 121;
     p.stateFrames = 0;
