@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <type_traits>
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -173,4 +174,25 @@ TEST(GameAppLoop, EscapeEndsTheGameFromItsFirstScreen) {
     test::pushKeyDown(*app.window, KeyEscape);
     app.run();
     EXPECT_EQ(app.scene, 0);
+}
+
+// A window that has gone leaves the registry: a late message for its id finds
+// no object, and the derived part is destroyed through the base.
+TEST(GameWindowLifetime, DeletingThroughTheBaseLeavesTheRegistry) {
+    static_assert(std::has_virtual_destructor_v<GameWindow>);
+    struct Counted : GameWindow {
+        explicit Counted(bool& gone) : GameWindow("VORN_TRIAL"), gone(gone) {}
+        ~Counted() override { gone = true; }
+        bool& gone;
+    };
+    WorkFolder folder;
+    bool gone = false;
+    std::unique_ptr<GameWindow> w = std::make_unique<Counted>(gone);
+    ASSERT_TRUE(w->window);
+    const WindowId id = w->window->id();
+    ASSERT_EQ(GameWindow::registry.count(id), 1u);
+    w.reset();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(GameWindow::registry.count(id), 0u);
+    EXPECT_EQ(GameWindow::windowProc(id, Message{MessageType::SysCommand, id, 1, 0}), 0);
 }
