@@ -196,3 +196,22 @@ TEST(GameWindowLifetime, DeletingThroughTheBaseLeavesTheRegistry) {
     EXPECT_EQ(GameWindow::registry.count(id), 0u);
     EXPECT_EQ(GameWindow::windowProc(id, Message{MessageType::SysCommand, id, 1, 0}), 0);
 }
+
+// The per-side members start as the screens expect, the same for both sides;
+// the left side's select timer is the menu cursor.
+TEST(GameAppMembers, PerSideMembersStartAlikeForBothSides) {
+    WorkFolder folder;
+    std::filesystem::create_directories(folder.path() / "vorn_data");
+    GameApp app;
+    for (Side side : {kLeftSide, kRightSide}) {
+        EXPECT_EQ(app.confirmed[side], 0) << side;
+        EXPECT_EQ(app.buttonLatch[side], 1) << side;
+        EXPECT_EQ(app.directionLatch[side], 1) << side;
+        EXPECT_EQ(app.roulette[side], 0) << side;
+        EXPECT_EQ(app.startLatch[side], 0) << side;
+    }
+    app.selectFrames(kLeftSide) = 7;
+    app.selectFrames(kRightSide) = 9;
+    EXPECT_EQ(app.menuCursor, 7);
+    EXPECT_EQ(app.rightSelectFrames, 9);
+}
