@@ -9,7 +9,7 @@
 namespace {
 
 void fillEffectPoolsHalf(MatchWorld& w) {
-    for (EffectKind kind = 4; kind < kEffectKindCount; ++kind) {
+    for (int32_t kind = 4; kind < kEffectKindCount; ++kind) {
         const EffectPoolLayout& row = kEffectPoolLayout[kind];
         for (int i = 0; i < row.left.count() / 2; ++i) w.spawnLeftEffect(kind, 0, 0, 100, 200, 0, 0, 1, 1, 1);
         for (int i = 0; i < row.right.count() / 2; ++i) w.spawnRightEffect(kind, 0, 0, 500, 200, 0, 0, 1, 1, 1);

@@ -31,20 +31,27 @@ void MatchWorld::predictDiscLanding() {
     prediction = {};
     // Without a positive gravity the disc never comes down.
     if (!(disc.gravity > 0.0f)) return;
-    for (;;) {
+    auto landPrediction = [this](float landX, float landY) {
+        // Lands short: in the left half.
+        if (landX < court.centreX) setDiscEvent(DiscEvent::NoGravity);
+        prediction.x = landX;
+        prediction.y = landY;
+    };
+    for (int32_t frame = 0; frame < kLandingLookaheadCap; ++frame) {
         x += disc.vx;
         y += disc.vy;
         z -= vz;
         vz -= disc.gravity;
         if (z >= 0.0f) {
-            // Lands short: in the left half.
-            if (x < court.centreX) setDiscEvent(DiscEvent::NoGravity);
-            prediction.x = x;
-            prediction.y = y;
+            landPrediction(x, y);
             return;
         }
         prediction.framesToLand += 1.0f;
     }
+    // A copy that has not landed by the cap never will (a position that is not a
+    // number, or a gravity too small to change its vertical speed): it is taken
+    // to land where the disc is now.
+    landPrediction(disc.x, disc.y);
 }
 
 void MatchWorld::predictDiscPosition(int32_t frames) {

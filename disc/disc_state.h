@@ -45,6 +45,10 @@ struct DiscPrediction {
     float framesToLand = 0;
 };
 
+// The landing lookahead gives up after this many frames, far beyond any real
+// throw, and takes such a disc to land where it is.
+constexpr int32_t kLandingLookaheadCap = 10000;
+
 // A decoy disc of some special throws: no hit box, never scores.
 struct ExtraDisc {
     uint8_t active = 0;

@@ -3,7 +3,7 @@
 
 namespace {
 
-bool isEffectKind(EffectKind kind) { return kind >= 0 && kind < kEffectKindCount; }
+bool isEffectKind(int32_t kind) { return kind >= 0 && kind < kEffectKindCount; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void MatchWorld::spawnEffectInBand(EffectKind kind, SlotRange band, uint8_t flag
     }
     EffectSlot* s = firstFreeSlot(effectPools.pool(kind), band.first, band.last);
     if (!s) return;
-    const bool keepsColour = kind <= 7;
+    const bool keepsColour = kind <= EffectBackSmear;
     *s = EffectSlot{.active = 1, .angle = angle, .x = x, .y = y, .z = z, .timer = timer,
                     .red = keepsColour ? s->red : red,
                     .green = keepsColour ? s->green : green,
@@ -26,34 +26,37 @@ void MatchWorld::spawnEffectInBand(EffectKind kind, SlotRange band, uint8_t flag
 }
 
 // The player bands know kinds 0..67; kind 68 has no player band.
-void MatchWorld::spawnLeftEffect(EffectKind kind, uint8_t flag, float angle, float x, float y, float z,
+void MatchWorld::spawnLeftEffect(int32_t kind, uint8_t flag, float angle, float x, float y, float z,
                                  int32_t timer, float red, float green, float blue) {
-    if (!isEffectKind(kind) || kind == 68) return;
-    spawnEffectInBand(kind, kEffectPoolLayout[kind].left, flag, angle, x, y, z, timer, red, green, blue);
+    if (!isEffectKind(kind) || kind == EffectDiscHalo) return;
+    spawnEffectInBand(static_cast<EffectKind>(kind), kEffectPoolLayout[kind].left, flag, angle, x, y, z, timer, red,
+                      green, blue);
 }
 
-void MatchWorld::spawnRightEffect(EffectKind kind, uint8_t flag, float angle, float x, float y, float z,
+void MatchWorld::spawnRightEffect(int32_t kind, uint8_t flag, float angle, float x, float y, float z,
                                   int32_t timer, float red, float green, float blue) {
-    if (!isEffectKind(kind) || kind == 68) return;
-    spawnEffectInBand(kind, kEffectPoolLayout[kind].right, flag, angle, x, y, z, timer, red, green, blue);
+    if (!isEffectKind(kind) || kind == EffectDiscHalo) return;
+    spawnEffectInBand(static_cast<EffectKind>(kind), kEffectPoolLayout[kind].right, flag, angle, x, y, z, timer, red,
+                      green, blue);
 }
 
-void MatchWorld::spawnNeutralEffect(EffectKind kind, uint8_t flag, float angle, float x, float y, float z,
+void MatchWorld::spawnNeutralEffect(int32_t kind, uint8_t flag, float angle, float x, float y, float z,
                                     int32_t timer, float red, float green, float blue) {
     if (!isEffectKind(kind)) return;
     SlotRange band = kEffectPoolLayout[kind].neutral;
     // Kind 0 picks its layer by the angle: exactly 0 lies behind the disc.
-    if (kind == 0) band = angle == 0 ? kKind0NeutralBehind : kKind0NeutralInFront;
-    spawnEffectInBand(kind, band, flag, angle, x, y, z, timer, red, green, blue);
+    if (kind == EffectRollingDust) band = angle == 0 ? kRollingDustBehindDisc : kRollingDustInFrontOfDisc;
+    spawnEffectInBand(static_cast<EffectKind>(kind), band, flag, angle, x, y, z, timer, red, green, blue);
 }
 
-// Kind 121 (the goal-zone labels) lives in the pool of 101 and starts at timer 1.
-void MatchWorld::spawnSystemEffect(SystemEffectKind kind, float x, float y, float z, float angle, float red,
+// The point-value labels live in the score pop-up's pool and start at timer 1,
+// so they never play the pop-up's call.
+void MatchWorld::spawnSystemEffect(int32_t kind, float x, float y, float z, float angle, float red,
                                    float green, float blue) {
     if (!isSystemEffectKind(kind)) return;
     EffectSlot* s = firstFreeSlot(systemEffects.pool(kind), 0, systemEffectPoolSize(kind) - 1);
     if (!s) return;
-    *s = EffectSlot{.active = 1, .angle = angle, .x = x, .y = y, .z = z, .timer = kind == 121 ? 1 : 0,
+    *s = EffectSlot{.active = 1, .angle = angle, .x = x, .y = y, .z = z, .timer = kind == SystemPointValueLabel ? 1 : 0,
                     .red = red, .green = green, .blue = blue};
 }
 

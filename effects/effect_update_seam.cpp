@@ -1,9 +1,12 @@
 // The effect-update seam: the per-frame passes that the world update calls.
-// Particles and rubble move here in full; the per-kind rules of the effect
-// bands, the system effects, the hit-stop-proof slices and the field objects
-// are not built yet, so those passes leave their slots as they are.
+// Particles and rubble move here in full. The band and hit-stop passes walk
+// their ranges in their fixed order, but the per-kind rules (effects/
+// effect_rules.h) are not applied yet, so a visited slot stays as it is; the
+// system effects and the field objects are not built yet either.
 #include <cmath>
+#include <span>
 
+#include "effects/effect_pass_walk.h"
 #include "effects/free_slot.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
@@ -72,10 +75,23 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
     c.active = 0;
 }
 
-// ---- not built yet: the per-kind update rules ----
+namespace {
+
+// Where a slot's tick and motion step will run, by its step's pool and its
+// kind's rule row. Not built yet.
+void advanceSlot(MatchWorld&, const EffectPassStep&, int32_t) {}
+
+void runPass(MatchWorld& w, std::span<const EffectPassStep> steps) {
+    forEachLiveSlot(w, steps, [&w](const EffectPassStep& step, int32_t slot) { advanceSlot(w, step, slot); });
+}
+
+}  // namespace
+
+void MatchWorld::updateHitStopProofEffects() { runPass(*this, kHitStopPassSteps); }
+void MatchWorld::updateLeftEffects() { runPass(*this, kLeftPassSteps); }
+void MatchWorld::updateRightEffects() { runPass(*this, kRightPassSteps); }
+void MatchWorld::updateNeutralEffects() { runPass(*this, kNeutralPassSteps); }
+
+// ---- not built yet ----
 void MatchWorld::updateSystemEffects() {}
-void MatchWorld::updateHitStopProofEffects() {}
 void MatchWorld::updateFieldObject(int32_t) {}
-void MatchWorld::updateLeftEffects() {}
-void MatchWorld::updateRightEffects() {}
-void MatchWorld::updateNeutralEffects() {}

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr SystemEffectKind kScorePopUp = 101;  // z picks the picture: 0 three, 1 four, 2 five points
+constexpr SystemEffectKind kScorePopUp = SystemScorePopUp;  // z picks the picture: 0 three, 1 four, 2 five points
 constexpr float kLeftGoalMarker = 0;
 constexpr float kRightGoalMarker = 640;
 constexpr float kLandingMarker = 10;

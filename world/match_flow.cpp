@@ -45,15 +45,15 @@ void spawnBanner(MatchWorld& w, SystemEffectKind kind, float x, float y, float z
 // both introductions).
 void spawnIntroStreaks(MatchWorld& w, int32_t frame) {
     if (frame == 120) {
-        spawnBanner(w, 116, 296, -280, 0, 90);
-        spawnBanner(w, 116, 344, 760, 0, 270);
-        spawnBanner(w, 105, 320, 240);
+        spawnBanner(w, SystemCrossingStreak, 296, -280, 0, 90);
+        spawnBanner(w, SystemCrossingStreak, 344, 760, 0, 270);
+        spawnBanner(w, SystemSetIntroCentre, 320, 240);
     }
     if (frame == 184) {
-        spawnBanner(w, 116, 1040, 760, 0, 225);
-        spawnBanner(w, 116, -400, -280, 0, 45);
-        spawnBanner(w, 116, 1040, -280, 0, 135);
-        spawnBanner(w, 116, -400, 760, 0, 315);
+        spawnBanner(w, SystemCrossingStreak, 1040, 760, 0, 225);
+        spawnBanner(w, SystemCrossingStreak, -400, -280, 0, 45);
+        spawnBanner(w, SystemCrossingStreak, 1040, -280, 0, 135);
+        spawnBanner(w, SystemCrossingStreak, -400, 760, 0, 315);
     }
 }
 
@@ -64,10 +64,11 @@ void requestIntroSounds(MatchWorld& w, int32_t frame) {
 }
 
 // The ring over everything at the serve: written straight into the first
-// free slot of the overlay slice (70-79) of the kind 21/22 pool, which keeps
+// free slot of the overlay slice (70-79) of the flash rings' pool, which keeps
 // moving during hit-stop. Ten busy slots add nothing.
 void addServeRing(MatchWorld& w) {
-    EffectSlot* s = firstFreeSlot(w.effectPools.pool(21), kKind21OverlaySlice.first, kKind21OverlaySlice.last);
+    EffectSlot* s =
+        firstFreeSlot(w.effectPools.pool(EffectFlashRing), kFlashRingOverlaySlice.first, kFlashRingOverlaySlice.last);
     if (s) *s = EffectSlot{1, 80, 320, 240, 0, 0, 1, 1, 1};
 }
 
@@ -91,7 +92,7 @@ void spawnGoalLabels(MatchWorld& w) {
     for (int end = 0; end < 2; ++end) {
         const float colour = end == 0 ? 1.0f : 0.0f;  // right end white, left end black
         for (const GoalLabel& l : kGoalLabels[stage][end])
-            w.spawnSystemEffect(121, l.x, l.y, l.z, 360, colour, colour, colour);
+            w.spawnSystemEffect(SystemPointValueLabel, l.x, l.y, l.z, 360, colour, colour, colour);
     }
 }
 
@@ -127,23 +128,23 @@ void runSetIntro(MatchWorld& w) {
     const int32_t f = s.phaseFrames;
     const int32_t setsPlayed = s.setsWon[0] + s.setsWon[1];
     if (f == 8) {
-        spawnBanner(w, 116, 840, 216, 0, 180);
-        spawnBanner(w, 116, -200, 264, 0, 0);
+        spawnBanner(w, SystemCrossingStreak, 840, 216, 0, 180);
+        spawnBanner(w, SystemCrossingStreak, -200, 264, 0, 0);
         if (setsPlayed == 0) spawnGoalLabels(w);
     }
     if (f == 10) {
-        spawnBanner(w, 102, 320, 500);
+        spawnBanner(w, SystemSetIntroBanner, 320, 500);
         if (setsPlayed == 0)
-            spawnBanner(w, 103, 320, -20, 0);
+            spawnBanner(w, SystemSetNumberBanner, 320, -20, 0);
         else if (setsPlayed == 1)
-            spawnBanner(w, 103, 320, -20, 1);
+            spawnBanner(w, SystemSetNumberBanner, 320, -20, 1);
         else
-            spawnBanner(w, 104, 320, -20);
+            spawnBanner(w, SystemFinalSetBanner, 320, -20);
     }
     requestIntroSounds(w, f);
     spawnIntroStreaks(w, f);
     if (f == 190) {
-        spawnBanner(w, 106, 320, 240);
+        spawnBanner(w, SystemServeBanner, 320, 240);
         addServeRing(w);
         // The serve goes to the side that is behind in sets, or by a coin toss.
         if (s.setsWon[0] > s.setsWon[1])
@@ -187,7 +188,7 @@ void runPlay(MatchWorld& w) {
     if (setEnded || s.clock != 0 || !discIsDead(w.disc, false)) return;
     w.timers.hitStopFrames += 6;
     w.requestSound(Sound::TimeUp);
-    spawnBanner(w, 108, 320, 140);
+    spawnBanner(w, SystemTimeUpBanner, 320, 140);
     s.phaseFrames = 0;
     w.referee.counter = 0;
     if (s.points[0] > s.points[1]) {
@@ -210,7 +211,7 @@ void runPlay(MatchWorld& w) {
 void announceSetWon(MatchWorld& w) {
     w.requestSound(Sound::GamePointOn);
     w.requestSound(Sound::GamePoint);
-    spawnBanner(w, 107, 320, 610, 0, 360);
+    spawnBanner(w, SystemSetWonBanner, 320, 610, 0, 360);
 }
 
 // Phases 2 and 3.
@@ -225,7 +226,7 @@ void runSetWonOnPoints(MatchWorld& w) {
     }
     if (s.setsWon[winner] >= kSetsForMatch) {
         if (s.phaseFrames == 70) {
-            spawnBanner(w, 110, 320, 240, 0, 720);
+            spawnBanner(w, SystemGameSetBanner, 320, 240, 0, 720);
             setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
         }
     } else if (s.phaseFrames == 50) {
@@ -242,11 +243,27 @@ struct MatchWonPiece {
 };
 constexpr MatchWonPiece kMatchWonPieces[2][8] = {
     // left side won
-    {{1, 111, -20, 260, 0}, {1, 111, 660, 220, 3}, {11, 113, -60, 300, 0}, {11, 114, 700, 180, 1},
-     {21, 112, -100, 340, 0}, {21, 112, 740, 140, 3}, {31, 115, -130, 370, 0}, {31, 115, 770, 110, 1}},
+    {
+        {1, SystemMatchWonPieceA, -20, 260, 0},
+        {1, SystemMatchWonPieceA, 660, 220, 3},
+        {11, SystemMatchWonPieceC, -60, 300, 0},
+        {11, SystemMatchWonPieceD, 700, 180, 1},
+        {21, SystemMatchWonPieceB, -100, 340, 0},
+        {21, SystemMatchWonPieceB, 740, 140, 3},
+        {31, SystemMatchWonPieceE, -130, 370, 0},
+        {31, SystemMatchWonPieceE, 770, 110, 1},
+    },
     // right side won
-    {{1, 111, 660, 260, 2}, {1, 111, -20, 220, 1}, {11, 113, 700, 300, 1}, {11, 114, -60, 180, 0},
-     {21, 112, 740, 340, 2}, {21, 112, -100, 140, 1}, {31, 115, 770, 370, 3}, {31, 115, -130, 110, 2}},
+    {
+        {1, SystemMatchWonPieceA, 660, 260, 2},
+        {1, SystemMatchWonPieceA, -20, 220, 1},
+        {11, SystemMatchWonPieceC, 700, 300, 1},
+        {11, SystemMatchWonPieceD, -60, 180, 0},
+        {21, SystemMatchWonPieceB, 740, 340, 2},
+        {21, SystemMatchWonPieceB, -100, 140, 1},
+        {31, SystemMatchWonPieceE, 770, 370, 3},
+        {31, SystemMatchWonPieceE, -130, 110, 2},
+    },
 };
 
 // Phases 4 and 5: test first, count last.
@@ -263,7 +280,7 @@ void runMatchWon(MatchWorld& w) {
     const int32_t f = s.phaseFrames;
     if (f == 1) {
         w.requestSound(Sound::GameSet);
-        spawnBanner(w, 117, 320, 240, static_cast<float>(winner));
+        spawnBanner(w, SystemMatchWonOverlay, 320, 240, static_cast<float>(winner));
     }
     for (const MatchWonPiece& piece : kMatchWonPieces[winner])
         if (piece.frame == f) spawnBanner(w, piece.kind, piece.x, piece.y, piece.z);
@@ -276,7 +293,7 @@ void runMatchWon(MatchWorld& w) {
 // The match-won banner; the side's pose is reset so that the match-won phase
 // can pose it again.
 void enterMatchWon(MatchWorld& w, Side winner) {
-    spawnBanner(w, 110, 320, 240, 0, 720);
+    spawnBanner(w, SystemGameSetBanner, 320, 240, 0, 720);
     pose(w.players[winner], 0);
     setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
 }
@@ -323,7 +340,7 @@ void runTimeUpLevel(MatchWorld& w) {
         } else {
             // Drawn set, with or without a sudden death to follow.
             w.requestSound(Sound::Draw);
-            spawnBanner(w, 118, 320, 260);
+            spawnBanner(w, SystemTimeUpDrawBanner, 320, 260);
         }
     }
     if (s.phaseFrames < 180) return;
@@ -331,9 +348,9 @@ void runTimeUpLevel(MatchWorld& w) {
     if (leftHasMatch && rightHasMatch) {
         w.requestSound(Sound::SuddenDeath);
         w.requestSound(Sound::Versus);
-        spawnBanner(w, 116, 840, 216, 0, 180);
-        spawnBanner(w, 116, -200, 264, 0, 0);
-        spawnBanner(w, 109, 320, 240, 0, 720);
+        spawnBanner(w, SystemCrossingStreak, 840, 216, 0, 180);
+        spawnBanner(w, SystemCrossingStreak, -200, 264, 0, 0);
+        spawnBanner(w, SystemSuddenDeathBanner, 320, 240, 0, 720);
         s.phase = kSuddenDeathIntro;
         s.clock = kFullClock;
     }
@@ -347,7 +364,7 @@ void runSuddenDeathIntro(MatchWorld& w) {
     requestIntroSounds(w, f);
     spawnIntroStreaks(w, f);
     if (f != 190) return;
-    spawnBanner(w, 106, 320, 240);
+    spawnBanner(w, SystemServeBanner, 320, 240);
     addServeRing(w);
     if (gameRand() % 2 != 0) {
         w.referee.state = Referee::ServeRight;

@@ -105,12 +105,12 @@ void clearSlotKeepColour(EffectSlot& s) { s = EffectSlot{0, 0, 0, 0, 0, 0, s.red
 
 void MatchWorld::clearPools() {
     for (SmallEffectSlot& s : effectPools.smallSlots) s = SmallEffectSlot{};
-    for (EffectKind kind = kSmallEffectKindCount; kind < kEffectKindCount; ++kind) {
+    for (int32_t kind = kSmallEffectKindCount; kind < kEffectKindCount; ++kind) {
         if (kEffectPoolLayout[kind].poolKind != kind) continue;  // a shared pool is cleared once
         EffectSlot* pool = effectPools.pool(kind);
         const int size = effectPoolSize(kind);
         // Kinds 4..7 never receive a colour from their spawner and keep theirs.
-        const bool keepColour = kind <= 7;
+        const bool keepColour = kind <= EffectBackSmear;
         for (int i = 0; i < size; ++i) {
             if (keepColour)
                 clearSlotKeepColour(pool[i]);

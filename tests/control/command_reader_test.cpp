@@ -33,7 +33,7 @@ protected:
         first.push_back(last);
         return first;
     }
-    bool anyLeftEffect(EffectKind kind) const {
+    bool anyLeftEffect(int32_t kind) const {
         const SlotRange band = kEffectPoolLayout[kind].left;
         for (int s = band.first; s <= band.last; ++s)
             if (w->effectPools.pool(kind)[s].active) return true;

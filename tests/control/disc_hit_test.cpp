@@ -100,7 +100,7 @@ TEST_F(DiscHitTest, AllHitEffectsGoToTheLeftBand) {
     aim(20, 0, 10);
     w->checkDiscHit(1);
     int right = 0;
-    for (EffectKind kind : {7, 9, 10, 14}) {
+    for (int32_t kind : {7, 9, 10, 14}) {
         const SlotRange band = kEffectPoolLayout[kind].right;
         for (int s = band.first; s <= band.last; ++s) right += w->effectPools.pool(kind)[s].active;
     }
@@ -114,7 +114,7 @@ TEST_F(DiscHitTest, AllHitEffectsGoToTheLeftBand) {
 TEST(Burst, EachSideFillsItsOwnBand) {
     auto w = makeCourtWorld();
     w->spawnRightBurst(100, 200, -5);
-    auto count = [&](EffectKind kind, bool rightBand) {
+    auto count = [&](int32_t kind, bool rightBand) {
         const SlotRange band = rightBand ? kEffectPoolLayout[kind].right : kEffectPoolLayout[kind].left;
         int n = 0;
         for (int s = band.first; s <= band.last; ++s) n += w->effectPools.pool(kind)[s].active;

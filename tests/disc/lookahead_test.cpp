@@ -1,4 +1,7 @@
 // The flight lookahead: landing and position predictions.
+#include <cmath>
+#include <limits>
+
 #include "disc_fixture.h"
 
 using LookaheadTest = DiscTest;
@@ -36,6 +39,34 @@ TEST_F(LookaheadTest, LandingExactlyOnTheCentreLineIsNotShort) {
     world.disc.gravity = 1.0f;
     world.predictDiscLanding();
     EXPECT_EQ(world.prediction.x, 320.0f);
+    EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], 0);
+}
+
+// A copy that cannot come down (a position that is not a number, or a gravity
+// too small to change its vertical speed) stops at the cap and is taken to land
+// where the disc is.
+TEST_F(LookaheadTest, LandingThatNeverComesGivesUpAtTheCap) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float z, gravity;
+        bool landsShort;
+    };
+    for (const Case& c : {Case{nan, 0.7f, true}, Case{-50.0f, 1e-30f, true}}) {
+        throwDisc(9, 200.0f, 250.0f, c.z, 5.0f, 1.0f, 0.0f);
+        world.disc.gravity = c.gravity;
+        world.predictDiscLanding();
+        EXPECT_EQ(world.prediction.framesToLand, static_cast<float>(kLandingLookaheadCap)) << c.gravity;
+        EXPECT_EQ(world.prediction.x, 200.0f);
+        EXPECT_EQ(world.prediction.y, 250.0f);
+        EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], c.landsShort ? 1 : 0);
+        world.disc.events[DiscEvent::NoGravity] = 0;
+    }
+    // A NaN across: nothing to land on, and no lands-short guess either.
+    throwDisc(9, nan, 250.0f, -50.0f, 5.0f, 1.0f, 0.0f);
+    world.disc.gravity = 1e-30f;
+    world.predictDiscLanding();
+    EXPECT_EQ(world.prediction.framesToLand, static_cast<float>(kLandingLookaheadCap));
+    EXPECT_TRUE(std::isnan(world.prediction.x));
     EXPECT_EQ(world.disc.events[DiscEvent::NoGravity], 0);
 }
 

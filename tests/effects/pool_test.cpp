@@ -12,7 +12,7 @@ enum Band { Left, Right, Neutral };
 struct PoolTest : ::testing::Test {
     std::unique_ptr<MatchWorld> w = std::make_unique<MatchWorld>();
 
-    void spawn(Band band, EffectKind kind, float angle = 0, float x = 1) {
+    void spawn(Band band, int32_t kind, float angle = 0, float x = 1) {
         switch (band) {
         case Left: w->spawnLeftEffect(kind, 0, angle, x, 2, 3, 0, 0.5f, 0.5f, 0.5f); break;
         case Right: w->spawnRightEffect(kind, 0, angle, x, 2, 3, 0, 0.5f, 0.5f, 0.5f); break;
@@ -20,7 +20,7 @@ struct PoolTest : ::testing::Test {
         }
     }
     // Indices of the live slots of a kind's pool.
-    std::vector<int> live(EffectKind kind) const {
+    std::vector<int> live(int32_t kind) const {
         std::vector<int> slots;
         for (int i = 0; i < effectPoolSize(kind); ++i) {
             const bool active = kind < kSmallEffectKindCount ? w->effectPools.smallPool(kind)[i].active
@@ -33,11 +33,11 @@ struct PoolTest : ::testing::Test {
 
 TEST(EffectPoolLayout, BandsLieInsideTheirPoolAndNeverOverlap) {
     int pools = 0;
-    for (EffectKind owner = 0; owner < kEffectKindCount; ++owner) {
+    for (int32_t owner = 0; owner < kEffectKindCount; ++owner) {
         if (kEffectPoolLayout[owner].poolKind != owner) continue;
         ++pools;
         std::vector<int> owners(effectPoolSize(owner), -1);
-        for (EffectKind kind = 0; kind < kEffectKindCount; ++kind) {
+        for (int32_t kind = 0; kind < kEffectKindCount; ++kind) {
             const EffectPoolLayout& l = kEffectPoolLayout[kind];
             if (l.poolKind != owner) continue;
             for (const SlotRange r : {l.left, l.right, l.neutral}) {
@@ -59,7 +59,7 @@ TEST(EffectPoolLayout, BandsLieInsideTheirPoolAndNeverOverlap) {
 TEST_F(PoolTest, ASpawnTakesTheFirstFreeSlotOfItsBand) {
     struct Case {
         Band band;
-        EffectKind kind;
+        int32_t kind;
         float angle;
         int expectedSlot;
     };
@@ -84,7 +84,7 @@ TEST_F(PoolTest, ASpawnTakesTheFirstFreeSlotOfItsBand) {
 TEST_F(PoolTest, RequestsWithoutABandAreDropped) {
     struct Case {
         Band band;
-        EffectKind kind;
+        int32_t kind;
     };
     const Case cases[] = {{Left, 40},   {Left, 41},  {Neutral, 60}, {Neutral, 20}, {Neutral, 22}, {Left, 24},
                           {Right, 25},  {Left, 27},  {Right, 30},   {Left, 63},    {Right, 64},   {Left, 68},

@@ -20,7 +20,7 @@ struct MatchFlowTest : ::testing::Test {
         w->score = MatchScore{1, 0, 0, {setsLeft, setsRight}, {pointsLeft, pointsRight}};
         w->disc.phase = 0;
     }
-    bool systemEffectLive(SystemEffectKind kind) const { return w->systemEffects.pool(kind)[0].active != 0; }
+    bool systemEffectLive(int32_t kind) const { return w->systemEffects.pool(kind)[0].active != 0; }
 };
 
 TEST_F(MatchFlowTest, SetIntroLasts190FramesThenServes) {
