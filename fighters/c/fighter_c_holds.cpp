@@ -74,7 +74,7 @@ static void rampTimingFactor(PlayerRecord& p, double step)
 void fighterCGroundHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    if (p.stateFrames == 0) c.ownEffect(15, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
+    if (p.stateFrames == 0) c.ownEffect(EffectImpactRing, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
     rampTimingFactor(p, 0.02f);
     c.controlCall(Context::ReadyToThrow);
     // Counted whatever the reader did, so a throw it started begins at 1.
@@ -120,19 +120,19 @@ static void deflectEffects(FighterCopy& c)
         c.world.spawnDotParticle(p.x + s * 60.0f, p.y, 0.0f, 0.4f, 0.8f, 1.0f, static_cast<float>(speed),
                                  static_cast<float>(vz), static_cast<float>(a));
     }
-    c.ownEffect(21, 0, c.angle(80.0f), p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
-    c.ownEffect(7, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+    c.ownEffect(EffectFlashRing, 0, c.angle(80.0f), p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
+    c.ownEffect(EffectBackSmear, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(gameRand() % 360);
-        c.ownEffect(8, 0, a, p.x + s * 10.0f, p.y - 25.0f, 0.0f, 0, {0.5f, 1.0f, 0.3f});
+        c.ownEffect(EffectSpinningSpark, 0, a, p.x + s * 10.0f, p.y - 25.0f, 0.0f, 0, {0.5f, 1.0f, 0.3f});
     }
     // The right copy swaps the heights of the two sparks: its 160-degree one
     // sits at y - 10 and its 200-degree one at y - 20.
     const float upperY = c.isLeft() ? p.y - 20.0f : p.y - 10.0f;
     const float lowerY = c.isLeft() ? p.y - 10.0f : p.y - 20.0f;
-    c.ownEffect(10, 0, c.angle(20.0f), p.x, upperY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
-    c.ownEffect(10, 0, c.angle(-20.0f), p.x, lowerY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
-    c.ownEffect(11, 0, c.angle(0.0f), p.x + s * 50.0f, p.y - 10.0f, 0.0f, 0, {0.2f, 0.2f, 1.0f});
+    c.ownEffect(EffectSlashFlash, 0, c.angle(20.0f), p.x, upperY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
+    c.ownEffect(EffectSlashFlash, 0, c.angle(-20.0f), p.x, lowerY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
+    c.ownEffect(EffectCatchFlash, 0, c.angle(0.0f), p.x + s * 50.0f, p.y - 10.0f, 0.0f, 0, {0.2f, 0.2f, 1.0f});
     for (int i = 0; i < 20; ++i) {
         const int a = gameRand() % 360;
         const int speed = gameRand() % 10 + 2;
@@ -146,7 +146,7 @@ static void deflect(FighterCopy& c)
     DiscState& d = c.disc;
     MatchWorld& w = c.world;
     const float angle = static_cast<float>(gameRand() % 360);
-    w.spawnSystemEffect(119, d.x, d.y + d.z + 20.0f, 0.0f, angle, 0.0f, 0.0f, 0.0f);
+    w.spawnSystemEffect(SystemDeflectSpark, d.x, d.y + d.z + 20.0f, 0.0f, angle, 0.0f, 0.0f, 0.0f);
     c.sound(Sound::Deflect);
     p.stateFrames = 0;
     p.actionState = Action::DeflectRecoil;

@@ -43,14 +43,14 @@ static void reverseWindUp(FighterCopy& c, bool air)
     w.timers.sideFreezeFrames[0] += 10;
     w.timers.sideFreezeFrames[1] += 10;
     const float flash = static_cast<float>(gameRand() % 360);
-    w.spawnSystemEffect(122, p.x, p.y, p.z, flash, 0.0f, 0.0f, 0.0f);
-    c.ownEffect(22, 0, 50.0f, p.x, p.y, z, 0, {1.0f, 1.0f, 0.5f});
-    c.ownEffect(23, 0, 50.0f, p.x, p.y, z, 10, {1.0f, 0.5f, 1.0f});
+    w.spawnSystemEffect(SystemReverseThrowFlash, p.x, p.y, p.z, flash, 0.0f, 0.0f, 0.0f);
+    c.ownEffect(EffectFlashRingInFront, 0, 50.0f, p.x, p.y, z, 0, {1.0f, 1.0f, 0.5f});
+    c.ownEffect(EffectShrinkingFlash, 0, 50.0f, p.x, p.y, z, 10, {1.0f, 0.5f, 1.0f});
     if (!air) {
         const float a = static_cast<float>(gameRand() % 360);
-        c.ownEffect(19, 0, a, p.x, p.y, 0.0f, 0, {0.5f, 0.5f, 1.0f});
+        c.ownEffect(EffectFlareBehind, 0, a, p.x, p.y, 0.0f, 0, {0.5f, 0.5f, 1.0f});
     }
-    for (int i = 0; i < 6; ++i) c.ownEffect(26, 0, 60.0f * i, p.x, p.y + 200.0f, z - 200.0f, 0, {0.6f, 0.6f, 1.0f});
+    for (int i = 0; i < 6; ++i) c.ownEffect(EffectTurningWisp, 0, 60.0f * i, p.x, p.y + 200.0f, z - 200.0f, 0, {0.6f, 0.6f, 1.0f});
     const double f = w.degreeFactor;
     for (int i = 0; i < 50; ++i) {
         const int a = gameRand() % 360;
@@ -92,9 +92,9 @@ void fighterCGroundReverse(FighterCopy& c)
     p.stateFrames += 1;
     if (p.stateFrames == 11) {
         // Kind 3 keeps no angle: its flag says which way it faces.
-        c.ownEffect(3, c.isLeft() ? 1 : 0, 0.0f, p.x + c.s * 70.0f, p.y - 20.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
-        c.ownEffect(13, 0, c.angle(0.0f), p.x - c.s * 20.0f, p.y + 10.0f, 0.0f, 0, {0.2f, 0.4f, 1.0f});
-        c.ownEffect(18, 0, c.angle(0.0f), p.x, p.y, 0.0f, 0, {1.0f, 0.7f, 0.4f});
+        c.ownEffect(EffectRisingPuff, c.isLeft() ? 1 : 0, 0.0f, p.x + c.s * 70.0f, p.y - 20.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+        c.ownEffect(EffectLineFlash, 0, c.angle(0.0f), p.x - c.s * 20.0f, p.y + 10.0f, 0.0f, 0, {0.2f, 0.4f, 1.0f});
+        c.ownEffect(EffectDashBlast, 0, c.angle(0.0f), p.x, p.y, 0.0f, 0, {1.0f, 0.7f, 0.4f});
         d.x = p.x + c.s * 30.0f;
         d.y = p.y;
         d.z = -10.0f;
@@ -122,7 +122,7 @@ void fighterCAirReverse(FighterCopy& c)
         p.timingFactor = -0.4f;
         const float dz = d.z; // the height the relaunch left the disc at
         c.dotBurst(50, p.x, p.y, dz, {0.2f, 0.4f, 1.0f}, 20, 8);
-        c.ownEffect(13, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, {0.2f, 0.4f, 1.0f});
+        c.ownEffect(EffectLineFlash, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, {0.2f, 0.4f, 1.0f});
     }
     p.stateFrames += 1;
     if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);

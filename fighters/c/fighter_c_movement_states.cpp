@@ -136,8 +136,8 @@ void fighterCDash(FighterCopy& c)
     const DashDirection& dir = kDashDirections[p.actionState - Action::DashLeft];
     if (f <= 10) p.catchBox = c.boxAround(dir.box.left, dir.box.top, dir.box.right, dir.box.bottom);
     if (f == 2) {
-        c.ownEffect(18, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
-        c.ownEffect(15, 0, 0.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
+        c.ownEffect(EffectDashBlast, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
+        c.ownEffect(EffectImpactRing, 0, 0.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
     }
     if (f % 2 == 0 && f >= 4 && f <= 10) {
         float x = p.x;
@@ -152,7 +152,7 @@ void fighterCDash(FighterCopy& c)
             // The purely sideways dashes scatter further up than down.
             y = (dir.scatterX ? p.y - 40.0f : p.y - 60.0f) + r;
         }
-        c.ownEffect(17, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
+        c.ownEffect(EffectSpeedStreak, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
     }
     tryCatch(c, c.fighter.catches.dash);
 }

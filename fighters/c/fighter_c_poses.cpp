@@ -9,7 +9,7 @@ void fighterCPose(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly); // no command can start from a pose
     if (p.actionState == Action::SetWinnerPose && p.stateFrames == 10) {
-        c.ownEffect(13, 0, c.angle(-80.0f), p.x + c.s * 20.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
+        c.ownEffect(EffectLineFlash, 0, c.angle(-80.0f), p.x + c.s * 20.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
     } else if (p.actionState == Action::MatchWinnerPose && p.stateFrames == 30) {
         c.sound(gameRand() % 2 == 0 ? Sound::VoiceCMatchWinA : Sound::VoiceCMatchWinB);
     }

@@ -62,9 +62,9 @@ void releaseFighterCThrow(FighterCopy& c, float tf, bool perfect)
     d.knockZ = static_cast<float>(8.0 * tf);
     if (perfect) {
         // Kind 5 follows the disc from its first update; it starts out of sight.
-        c.neutralEffect(5, 0, c.angle(aim.angle), d.x - 400.0f, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+        c.neutralEffect(EffectDiscStreak, 0, c.angle(aim.angle), d.x - 400.0f, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
         flourishDots(c, 3);
-        c.ownEffect(13, 0, c.angle(aim.effectAngle), p.x + c.s * aim.effectDx, p.y + aim.effectDy, 0.0f, 0,
+        c.ownEffect(EffectLineFlash, 0, c.angle(aim.effectAngle), p.x + c.s * aim.effectDx, p.y + aim.effectDy, 0.0f, 0,
                     kFlourishBlue);
     }
 }
@@ -91,7 +91,7 @@ void releaseFighterCHighLob(FighterCopy& c, float tf, bool perfect)
     d.knockY = static_cast<float>(sinDeg(c, b) * tf);
     d.knockZ = static_cast<float>(10.0 * tf);
     if (perfect) {
-        c.ownEffect(13, 0, c.angle(-45.0f), p.x + c.s * 20.0f, p.y - 20.0f, 0.0f, 0, kFlourishBlue);
+        c.ownEffect(EffectLineFlash, 0, c.angle(-45.0f), p.x + c.s * 20.0f, p.y - 20.0f, 0.0f, 0, kFlourishBlue);
         flourishDots(c, 8);
     }
 }
@@ -125,9 +125,9 @@ void releaseFighterCCurve(FighterCopy& c, float tf, bool perfect)
     d.knockSpeed = 2.0f;
     d.knockZ = static_cast<float>(10.0 * tf);
     if (perfect) {
-        c.neutralEffect(5, 0, d.heading, d.x, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+        c.neutralEffect(EffectDiscStreak, 0, d.heading, d.x, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
         flourishDots(c, 8);
-        c.ownEffect(13, 0, c.angle(0.0f), p.x - c.s * 20.0f, upper ? p.y - 90.0f : p.y + 40.0f, 0.0f, 0,
+        c.ownEffect(EffectLineFlash, 0, c.angle(0.0f), p.x - c.s * 20.0f, upper ? p.y - 90.0f : p.y + 40.0f, 0.0f, 0,
                     kFlourishBlue);
     }
 }

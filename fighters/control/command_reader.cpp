@@ -365,7 +365,7 @@ private:
         setDirection(p.heading, f.aimSpeed);
         p.vz = f.aimVz;
         // Into the left player's band whichever side jumps.
-        w.spawnLeftEffect(15, 0, 20, p.x, p.y, p.z, 0, 1.0f, 0.8f, 0.6f);
+        w.spawnLeftEffect(EffectImpactRing, 0, 20, p.x, p.y, p.z, 0, 1.0f, 0.8f, 0.6f);
         clear();
     }
 

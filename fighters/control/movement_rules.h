@@ -10,9 +10,6 @@
 
 // Gravity of every fighter, per frame.
 constexpr double kFighterGravity = 0.7;
-// Effect kinds the movement spawns.
-constexpr int32_t kLandingDustEffect = 15;
-constexpr int32_t kSlidePuffEffect = 16;
 
 // One movement call: the record it moves and the half of the court it keeps
 // the fighter in. The right operations act on the right half, mirror every x

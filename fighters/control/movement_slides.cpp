@@ -12,7 +12,7 @@ void puffDust(MovementStep& s, const SlidePuffOffset (&puffs)[2]) {
     for (const SlidePuffOffset& puff : puffs) {
         const int32_t jitter = gameRand() % 4 - 2;
         const int32_t angle = gameRand() % 360;
-        s.spawnEffect(kSlidePuffEffect, static_cast<float>(angle), p.x + puff.dx, p.y + puff.dy + jitter, p.z,
+        s.spawnEffect(EffectDashDust, static_cast<float>(angle), p.x + puff.dx, p.y + puff.dy + jitter, p.z,
                       1.0f, 0.8f, 0.6f);
     }
 }

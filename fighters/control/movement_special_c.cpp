@@ -58,7 +58,7 @@ void moveRisingArc(MovementStep& s) {
     p.z = 0;
     p.vz = 0;
     p.actionState = p.actionState == 110 ? 100 : p.actionState == 111 ? 101 : 105;
-    s.spawnEffect(kLandingDustEffect, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
+    s.spawnEffect(EffectImpactRing, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
 }
 
 }  // namespace

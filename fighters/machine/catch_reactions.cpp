@@ -27,11 +27,11 @@ static void catchBurst(FighterCopy& c, const CatchVariant& v)
     const float shift = air ? -dz : 0.0f; // x - dz on the left, x + dz on the right
     const float z = air ? dz : 0.0f;
 
-    c.ownEffect(11, 0, c.angle(0.0f), p.x + s * (at.handDx + shift), p.y + (air ? at.airHandDy : at.handDy), z, 0,
+    c.ownEffect(EffectCatchFlash, 0, c.angle(0.0f), p.x + s * (at.handDx + shift), p.y + (air ? at.airHandDy : at.handDy), z, 0,
                 {0.2f, 0.2f, 1.0f});
     for (int i = 0; i < 2; ++i) {
         const float a = static_cast<float>(gameRand() % 360);
-        c.ownEffect(8, 0, a, p.x + s * (air ? shift : at.sparkDx), p.y + at.sparkDy, z, 0, {0.5f, 1.0f, 0.3f});
+        c.ownEffect(EffectSpinningSpark, 0, a, p.x + s * (air ? shift : at.sparkDx), p.y + at.sparkDy, z, 0, {0.5f, 1.0f, 0.3f});
     }
     for (int i = 0; i < 50; ++i) {
         const int a = v.dotFullCircle ? gameRand() % 360 : gameRand() % 180 - 90;
