@@ -1,6 +1,7 @@
 // The disc's drawing methods: the disc, its afterimages, the extra discs,
 // the ground shadows of small objects and the catch marker.
 #include "disc/disc_drawing.h"
+#include "disc/disc_phase.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void drawGroundShadow(Renderer& renderer, float x, float y, float z, float grey)
 }  // namespace
 
 void Renderer::drawDisc(float x, float y, float z, int32_t phase, int32_t timer) {
-    const BlendMode blend = phase == 90 ? BlendMode::AdditiveColor : BlendMode::Alpha;
+    const BlendMode blend = phase == Disc::Tossed ? BlendMode::AdditiveColor : BlendMode::Alpha;
     drawDiscLook(*this, looksOf(phase).disc, x, y, z, timer, 0.0f, {1.0f, 1.0f, 1.0f, 1.0f},
                  blend);
 }

@@ -6,7 +6,6 @@
 #include "world/match_world.h"
 
 namespace {
-constexpr int kLandingSound = 231;
 constexpr int kLandingMarkKind = 15;
 constexpr int kHeadingEffectKind = 5;
 constexpr int kHeadingSlots[] = {4, 5};
@@ -31,10 +30,10 @@ void MatchWorld::spawnDiscLandingMark() {
 // The high lob and the downward jump throw land with a sound and roll on
 // (11) at part of their speed; the timer runs on.
 void MatchWorld::landDiscRolling(float speedKept) {
-    requestSound(kLandingSound);
+    requestSound(Sound::DiscLanding);
     disc.catchable = 0;
     disc.z = 0.0f;
-    disc.phase = 11;
+    disc.phase = Disc::Rolling;
     disc.vx *= speedKept;
     disc.vy *= speedKept;
     disc.vz = 0.0f;
@@ -45,7 +44,7 @@ void MatchWorld::landDiscGrounded() {
     disc.timer = 0;
     disc.catchable = 0;
     disc.z = 0.0f;
-    disc.phase = 22;
+    disc.phase = Disc::Grounded;
     disc.vy = 0.0f;
     disc.vz = 0.0f;
     spawnDiscLandingMark();
@@ -160,7 +159,7 @@ void MatchWorld::discFlightJumpBounce() {
         screenShake.framesLeft = 4;
         screenShake.amplitude = 4;
         disc.z = -1.0f;
-        disc.phase = 10;
+        disc.phase = Disc::HighLob;
         disc.vx *= 0.4f;
         disc.vy *= 0.4f;
         // The throw leaves gravity as it was, which after a catch is 0: the
@@ -190,7 +189,7 @@ void MatchWorld::discFlightFalling() {
     disc.z -= disc.vz;
     stepDiscBox();
     // The tossed disc cannot touch anyone while more than 10 above the court.
-    if (disc.z < -10.0f && disc.phase == 90) disc.hitBox = {};
+    if (disc.z < -10.0f && disc.phase == Disc::Tossed) disc.hitBox = {};
     clampToCourtEach();
     if (disc.z >= 0.0f) {
         landDiscGrounded();  // vx is left

@@ -7,7 +7,6 @@ namespace {
 constexpr float kDiscBoxHalf = 18.0f;
 constexpr int kWallShakeFrames = 10;
 constexpr int kGoalShakeFrames = 20;
-constexpr int kWallSound = 230;
 constexpr int kWallFlashKind = 4;
 constexpr int kHeadingEffectKind = 5;  // neutral slots 4 and 5 follow the disc
 constexpr int kHeadingSlots[] = {4, 5};
@@ -66,11 +65,11 @@ void MatchWorld::bounceOffWall() {
     bool topWall;
     if (disc.y - 10.0f <= court.top) {
         topWall = true;
-        requestSound(kWallSound);
+        requestSound(Sound::DiscWall);
         disc.y = court.top + 11.0f;
     } else if (disc.y + 16.0f >= court.bottom) {
         topWall = false;
-        requestSound(kWallSound);
+        requestSound(Sound::DiscWall);
         disc.y = court.bottom - 17.0f;
     } else {
         return;
@@ -98,10 +97,10 @@ void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
     } else {
         return;
     }
-    requestSound(kWallSound);
+    requestSound(Sound::DiscWall);
     disc.knockY = -disc.knockY;
     disc.vy = -disc.vy;
-    disc.phase = 1;
+    disc.phase = Disc::Straight;
     stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft = kWallShakeFrames;
     if (disc.vx >= 0.0f && disc.vx < 1.0f)
         disc.vx = 1.0f;

@@ -5,7 +5,6 @@
 #include "world/match_world.h"
 
 namespace {
-constexpr int kGoalCelebrationEnd = 10000;  // the referee normally ends it first
 constexpr int kLandedEnd = 35;
 constexpr int kConfettiLastTimer = 24;
 }  // namespace
@@ -46,7 +45,7 @@ void MatchWorld::discGoalCelebration(bool fromRight) {
     disc.catchable = 0;
     if (disc.timer <= kConfettiLastTimer) spawnGoalConfetti(fromRight);
     disc.timer += 1;
-    if (disc.timer >= kGoalCelebrationEnd) returnToReferee();
+    if (disc.timer >= kDiscHandBackTimer) returnToReferee();
 }
 
 // The landing phases take over the grounded phase's timer (at 2), so their
@@ -58,7 +57,7 @@ void MatchWorld::discLandingCelebration(bool fromRight) {
     disc.timer += 1;
     if (disc.timer >= kLandedEnd) {
         disc.timer = 0;
-        disc.phase = 23;
+        disc.phase = Disc::OutOfPlay;
         clearDiscRing();
     }
 }
@@ -102,7 +101,7 @@ void MatchWorld::discLogicGrounded() {
     disc.timer += 1;
     if (disc.timer >= kLandedEnd) {
         disc.timer = 0;
-        disc.phase = 23;
+        disc.phase = Disc::OutOfPlay;
         clearDiscRing();
     }
 }
@@ -111,8 +110,8 @@ void MatchWorld::discLogicOutOfPlay() {
     setDiscEvent(DiscEvent::NoGravity);
     disc.catchable = 0;
     disc.timer += 1;
-    // The referee and the match flow write 10000 to hand the disc back at once.
-    if (disc.timer >= kGoalCelebrationEnd) returnToReferee();
+    // The referee and the match flow write the hand-back timer to end it at once.
+    if (disc.timer >= kDiscHandBackTimer) returnToReferee();
 }
 
 void MatchWorld::discLogicAirHeld() {
@@ -153,7 +152,7 @@ void MatchWorld::discLogicRolling() {
 
 void MatchWorld::returnToReferee() {
     disc.timer = 0;
-    disc.phase = 0;
+    disc.phase = Disc::Waiting;
     disc.x = court.centreX;
     disc.y = referee.y;
     disc.z = -10.0f;

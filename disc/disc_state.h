@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "disc/disc_phase.h"
 #include "world/collision_box.h"
-
-// The disc's state number 0..159 (100-159 the special throws).
-using DiscPhase = int32_t;
 
 // Index of a per-frame disc flag in DiscState::events. The disc logic clears
 // all ten at the start of its frame and sets some again.

@@ -17,7 +17,6 @@ constexpr int kVanishing = 523;
 
 constexpr float kSplitLobGravity = 1.05f;
 constexpr float kFallingGravity = 0.28f;
-constexpr int kWallSound = 230;
 constexpr int kRingFirst = 50;  // slot k owns ring entries 50 + 20k .. 69 + 20k
 constexpr int kRingPerSlot = 20;
 
@@ -94,7 +93,7 @@ void MatchWorld::updateExtraDisc(int32_t i) {
 // Thirty sparks and a wall flash where a decoy meets a side wall.
 void MatchWorld::bounceExtraDiscOffWall(int32_t i, bool topWall) {
     ExtraDisc& e = extraDiscs[i];
-    requestSound(kWallSound);
+    requestSound(Sound::DiscWall);
     e.y = topWall ? court.top + 1.0f : court.bottom - 1.0f;
     e.timer = 0;
     e.vy = -e.vy;

@@ -1,7 +1,10 @@
 #pragma once
 // The key file's eleven values, as the key tool writes them and the game
 // reads them at start: 11 little-endian int32, no header.
+#include <array>
 #include <cstdint>
+
+class IntArrayFile;
 
 struct ControlSettings {
     int32_t pad1Buttons[4];  // pad 0's button numbers for A, B, C, D
@@ -17,3 +20,7 @@ constexpr int kControlSettingsCount = 11;
 constexpr ControlSettings kDefaultControlSettings = {{0, 1, 2, 3}, {0, 1, 2, 3}, 0, 100, 100};
 
 constexpr const char* kKeyFilePath = "vorn_data/key.bin";
+
+// Fills the settings from the key file item by item, in file order; items
+// that a short or missing file does not hold keep their values.
+void readControlSettings(IntArrayFile& file, const char* path, ControlSettings& settings);

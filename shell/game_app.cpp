@@ -10,7 +10,7 @@ GameApp::GameApp() : GameWindow("VORN_TRIAL") { applyKeyFile(); }
 
 // The key file is read once, at start; the game never writes it.
 void GameApp::applyKeyFile() {
-    keyFile.read(kKeyFilePath, &controlSettings.pad1Buttons[0], kControlSettingsCount);
+    readControlSettings(keyFile, kKeyFilePath, controlSettings);
     input->setControlSettings(&controlSettings);
     device->setFullscreen(controlSettings.fullScreen != 0);
     // The file comes from outside: volumes beyond 0..100 are clamped.

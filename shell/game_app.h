@@ -8,6 +8,7 @@
 #include "shell/int_array_file.h"
 #include "world/camera.h"
 #include "world/match_score.h"
+#include "world/player_record.h"
 
 class GameApp final : public GameWindow {
 public:
@@ -38,24 +39,25 @@ public:
     uint8_t difficultyMenuOpen = 0;
     uint8_t difficultyChosen = 0;
     int32_t sceneFrames = 0;
-    int32_t menuCursor = 0;
-    int32_t rightSelectFrames = 0;
-    uint8_t leftConfirmed = 0;
-    uint8_t rightConfirmed = 0;
+    int32_t menuCursor = 0;            // pause and continue menus; the left side's select timer
+    int32_t rightSelectFrames = 0;     // the right side's select timer
+    // Per side (indexed by Side), so one screen routine serves both players.
+    // The left side's confirmation also confirms the pause and continue menus.
+    uint8_t confirmed[kSideCount] = {0, 0};
     uint8_t stageConfirmed = 0;
-    uint8_t leftButtonLatch = 1;
-    uint8_t leftDirectionLatch = 1;
-    uint8_t rightButtonLatch = 1;
-    uint8_t rightDirectionLatch = 1;
-    uint8_t leftRoulette = 0;
-    uint8_t rightRoulette = 0;
+    uint8_t buttonLatch[kSideCount] = {1, 1};     // confirm and cancel must be released first
+    uint8_t directionLatch[kSideCount] = {1, 1};  // the same for the direction keys
+    uint8_t roulette[kSideCount] = {0, 0};        // the random fighter roulette runs
     uint8_t selectionDone = 0;
     int32_t selectionDoneFrames = 0;
     uint8_t paused = 0;
-    uint8_t leftStartLatch = 0;
-    uint8_t rightStartLatch = 0;
+    uint8_t startLatch[kSideCount] = {0, 0};      // start not released since it last acted
     int32_t musicSelector = 0;
     ControlSettings controlSettings = kDefaultControlSettings;
+
+    // The frames since a side's fighter last changed on the select and versus
+    // screens: the left side's timer is the menu cursor.
+    int32_t& selectFrames(Side side) { return side == kLeftSide ? menuCursor : rightSelectFrames; }
 
 private:
     void applyKeyFile();

@@ -30,6 +30,7 @@ GameWindow::GameWindow(const char* name) {
 }
 
 GameWindow::~GameWindow() {
+    std::erase_if(registry, [this](const auto& entry) { return entry.second == this; });
     renderer->shutdown();
     delete renderer;
     delete world;

@@ -18,8 +18,8 @@ public:
     // Builds the window and then, in this order, the graphics device, the
     // sound system, the input manager, the match world and the renderer.
     explicit GameWindow(const char* className);
-    // Not virtual: the object is always deleted as the GameApp it is.
-    ~GameWindow();
+    // Leaves the registry, so a late message for its window finds no object.
+    virtual ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 

@@ -11,13 +11,15 @@ const char kMessageTitle[] = "メッセージボックス";
 const char kFileMissingText[] = "んなふぁいるないですよ";
 const char kNoStreamText[] = "オブジェクトの取得失敗";
 
-FILE*& fileSlot(void* datasource) { return *static_cast<FILE**>(datasource); }
+SoundEntry& sourceEntry(void* datasource) { return *static_cast<SoundEntry*>(datasource); }
+FILE*& fileSlot(void* datasource) { return sourceEntry(datasource).file; }
 
 }  // namespace
 
 size_t readSukCallback(void* buffer, size_t itemSize, size_t itemCount, void* datasource) {
-    const size_t items = std::fread(buffer, itemSize, itemCount, fileSlot(datasource));
-    unshiftSukBytes(static_cast<uint8_t*>(buffer), items * itemSize);
+    SoundEntry& entry = sourceEntry(datasource);
+    const size_t items = std::fread(buffer, itemSize, itemCount, entry.file);
+    if (entry.engine) entry.engine->processReadBytes(static_cast<uint8_t*>(buffer), items * itemSize);
     return items;
 }
 
@@ -64,6 +66,7 @@ void SoundEngine::load(const std::string& path) {
     if (!isVorbisLibraryBound()) return;
     SoundEntry& entry = *(entries_[path] = std::make_unique<SoundEntry>());
 
+    entry.engine = this;
     entry.file = std::fopen(path.c_str(), "rb");
     if (!entry.file) {
         platform::showMessageBox(kFileMissingText, kMessageTitle);
@@ -91,7 +94,7 @@ bool SoundEngine::prepareDecoder(SoundEntry& entry) {
 
 bool SoundEngine::openOgg(SoundEntry& entry) {
     void* state = entry.record->state;
-    if (vorbisOpenCallbacks(&entry.file, state, nullptr, 0, callbacks_) < 0) {
+    if (vorbisOpenCallbacks(&entry, state, nullptr, 0, callbacks_) < 0) {
         closeFileOnce(entry);
         unbindVorbisLibrary();
         return false;

@@ -21,12 +21,15 @@ struct OggWaveRecord {
     uint8_t header[kWaveHeaderSize];
 };
 
+class SoundEngine;
+
 // One loaded file.
 struct SoundEntry {
     std::shared_ptr<platform::AudioSegment> segment;  // null until the load succeeds
     int32_t mode = 0;    // 0: decoded whole in memory (the only mode in use)
     int32_t format = 0;  // 2: Ogg Vorbis
     FILE* file = nullptr;  // open from the start of the load until decoding ends
+    SoundEngine* engine = nullptr;  // whose read hook treats the bytes read
     std::unique_ptr<OggWaveRecord> record;
     std::vector<uint8_t> image;  // the WAVE image the segment was made from
 };
@@ -38,7 +41,8 @@ public:
     SoundEngine(const SoundEngine&) = delete;
     SoundEngine& operator=(const SoundEngine&) = delete;
 
-    // The read hook of the streamed mode: the base leaves the bytes alone.
+    // Every byte read from a sound file passes through here, in place, before
+    // the decoder sees it. The base leaves the bytes alone.
     virtual void processReadBytes(uint8_t* bytes, size_t count);
 
     void setEffectVolume(int32_t volume) { effectVolume_ = volume; }
@@ -82,9 +86,9 @@ public:
 // v x 96 - 9600 hundredths of a decibel: 100 is full level, 0 is -96 dB.
 constexpr int32_t volumeToHundredthsDb(int32_t volume) { return volume * 96 - 9600; }
 
-// The decoder callbacks. Their datasource is the address of the entry's FILE
-// field, so the close callback can mark the file closed and nobody closes it
-// a second time.
+// The decoder callbacks. Their datasource is the file's SoundEntry: reading
+// hands the bytes to the entry's engine's read hook, and closing marks the
+// file closed so nobody closes it a second time.
 size_t readSukCallback(void* buffer, size_t itemSize, size_t itemCount, void* datasource);
 int seekSukCallback(void* datasource, int64_t offset, int origin);
 int closeSukCallback(void* datasource);

@@ -7,16 +7,7 @@
 
 namespace {
 
-constexpr SoundId kGoalSound = 300;
-constexpr SoundId kBarrierSound = 301;
 constexpr SystemEffectKind kScorePopUp = SystemScorePopUp;  // z picks the picture: 0 three, 1 four, 2 five points
-constexpr RefereeState kRefereeRightScored = 5;
-constexpr RefereeState kRefereeLeftScored = 6;
-constexpr DiscPhase kDiscRightScoredAtGoal = 5;
-constexpr DiscPhase kDiscLeftScoredAtGoal = 4;
-constexpr DiscPhase kDiscLandedInLeftHalf = 25;
-constexpr DiscPhase kDiscLandedInRightHalf = 24;
-constexpr DiscPhase kDiscKnockedOff = 20;
 constexpr float kLeftGoalMarker = 0;
 constexpr float kRightGoalMarker = 640;
 constexpr float kLandingMarker = 10;
@@ -72,11 +63,6 @@ void spawnGoalFlashes(MatchWorld& w, FlashBand band, float x, float y, float z, 
 
 void startScreenShake(MatchWorld& w, int amplitude, int frames) { w.screenShake = ScreenShake{1, frames, amplitude}; }
 
-void setReferee(MatchWorld& w, RefereeState state) {
-    w.referee.state = state;
-    w.referee.counter = 0;
-}
-
 // The score pop-up: black for a right-side point, white for a left-side one.
 void spawnScorePopUp(MatchWorld& w, Side scorer, float x, float y, float picture) {
     const float colour = scorer == kLeftSide ? 1.0f : 0.0f;
@@ -86,7 +72,7 @@ void spawnScorePopUp(MatchWorld& w, Side scorer, float x, float y, float picture
 // What every point does to the referee, the score and the disc, which rolls
 // off toward the side that conceded.
 void awardPoints(MatchWorld& w, Side scorer, int32_t points, DiscPhase discPhase) {
-    setReferee(w, scorer == kLeftSide ? kRefereeLeftScored : kRefereeRightScored);
+    setReferee(w.referee, scorer == kLeftSide ? Referee::LeftScored : Referee::RightScored);
     w.score.points[scorer] += points;
     w.disc.phase = discPhase;
     w.disc.knockX = 0;
@@ -171,7 +157,7 @@ void MatchWorld::stopDiscAtBarrier() {
     for (int i = 0; i < 2; ++i)
         spawnNeutralEffect(14, 0, static_cast<float>(gameRand() % 360), disc.x, disc.y, disc.z, 0, 1.0f, 0.3f, 0.2f);
 
-    requestSound(kBarrierSound);
+    requestSound(Sound::Barrier);
     startScreenShake(*this, 3, 5);
     stageShakes[StageShakeIndex::Barrier].framesLeft = 10;
     disc.z = -10;
@@ -186,30 +172,30 @@ void MatchWorld::stopDiscAtBarrier() {
     disc.vy = static_cast<float>(disc.knockY * 0.2);
     disc.vz = static_cast<float>(disc.knockZ * 0.4);
     // 115 rebounds in place and keeps its phase; everything else is knocked off.
-    if (disc.phase != 115) disc.phase = kDiscKnockedOff;
+    if (disc.phase != 115) disc.phase = Disc::KnockedOff;
 }
 
 // The disc reached the left goal end: the right side scores.
 void MatchWorld::scoreLeftGoalEnd(StageType type) {
     camera.kick = 80;
-    requestSound(kGoalSound);
+    requestSound(Sound::Goal);
     const int32_t points = goalEndPoints(type, court, disc.y);
     spawnScorePopUp(*this, kRightSide, 60, disc.y + disc.z, popUpPicture(points));
     disc.timer = 0;
     disc.x = 1;  // off the marker, so one goal scores once
-    awardPoints(*this, kRightSide, points, kDiscRightScoredAtGoal);
+    awardPoints(*this, kRightSide, points, Disc::RightScoredAtGoal);
     celebrateRightPoint(*this, FlashBand::Neutral, 160);
 }
 
 // The disc reached the right goal end: the left side scores.
 void MatchWorld::scoreRightGoalEnd(StageType type) {
     camera.kick = -80;
-    requestSound(kGoalSound);
+    requestSound(Sound::Goal);
     const int32_t points = goalEndPoints(type, court, disc.y);
     spawnScorePopUp(*this, kLeftSide, 580, disc.y + disc.z, popUpPicture(points));
     disc.timer = 0;
     disc.x = 639;
-    awardPoints(*this, kLeftSide, points, kDiscLeftScoredAtGoal);
+    awardPoints(*this, kLeftSide, points, Disc::LeftScoredAtGoal);
     celebrateLeftPoint(*this);
 }
 
@@ -219,13 +205,13 @@ void MatchWorld::scoreLanding() {
     disc.z = 0;
     if (disc.x < court.centreX) {
         spawnScorePopUp(*this, kRightSide, disc.x, disc.y - 40, 1);
-        requestSound(kGoalSound);
-        awardPoints(*this, kRightSide, kLandingPoints, kDiscLandedInLeftHalf);
+        requestSound(Sound::Goal);
+        awardPoints(*this, kRightSide, kLandingPoints, Disc::LandedInLeftHalf);
         celebrateRightPoint(*this, FlashBand::Left, 60);
     } else if (disc.x > court.centreX) {
         spawnScorePopUp(*this, kLeftSide, disc.x, disc.y - 40, 1);
-        requestSound(kGoalSound);
-        awardPoints(*this, kLeftSide, kLandingPoints, kDiscLandedInRightHalf);
+        requestSound(Sound::Goal);
+        awardPoints(*this, kLeftSide, kLandingPoints, Disc::LandedInRightHalf);
         celebrateLeftPoint(*this);
     }
 }

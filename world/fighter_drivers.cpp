@@ -1,24 +1,27 @@
 #include "world/fighter_drivers.h"
 
+#include "fighters/c/fighter_c_steps.h"
+
 namespace {
 
-// Rows by FighterKind 1 J, 2 C, 3 D. Machines and command tables join their
-// row as they are built.
-const FighterDrivers kFighterDriverRows[3] = {
-    // J
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterJLeft, &MatchWorld::moveFighterJRight,
-     &MatchWorld::initCommandsJLeft, &MatchWorld::initCommandsJRight},
-    // C (the CPU copy comes with the CPU opponent)
-    {&MatchWorld::updateFighterCLeft, &MatchWorld::updateFighterCRight, nullptr, &MatchWorld::moveFighterCLeft, &MatchWorld::moveFighterCRight,
-     &MatchWorld::initCommandsCLeft, &MatchWorld::initCommandsCRight},
-    // D
-    {nullptr, nullptr, nullptr, &MatchWorld::moveFighterDLeft, &MatchWorld::moveFighterDRight,
-     &MatchWorld::initCommandsDLeft, &MatchWorld::initCommandsDRight},
-};
+// Fighters J and D have their movement and command tables; their machines,
+// and with them their descriptions, come later.
+const FighterDrivers kFighterJDrivers{
+    .machineLeft = nullptr, .machineRight = nullptr, .machineCpu = nullptr,
+    .moveLeft = &MatchWorld::moveFighterJLeft, .moveRight = &MatchWorld::moveFighterJRight,
+    .initCommandsLeft = &MatchWorld::initCommandsJLeft, .initCommandsRight = &MatchWorld::initCommandsJRight};
+const FighterDrivers kFighterDDrivers{
+    .machineLeft = nullptr, .machineRight = nullptr, .machineCpu = nullptr,
+    .moveLeft = &MatchWorld::moveFighterDLeft, .moveRight = &MatchWorld::moveFighterDRight,
+    .initCommandsLeft = &MatchWorld::initCommandsDLeft, .initCommandsRight = &MatchWorld::initCommandsDRight};
 
 }  // namespace
 
-const FighterDrivers* fighterDrivers(int32_t fighterKind) {
-    if (fighterKind < 1 || fighterKind > 3) return nullptr;
-    return &kFighterDriverRows[fighterKind - 1];
+const FighterDrivers* fighterDrivers(FighterKind fighterKind) {
+    switch (fighterKind) {
+    case Fighter::J: return &kFighterJDrivers;
+    case Fighter::C: return &kFighterC.drivers;
+    case Fighter::D: return &kFighterDDrivers;
+    default: return nullptr;
+    }
 }

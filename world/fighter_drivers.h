@@ -22,5 +22,6 @@ struct FighterDrivers {
     FighterSideStep initCommandsRight;
 };
 
-// The row of fighter kinds 1 (J), 2 (C) and 3 (D); null for any other kind.
-const FighterDrivers* fighterDrivers(int32_t fighterKind);
+// The row of fighters J, C and D (a machine fighter's row is in its
+// description); null for any other kind.
+const FighterDrivers* fighterDrivers(FighterKind fighterKind);

@@ -24,41 +24,17 @@ constexpr int32_t kSetPoints = 15;
 constexpr int32_t kSetsForMatch = 2;
 constexpr int32_t kFullClock = 999;
 
-// Poses.
-constexpr ActionState kSetWinnerPose = 200;
-constexpr ActionState kLoserPose = 201;
-constexpr ActionState kMatchWinnerPose = 202;
-
-// Referee states set by the flow.
-constexpr RefereeState kRefereeIdle = 0;
-constexpr RefereeState kRefereeServeRight = 3;
-constexpr RefereeState kRefereeServeLeft = 4;
-constexpr RefereeState kRefereeRightWonSet = 7;
-constexpr RefereeState kRefereeLeftWonSet = 8;
-constexpr RefereeState kRefereeMatchOver = 9;
-
-// Disc phases the flow reads or writes.
-constexpr DiscPhase kDiscWaiting = 0;
-constexpr DiscPhase kDiscHeld = 6;
-constexpr DiscPhase kDiscGrounded = 22;
-constexpr DiscPhase kDiscOutOfPlay = 23;
-
 // A disc that is waiting, held, or has lain on the court for 3 frames. After
 // time-up the flow also counts a disc that is out of play.
 bool discIsDead(const DiscState& d, bool outOfPlayCounts) {
-    if (d.phase == kDiscWaiting || d.phase == kDiscHeld) return true;
-    if (d.phase == kDiscGrounded && d.timer >= 3) return true;
-    return outOfPlayCounts && d.phase == kDiscOutOfPlay;
+    if (d.phase == Disc::Waiting || d.phase == Disc::Held) return true;
+    if (d.phase == Disc::Grounded && d.timer >= 3) return true;
+    return outOfPlayCounts && d.phase == Disc::OutOfPlay;
 }
 
 void setPhase(MatchWorld& w, MatchPhase phase) {
     w.score.phase = phase;
     w.score.phaseFrames = 0;
-}
-
-void setReferee(MatchWorld& w, RefereeState state) {
-    w.referee.state = state;
-    w.referee.counter = 0;
 }
 
 void spawnBanner(MatchWorld& w, SystemEffectKind kind, float x, float y, float z = 0, float angle = 0) {
@@ -82,9 +58,9 @@ void spawnIntroStreaks(MatchWorld& w, int32_t frame) {
 }
 
 void requestIntroSounds(MatchWorld& w, int32_t frame) {
-    if (frame == 40) w.requestSound(38);
-    if (frame == 175) w.requestSound(39);
-    if (frame == 182) w.requestSound(13);
+    if (frame == 40) w.requestSound(Sound::SetReady);
+    if (frame == 175) w.requestSound(Sound::Shoot);
+    if (frame == 182) w.requestSound(Sound::ServeWhistle);
 }
 
 // The ring over everything at the serve: written straight into the first
@@ -125,17 +101,17 @@ void spawnGoalLabels(MatchWorld& w) {
 void startNewSet(MatchWorld& w) {
     setPhase(w, kSetIntro);
     w.score.points[0] = w.score.points[1] = 0;
-    w.players[0].stateFrames = 10000;  // ends the poses
-    w.players[1].stateFrames = 10000;
-    w.disc.phase = kDiscOutOfPlay;
-    w.disc.timer = 10000;
+    w.players[0].stateFrames = kPoseEndFrames;
+    w.players[1].stateFrames = kPoseEndFrames;
+    w.disc.phase = Disc::OutOfPlay;
+    w.disc.timer = kDiscHandBackTimer;
 }
 
 void groundDisc(DiscState& d) {
     d.z = 0;
     d.gravity = 0;
     d.vz = 0;
-    d.phase = kDiscGrounded;
+    d.phase = Disc::Grounded;
     d.timer = 3;
 }
 
@@ -172,11 +148,11 @@ void runSetIntro(MatchWorld& w) {
         addServeRing(w);
         // The serve goes to the side that is behind in sets, or by a coin toss.
         if (s.setsWon[0] > s.setsWon[1])
-            w.referee.state = kRefereeServeRight;
+            w.referee.state = Referee::ServeRight;
         else if (s.setsWon[0] < s.setsWon[1])
-            w.referee.state = kRefereeServeLeft;
+            w.referee.state = Referee::ServeLeft;
         else
-            w.referee.state = gameRand() % 2 != 0 ? kRefereeServeLeft : kRefereeServeRight;
+            w.referee.state = gameRand() % 2 != 0 ? Referee::ServeLeft : Referee::ServeRight;
         setPhase(w, kPlay);
     }
 }
@@ -189,7 +165,7 @@ bool awardSetOnPoints(MatchWorld& w, int32_t needed) {
         if (s.points[side] < needed) continue;
         s.setsWon[side] += 1;
         setPhase(w, side == kLeftSide ? kLeftWonSet : kRightWonSet);
-        setReferee(w, side == kLeftSide ? kRefereeLeftWonSet : kRefereeRightWonSet);
+        setReferee(w.referee, side == kLeftSide ? Referee::LeftWonSet : Referee::RightWonSet);
         return true;
     }
     return false;
@@ -211,30 +187,30 @@ void runPlay(MatchWorld& w) {
     // decided a second time by the clock in the same frame.
     if (setEnded || s.clock != 0 || !discIsDead(w.disc, false)) return;
     w.timers.hitStopFrames += 6;
-    w.requestSound(31);
+    w.requestSound(Sound::TimeUp);
     spawnBanner(w, SystemTimeUpBanner, 320, 140);
     s.phaseFrames = 0;
     w.referee.counter = 0;
     if (s.points[0] > s.points[1]) {
         s.setsWon[0] += 1;
         s.phase = kTimeUpLeftAhead;
-        w.referee.state = kRefereeLeftWonSet;
+        w.referee.state = Referee::LeftWonSet;
     } else if (s.points[0] < s.points[1]) {
         s.setsWon[1] += 1;
         s.phase = kTimeUpRightAhead;
-        w.referee.state = kRefereeRightWonSet;
+        w.referee.state = Referee::RightWonSet;
     } else {
         s.setsWon[0] += 1;
         s.setsWon[1] += 1;
         s.phase = kTimeUpLevel;
-        w.referee.state = kRefereeIdle;
+        w.referee.state = Referee::Idle;
     }
 }
 
 // The "game point" call and banner of a set that does not end the match.
 void announceSetWon(MatchWorld& w) {
-    w.requestSound(16);
-    w.requestSound(36);
+    w.requestSound(Sound::GamePointOn);
+    w.requestSound(Sound::GamePoint);
     spawnBanner(w, SystemSetWonBanner, 320, 610, 0, 360);
 }
 
@@ -246,7 +222,7 @@ void runSetWonOnPoints(MatchWorld& w) {
     // A busy or airborne fighter gets its pose once it is idle on the court.
     for (Side side = 0; side < kSideCount; ++side) {
         PlayerRecord& p = w.players[side];
-        if (p.actionState <= 9 && p.z == 0) pose(p, side == winner ? kSetWinnerPose : kLoserPose);
+        if (canTakePose(p.actionState) && p.z == 0) pose(p, side == winner ? Action::SetWinnerPose : Action::LoserPose);
     }
     if (s.setsWon[winner] >= kSetsForMatch) {
         if (s.phaseFrames == 70) {
@@ -298,17 +274,17 @@ void runMatchWon(MatchWorld& w) {
     for (Side side = 0; side < kSideCount; ++side) {
         PlayerRecord& p = w.players[side];
         if (p.z != 0) continue;
-        pose(p, side == winner ? kMatchWinnerPose : kLoserPose);
+        pose(p, side == winner ? Action::MatchWinnerPose : Action::LoserPose);
         p.z = 1.0f;
     }
     const int32_t f = s.phaseFrames;
     if (f == 1) {
-        w.requestSound(37);
+        w.requestSound(Sound::GameSet);
         spawnBanner(w, SystemMatchWonOverlay, 320, 240, static_cast<float>(winner));
     }
     for (const MatchWonPiece& piece : kMatchWonPieces[winner])
         if (piece.frame == f) spawnBanner(w, piece.kind, piece.x, piece.y, piece.z);
-    if (f == 1) setReferee(w, kRefereeMatchOver);
+    if (f == 1) setReferee(w.referee, Referee::MatchOver);
     if (f == 22) w.screenShake = ScreenShake{1, 10, 40};
     s.phaseFrames += 1;
     if (s.phaseFrames == 250) setPhase(w, kMatchOver);
@@ -329,11 +305,11 @@ void runTimeUpWithLeader(MatchWorld& w) {
     if (discIsDead(w.disc, true)) {
         for (Side side = 0; side < kSideCount; ++side) {
             PlayerRecord& p = w.players[side];
-            const ActionState wanted = side == leader ? kSetWinnerPose : kLoserPose;
+            const ActionState wanted = side == leader ? Action::SetWinnerPose : Action::LoserPose;
             if (p.actionState != wanted && p.z == 0) pose(p, wanted);
         }
     }
-    if (w.disc.phase == kDiscWaiting || w.disc.phase == kDiscHeld) groundDisc(w.disc);
+    if (w.disc.phase == Disc::Waiting || w.disc.phase == Disc::Held) groundDisc(w.disc);
     if (s.phaseFrames == 70) {
         if (s.setsWon[leader] >= kSetsForMatch)
             enterMatchWon(w, leader);
@@ -351,9 +327,9 @@ void runTimeUpLevel(MatchWorld& w) {
     s.phaseFrames += 1;
     if (discIsDead(w.disc, true)) {
         for (PlayerRecord& p : w.players)
-            if (p.actionState != kLoserPose && p.z == 0) pose(p, kLoserPose);
+            if (p.actionState != Action::LoserPose && p.z == 0) pose(p, Action::LoserPose);
     }
-    if (w.disc.phase == kDiscWaiting || w.disc.phase == kDiscHeld) groundDisc(w.disc);
+    if (w.disc.phase == Disc::Waiting || w.disc.phase == Disc::Held) groundDisc(w.disc);
     const bool leftHasMatch = s.setsWon[0] >= kSetsForMatch;
     const bool rightHasMatch = s.setsWon[1] >= kSetsForMatch;
     if (s.phaseFrames == 70) {
@@ -363,15 +339,15 @@ void runTimeUpLevel(MatchWorld& w) {
             enterMatchWon(w, kRightSide);
         } else {
             // Drawn set, with or without a sudden death to follow.
-            w.requestSound(32);
+            w.requestSound(Sound::Draw);
             spawnBanner(w, SystemTimeUpDrawBanner, 320, 260);
         }
     }
     if (s.phaseFrames < 180) return;
     startNewSet(w);
     if (leftHasMatch && rightHasMatch) {
-        w.requestSound(33);
-        w.requestSound(12);
+        w.requestSound(Sound::SuddenDeath);
+        w.requestSound(Sound::Versus);
         spawnBanner(w, SystemCrossingStreak, 840, 216, 0, 180);
         spawnBanner(w, SystemCrossingStreak, -200, 264, 0, 0);
         spawnBanner(w, SystemSuddenDeathBanner, 320, 240, 0, 720);
@@ -391,10 +367,10 @@ void runSuddenDeathIntro(MatchWorld& w) {
     spawnBanner(w, SystemServeBanner, 320, 240);
     addServeRing(w);
     if (gameRand() % 2 != 0) {
-        w.referee.state = kRefereeServeRight;
+        w.referee.state = Referee::ServeRight;
         w.disc.vx = 2;
     } else {
-        w.referee.state = kRefereeServeLeft;
+        w.referee.state = Referee::ServeLeft;
         w.disc.vx = -2;
     }
     w.disc.vy = -2;

@@ -21,6 +21,7 @@
 #include "world/match_score.h"
 #include "world/match_timers.h"
 #include "world/player_record.h"
+#include "world/program_state.h"
 #include "world/sound_request.h"
 
 class InputManager;
@@ -107,6 +108,10 @@ public:
 
     // Freeze counters.
     MatchTimers timers;
+
+    // The throw-sound latches and reader history positions: never reset by
+    // a new match, only by a new world.
+    ProgramState programState;
 
     // Degrees to radians for every heading-based motion: 3.14 / 180 in single
     // precision, deliberately not pi / 180. Sprite rotation uses the exact factor.

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "fighters/control/commands.h"
+#include "world/action_state.h"
 #include "world/collision_box.h"
 
 // Side index: 0 is the left player, 1 the right player.
@@ -10,10 +11,10 @@ constexpr Side kLeftSide = 0;
 constexpr Side kRightSide = 1;
 constexpr int kSideCount = 2;
 
-// 1 J, 2 C, 3 D, 4 T, 5 H, 6 B, 7 W, 8 A, 9 B2.
 using FighterKind = int32_t;
-// A fighter's state number 0..202, one numbering for every fighter.
-using ActionState = int32_t;
+struct Fighter {
+    enum : FighterKind { None = 0, J = 1, C = 2, D = 3, T = 4, H = 5, B = 6, W = 7, A = 8, B2 = 9 };
+};
 
 constexpr int kPlayerFlagCount = 10;
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// Names one sound file through the sound system's table; music is 400-410.
-using SoundId = int32_t;
+#include "world/sound_id.h"
 
 struct SoundRequest {
     uint8_t pending = 0;

@@ -3,51 +3,50 @@
 // own goal line, and the deflect with its recoil.
 #include <cmath>
 
-#include "fighters/c/fighter_c_catch.h"
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
 // ---- catch slides (48, 49, 52, 55-58) ----
 
 // Whether the fighter's outer box (of the frame entry) lies more than 4
 // pixels beyond its own goal line.
-static bool pastOwnGoalLine(const FighterCCopy& c)
+static bool pastOwnGoalLine(const FighterCopy& c)
 {
     const CourtBounds& court = c.world.court;
     if (c.isLeft()) return c.p.outerBox.left < court.left - 4.0f;
     return c.p.outerBox.right > court.right + 4.0f;
 }
 
-void fighterCCatchSlide(FighterCCopy& c)
+void fighterCCatchSlide(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const int32_t state = p.actionState;
-    // 48 and 55-58 (after a dash) count up and slide on moveSpeed; 49 and 52
+    const ActionState state = p.actionState;
+    // The slides after a dash count up and slide on moveSpeed; the others
     // count their slide down through stateFrames.
-    const bool dashSlide = state == 48 || (state >= 55 && state <= 58);
-    // 52 and 55-58 may escape over the goal line with the dash-charge; 48 and
-    // 49 (a heavy catch) may not.
-    const bool canEscape = state == 52 || (state >= 55 && state <= 58);
+    const bool dashSlide = state == Action::HeavyDashSlide || isDashSlide(state);
+    // The slides may escape over the goal line with the dash-charge, except
+    // after a heavy catch.
+    const bool canEscape = state == Action::CatchSlide || isDashSlide(state);
 
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     if (dashSlide) p.stateFrames += 1;
     if (dashSlide ? p.moveSpeed <= 0.0f : p.stateFrames <= 0) {
-        c.stopSliding(51);
-        d.phase = 6;
+        c.stopSliding(Action::ReadyToThrow);
+        d.phase = Disc::Held;
         d.timer = 0;
     }
     // Tested even on the frame the slide ended.
     if (!pastOwnGoalLine(c)) return;
     if (canEscape) {
-        c.controlCall(41);
-        if (p.actionState == 59) return;
+        c.controlCall(Context::PastGoalLine);
+        if (p.actionState == Action::DashCharge) return;
     }
     // Knocked down over the own goal line: the fall carries the fighter back
     // into the court (heading is -knockX on both sides) and the disc goes to
     // the goal end, where the stage gives the point to the opponent.
     p.vx = p.vy = p.vz = 0.0f;
-    p.actionState = 60;
+    p.actionState = Action::KnockedDown;
     p.stateFrames = 0;
     p.heading = -d.knockX;
     p.aimAngle = d.knockY;
@@ -72,24 +71,24 @@ static void rampTimingFactor(PlayerRecord& p, double step)
     }
 }
 
-void fighterCGroundHold(FighterCCopy& c)
+void fighterCGroundHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    if (p.stateFrames == 0) c.ownEffect(15, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
+    if (p.stateFrames == 0) c.ownEffect(EffectImpactRing, 0, c.angle(10.0f), p.x, p.y, p.z, 10, {1.0f, 0.8f, 0.6f});
     rampTimingFactor(p, 0.02f);
-    c.controlCall(30);
+    c.controlCall(Context::ReadyToThrow);
     // Counted whatever the reader did, so a throw it started begins at 1.
     p.stateFrames += 1;
     if (p.stateFrames == 80) {
         // Held too long: the plain throw at the factor the ramp has reached.
-        p.actionState = 40;
+        p.actionState = Action::Throw;
         p.stateFrames = 0;
         c.world.discTrail.length = 0;
         c.world.discTrail.step = 1;
     }
 }
 
-void fighterCAirHold(FighterCCopy& c)
+void fighterCAirHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     rampTimingFactor(p, 0.04f);
@@ -97,20 +96,20 @@ void fighterCAirHold(FighterCCopy& c)
     c.world.discTrail.step = 1;
     p.stateFrames += 1;
     // The first frame records nothing.
-    if (p.stateFrames >= 2) c.controlCall(10);
+    if (p.stateFrames >= 2) c.controlCall(Context::AirHold);
 }
 
-void fighterCDashCharge(FighterCCopy& c)
+void fighterCDashCharge(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     p.stateFrames += 1;
-    c.controlCall(99999);
-    if (p.stateFrames == 18) c.stopSliding(51);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 18) c.stopSliding(Action::ReadyToThrow);
 }
 
 // ---- deflect (50) and its recoil (53) ----
 
-static void deflectEffects(FighterCCopy& c)
+static void deflectEffects(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const float s = c.s;
@@ -121,19 +120,19 @@ static void deflectEffects(FighterCCopy& c)
         c.world.spawnDotParticle(p.x + s * 60.0f, p.y, 0.0f, 0.4f, 0.8f, 1.0f, static_cast<float>(speed),
                                  static_cast<float>(vz), static_cast<float>(a));
     }
-    c.ownEffect(21, 0, c.angle(80.0f), p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
-    c.ownEffect(7, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+    c.ownEffect(EffectFlashRing, 0, c.angle(80.0f), p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
+    c.ownEffect(EffectBackSmear, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(gameRand() % 360);
-        c.ownEffect(8, 0, a, p.x + s * 10.0f, p.y - 25.0f, 0.0f, 0, {0.5f, 1.0f, 0.3f});
+        c.ownEffect(EffectSpinningSpark, 0, a, p.x + s * 10.0f, p.y - 25.0f, 0.0f, 0, {0.5f, 1.0f, 0.3f});
     }
     // The right copy swaps the heights of the two sparks: its 160-degree one
     // sits at y - 10 and its 200-degree one at y - 20.
     const float upperY = c.isLeft() ? p.y - 20.0f : p.y - 10.0f;
     const float lowerY = c.isLeft() ? p.y - 10.0f : p.y - 20.0f;
-    c.ownEffect(10, 0, c.angle(20.0f), p.x, upperY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
-    c.ownEffect(10, 0, c.angle(-20.0f), p.x, lowerY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
-    c.ownEffect(11, 0, c.angle(0.0f), p.x + s * 50.0f, p.y - 10.0f, 0.0f, 0, {0.2f, 0.2f, 1.0f});
+    c.ownEffect(EffectSlashFlash, 0, c.angle(20.0f), p.x, upperY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
+    c.ownEffect(EffectSlashFlash, 0, c.angle(-20.0f), p.x, lowerY, 0.0f, 0, {1.0f, 0.4f, 0.2f});
+    c.ownEffect(EffectCatchFlash, 0, c.angle(0.0f), p.x + s * 50.0f, p.y - 10.0f, 0.0f, 0, {0.2f, 0.2f, 1.0f});
     for (int i = 0; i < 20; ++i) {
         const int a = gameRand() % 360;
         const int speed = gameRand() % 10 + 2;
@@ -141,16 +140,16 @@ static void deflectEffects(FighterCCopy& c)
     }
 }
 
-static void deflect(FighterCCopy& c)
+static void deflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
     MatchWorld& w = c.world;
     const float angle = static_cast<float>(gameRand() % 360);
-    w.spawnSystemEffect(119, d.x, d.y + d.z + 20.0f, 0.0f, angle, 0.0f, 0.0f, 0.0f);
-    c.sound(8);
+    w.spawnSystemEffect(SystemDeflectSpark, d.x, d.y + d.z + 20.0f, 0.0f, angle, 0.0f, 0.0f, 0.0f);
+    c.sound(Sound::Deflect);
     p.stateFrames = 0;
-    p.actionState = 53;
+    p.actionState = Action::DeflectRecoil;
     w.timers.hitStopFrames += 5;
     w.screenShake.active = 1;
     w.screenShake.framesLeft = 4;
@@ -194,20 +193,20 @@ static void deflect(FighterCCopy& c)
     p.timingFactor += std::fabs(d.knockX);
     p.timingFactor += std::fabs(d.knockY);
     p.timingFactor += std::fabs(d.knockZ);
-    d.phase = p.timingFactor >= 25.0f ? 21 : 20;
+    d.phase = p.timingFactor >= 25.0f ? Disc::KnockedOffHard : Disc::KnockedOff;
     p.timingFactor = 1.0f;
     d.knockX = static_cast<float>(static_cast<double>(d.knockX) * 0.3f);
     d.knockY = static_cast<float>(static_cast<double>(d.knockY) * 0.3f);
 }
 
-void fighterCDeflect(FighterCCopy& c)
+void fighterCDeflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     // Left by time the counter is handed on to the stand.
-    if (p.stateFrames >= 19) p.actionState = 0;
-    if (p.stateFrames == 2) c.sound(92);
+    if (p.stateFrames >= 19) p.actionState = Action::Stand;
+    if (p.stateFrames == 2) c.sound(Sound::VoiceCDeflect);
     if (p.stateFrames <= 9)
         p.catchBox = c.boxAround(-40, -55, 40, 20);
     else
@@ -216,9 +215,9 @@ void fighterCDeflect(FighterCCopy& c)
     if (boxesOverlap(p.catchBox, p.z, c.disc.hitBox, c.disc.z, 30.0f)) deflect(c);
 }
 
-void fighterCDeflectRecoil(FighterCCopy& c)
+void fighterCDeflectRecoil(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
-    if (p.stateFrames <= 0) c.stopSliding(0);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames <= 0) c.stopSliding(Action::Stand);
 }

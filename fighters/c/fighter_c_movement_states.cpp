@@ -2,15 +2,14 @@
 // with the catches that can happen in them. The control source starts most
 // of these states and the movement step moves the fighter; the steps here set
 // boxes, catch, count frames and end the states that end by time.
-#include "fighters/c/fighter_c_catch.h"
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
 // The box in which a standing, walking or jumping fighter catches.
-static void setBodyCatchBox(FighterCCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
+static void setBodyCatchBox(FighterCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
 
 // Stand and walk share one step; the stand also rests its body.
-static void standOrWalk(FighterCCopy& c, bool stand)
+static void standOrWalk(FighterCopy& c, bool stand)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
@@ -19,75 +18,75 @@ static void standOrWalk(FighterCCopy& c, bool stand)
         p.z = 0.0f;
         p.vx = p.vy = p.vz = 0.0f;
     }
-    c.controlCall(0);
+    c.controlCall(Context::Standing);
     setBodyCatchBox(c);
     if (c.discDangerous())
         c.hitTest();
     else
-        tryCatch(c, stand ? kStandCatch : kWalkCatch);
+        tryCatch(c, stand ? c.fighter.catches.stand : c.fighter.catches.walk);
     // Counted after the control call and the catch, so a state started or a
     // hold entered on this frame already reads one more.
     p.stateFrames += 1;
     if (p.stateFrames == (stand ? 55 : 25)) p.stateFrames = 0;
 }
 
-void fighterCStand(FighterCCopy& c) { standOrWalk(c, true); }
+void fighterCStand(FighterCopy& c) { standOrWalk(c, true); }
 
-void fighterCWalk(FighterCCopy& c) { standOrWalk(c, false); }
+void fighterCWalk(FighterCopy& c) { standOrWalk(c, false); }
 
-void fighterCFall(FighterCCopy& c)
+void fighterCFall(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
     p.stateFrames += 1;
     if (p.stateFrames == 7) p.stateFrames = 0;
-    c.controlCall(31);
+    c.controlCall(Context::Air);
     c.hitTest();
 }
 
-void fighterCLanding(FighterCCopy& c)
+void fighterCLanding(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     if (p.stateFrames == 2) {
-        p.actionState = 0;
+        p.actionState = Action::Stand;
         p.stateFrames = 0;
     }
     c.hitTest();
 }
 
 // The jumps that pass backward turn into a fall after 23 frames.
-static int32_t backwardJumpFall(const FighterCCopy& c, int32_t state)
+static ActionState backwardJumpFall(const FighterCopy& c, ActionState state)
 {
     // Backward is leftward for the left copy and rightward for the right copies.
-    const int32_t back = c.isLeft() ? 12 : 13;
-    const int32_t backUp = c.isLeft() ? 16 : 17;
-    const int32_t backDown = c.isLeft() ? 18 : 19;
-    if (state == back || state == backUp) return 9;
-    if (state == backDown) return 20;
+    const ActionState back = c.isLeft() ? Action::JumpLeft : Action::JumpRight;
+    const ActionState backUp = c.isLeft() ? Action::JumpUpLeft : Action::JumpUpRight;
+    const ActionState backDown = c.isLeft() ? Action::JumpDownLeft : Action::JumpDownRight;
+    if (state == back || state == backUp) return Action::Fall;
+    if (state == backDown) return Action::FallAfterDownJump;
     return -1;
 }
 
-void fighterCJump(FighterCCopy& c)
+void fighterCJump(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
     c.soundLatch = 0;
     p.timingFactor = 1.0f;
     if (f <= 20) setBodyCatchBox(c);
-    c.controlCall(f <= 4 ? 31 : 32);
+    c.controlCall(f <= 4 ? Context::Air : Context::LateJump);
     p.stateFrames += 1;
     if (f + 1 <= 20) {
         // Early in the jump a dangerous disc, or one that skims the ground,
         // passes through the fighter untouched.
-        if (c.disc.z < -10.0f) tryCatch(c, kAirCatch);
+        if (c.disc.z < -10.0f) tryCatch(c, c.fighter.catches.air);
     } else {
         c.hitTest();
     }
     if (f + 1 >= 23) {
-        const int32_t fall = backwardJumpFall(c, p.actionState);
+        const ActionState fall = backwardJumpFall(c, p.actionState);
         if (fall >= 0) {
             p.actionState = fall;
             p.stateFrames = 0;
@@ -115,17 +114,17 @@ static const DashDirection kDashDirections[8] = {
     {45.0f, {-40, -40, 65, 65}, true, true},   // 28 down-right
 };
 
-void fighterCDash(FighterCCopy& c)
+void fighterCDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     // The CPU control turns an early dash into a jump with its own context.
-    const int32_t early = c.source == FighterControl::Cpu ? 60 : 70;
-    c.controlCall(p.stateFrames <= 10 ? early : 999999);
-    if (p.stateFrames == 1) c.sound(4);
+    const CommandContext early = c.source == FighterControl::Cpu ? Context::EarlyDash : Context::EarlyDashC;
+    c.controlCall(p.stateFrames <= 10 ? early : Context::RecordOnlyLate);
+    if (p.stateFrames == 1) c.sound(Sound::Dash);
     p.stateFrames += 1;
     const int32_t f = p.stateFrames;
     if (f >= 12) {
-        p.actionState = 10;
+        p.actionState = Action::Landing;
         p.stateFrames = 0;
         return;
     }
@@ -133,12 +132,12 @@ void fighterCDash(FighterCCopy& c)
     if (f >= (c.isLeft() ? 11 : 9)) c.hitTest();
     c.trail(10, 1);
 
-    if (p.actionState < 21 || p.actionState > 28) return; // the control call or a hit ended the dash
-    const DashDirection& dir = kDashDirections[p.actionState - 21];
+    if (!isDash(p.actionState)) return; // the control call or a hit ended the dash
+    const DashDirection& dir = kDashDirections[p.actionState - Action::DashLeft];
     if (f <= 10) p.catchBox = c.boxAround(dir.box.left, dir.box.top, dir.box.right, dir.box.bottom);
     if (f == 2) {
-        c.ownEffect(18, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
-        c.ownEffect(15, 0, 0.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
+        c.ownEffect(EffectDashBlast, 0, dir.heading, p.x, p.y, p.z, 0, {1.0f, 0.7f, 0.4f});
+        c.ownEffect(EffectImpactRing, 0, 0.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
     }
     if (f % 2 == 0 && f >= 4 && f <= 10) {
         float x = p.x;
@@ -153,21 +152,21 @@ void fighterCDash(FighterCCopy& c)
             // The purely sideways dashes scatter further up than down.
             y = (dir.scatterX ? p.y - 40.0f : p.y - 60.0f) + r;
         }
-        c.ownEffect(17, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
+        c.ownEffect(EffectSpeedStreak, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
     }
-    tryCatch(c, kDashCatch);
+    tryCatch(c, c.fighter.catches.dash);
 }
 
-void fighterCCrashedDash(FighterCCopy& c)
+void fighterCCrashedDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999);
+    c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
     if (p.stateFrames == 8) {
-        p.actionState = 10;
+        p.actionState = Action::Landing;
         p.stateFrames = 0;
     }
     p.catchBox = c.boxAround(-25, -25, 25, 25);
     // A crashed dash is never hit: a dangerous disc passes it by.
-    tryCatch(c, kCrashCatch);
+    tryCatch(c, c.fighter.catches.crash);
 }

@@ -1,21 +1,21 @@
 // The poses between points, sets and at the end of a match. They are set
 // from outside the machine and end on the frame after the match flow or the
 // referee writes 10000 into the frame counter.
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
-void fighterCPose(FighterCCopy& c)
+void fighterCPose(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    c.controlCall(99999); // no command can start from a pose
-    if (p.actionState == 200 && p.stateFrames == 10) {
-        c.ownEffect(13, 0, c.angle(-80.0f), p.x + c.s * 20.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
-    } else if (p.actionState == 202 && p.stateFrames == 30) {
-        c.sound(gameRand() % 2 == 0 ? 101 : 102);
+    c.controlCall(Context::RecordOnly); // no command can start from a pose
+    if (p.actionState == Action::SetWinnerPose && p.stateFrames == 10) {
+        c.ownEffect(EffectLineFlash, 0, c.angle(-80.0f), p.x + c.s * 20.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
+    } else if (p.actionState == Action::MatchWinnerPose && p.stateFrames == 30) {
+        c.sound(gameRand() % 2 == 0 ? Sound::VoiceCMatchWinA : Sound::VoiceCMatchWinB);
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 10000) {
-        p.actionState = 10;
+    if (p.stateFrames >= kPoseEndFrames) {
+        p.actionState = Action::Landing;
         p.stateFrames = 0;
     }
 }

@@ -1,64 +1,24 @@
 // The throws and lobs: the states in which fighter C lets go of the disc it
-// holds. The five throws share one frame, paced by the timing factor and
-// shaped by one row of kThrowFrames; each has its own release.
+// holds. The five throws run the kit's throw frame, each row of fighter C's
+// throw frames (fighter_c_description.cpp) with its own release below.
 #include <cmath>
 
-#include "fighters/c/fighter_c_copy.h"
+#include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
-
-// What step 5 of the throw frame does, in the order its row gives.
-enum class ThrowStep { Count, Release, Hold };
-
-// One throw's frame: its sound window W, the late (H) and other (L) sound
-// frames, the quick count's end E and pace K, the order of count, release
-// and recovery hold, the release frame R, the hold frame P and its limit Q,
-// and the end test.
-struct ThrowFrame {
-    int32_t state;
-    int32_t soundWindow;  // W
-    int32_t lateSound;    // H
-    int32_t otherSound;   // L
-    int32_t quickEnd;     // E
-    float quickPace;      // K
-    ThrowStep order[3];
-    int32_t steps;        // how many of order[] are used
-    int32_t release;      // R
-    int32_t holdFrame;    // P; 0: no recovery hold
-    float holdLimit;      // Q
-    int32_t endAt;
-    bool endExactly;      // the end test is equality, not "at least"
-    int32_t next;
-};
-
-static const ThrowFrame kThrowFrames[] = {
-    //  st  W   H  L  E   K      order of step 5                                                   R   P   Q      end  exact next
-    {40, 10, 4, 2, 9, 10.0f, {ThrowStep::Count, ThrowStep::Release, ThrowStep::Hold}, 3, 11, 19, 20.0f, 24, false, 0},
-    {41, 16, 8, 5, 14, 18.0f, {ThrowStep::Release, ThrowStep::Hold, ThrowStep::Count}, 3, 16, 26, 17.0f, 36, false, 0},
-    {42, 15, 7, 2, 13, 17.5f, {ThrowStep::Count, ThrowStep::Release, ThrowStep::Hold}, 3, 15, 25, 18.0f, 38, true, 0},
-    {43, 15, 7, 2, 13, 17.5f, {ThrowStep::Count, ThrowStep::Release, ThrowStep::Hold}, 3, 15, 24, 18.0f, 38, false, 0},
-    {45, 10, 4, 2, 9, 10.0f, {ThrowStep::Release, ThrowStep::Count}, 2, 11, 0, 0.0f, 24, false, 9},
-};
-
-static const ThrowFrame& throwFrameOf(int32_t state)
-{
-    for (const ThrowFrame& t : kThrowFrames)
-        if (t.state == state) return t;
-    return kThrowFrames[0];
-}
 
 static const Rgb kFlourishBlue = {0.2f, 0.4f, 1.0f};
 
-static double cosDeg(const FighterCCopy& c, double a) { return std::cos(a * c.world.degreeFactor); }
-static double sinDeg(const FighterCCopy& c, double a) { return std::sin(a * c.world.degreeFactor); }
+static double cosDeg(const FighterCopy& c, double a) { return std::cos(a * c.world.degreeFactor); }
+static double sinDeg(const FighterCopy& c, double a) { return std::sin(a * c.world.degreeFactor); }
 
 // The flourish of a perfect release: 50 dots at the fighter's feet.
-static void flourishDots(FighterCCopy& c, int vzBase)
+static void flourishDots(FighterCopy& c, int vzBase)
 {
     c.dotBurst(50, c.p.x, c.p.y, 0.0f, kFlourishBlue, 20, vzBase);
 }
 
 // -1 for a throw aimed up the court, +1 down, 0 level: up tested first.
-static int upOrDown(const FighterCCopy& c)
+static int upOrDown(const FighterCopy& c)
 {
     if (c.upHeld()) return -1;
     if (c.downHeld()) return 1;
@@ -73,7 +33,7 @@ struct PlainThrowAim {
     float effectDx, effectDy;
 };
 
-static void releasePlainThrow(FighterCCopy& c, float tf, bool perfect)
+void releaseFighterCThrow(FighterCopy& c, float tf, bool perfect)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -94,7 +54,7 @@ static void releasePlainThrow(FighterCCopy& c, float tf, bool perfect)
     d.y = p.y;
     d.z = -10.0f;
     d.vz = 0.0f;
-    d.phase = 1;
+    d.phase = Disc::Straight;
     d.vx = static_cast<float>(c.s * cosDeg(c, aim.angle) * speed);
     d.vy = static_cast<float>(sinDeg(c, aim.angle) * speed);
     d.knockX = static_cast<float>(c.s * cosDeg(c, aim.angle) * knock);
@@ -102,14 +62,14 @@ static void releasePlainThrow(FighterCCopy& c, float tf, bool perfect)
     d.knockZ = static_cast<float>(8.0 * tf);
     if (perfect) {
         // Kind 5 follows the disc from its first update; it starts out of sight.
-        c.neutralEffect(5, 0, c.angle(aim.angle), d.x - 400.0f, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+        c.neutralEffect(EffectDiscStreak, 0, c.angle(aim.angle), d.x - 400.0f, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
         flourishDots(c, 3);
-        c.ownEffect(13, 0, c.angle(aim.effectAngle), p.x + c.s * aim.effectDx, p.y + aim.effectDy, 0.0f, 0,
+        c.ownEffect(EffectLineFlash, 0, c.angle(aim.effectAngle), p.x + c.s * aim.effectDx, p.y + aim.effectDy, 0.0f, 0,
                     kFlourishBlue);
     }
 }
 
-static void releaseHighLob(FighterCCopy& c, float tf, bool perfect)
+void releaseFighterCHighLob(FighterCopy& c, float tf, bool perfect)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -122,7 +82,7 @@ static void releaseHighLob(FighterCCopy& c, float tf, bool perfect)
     d.y = p.y;
     d.z = -20.0f;
     d.timer = 0;
-    d.phase = 10;
+    d.phase = Disc::HighLob;
     d.vx = static_cast<float>(c.s * cosDeg(c, a) * 300.0 / t);
     d.vy = static_cast<float>(sinDeg(c, a) * 300.0 / t);
     d.vz = static_cast<float>(18.0 - 9.0 * (tf - 1.0));
@@ -131,16 +91,16 @@ static void releaseHighLob(FighterCCopy& c, float tf, bool perfect)
     d.knockY = static_cast<float>(sinDeg(c, b) * tf);
     d.knockZ = static_cast<float>(10.0 * tf);
     if (perfect) {
-        c.ownEffect(13, 0, c.angle(-45.0f), p.x + c.s * 20.0f, p.y - 20.0f, 0.0f, 0, kFlourishBlue);
+        c.ownEffect(EffectLineFlash, 0, c.angle(-45.0f), p.x + c.s * 20.0f, p.y - 20.0f, 0.0f, 0, kFlourishBlue);
         flourishDots(c, 8);
     }
 }
 
-static void releaseCurve(FighterCCopy& c, float tf, bool perfect)
+void releaseFighterCCurve(FighterCopy& c, float tf, bool perfect)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const bool upper = p.actionState == 42; // 42 starts up the court, 43 down
+    const bool upper = p.actionState == Action::CurveUp; // the other curve starts down the court
     // The perfect curve starts 70 degrees off the forward line; the right
     // side mirrors the heading and turns the other way.
     const double off = 70.0 - 30.0 * (tf - 1.0);
@@ -154,7 +114,7 @@ static void releaseCurve(FighterCCopy& c, float tf, bool perfect)
     d.y = upper ? p.y - 20.0f : p.y + 20.0f;
     d.z = -10.0f;
     d.vz = 0.0f;
-    d.phase = 2;
+    d.phase = Disc::CurveGrowing;
     d.heading = static_cast<float>(h);
     d.turnRate = static_cast<float>(r);
     d.speed = static_cast<float>(speed);
@@ -165,14 +125,14 @@ static void releaseCurve(FighterCCopy& c, float tf, bool perfect)
     d.knockSpeed = 2.0f;
     d.knockZ = static_cast<float>(10.0 * tf);
     if (perfect) {
-        c.neutralEffect(5, 0, d.heading, d.x, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
+        c.neutralEffect(EffectDiscStreak, 0, d.heading, d.x, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
         flourishDots(c, 8);
-        c.ownEffect(13, 0, c.angle(0.0f), p.x - c.s * 20.0f, upper ? p.y - 90.0f : p.y + 40.0f, 0.0f, 0,
+        c.ownEffect(EffectLineFlash, 0, c.angle(0.0f), p.x - c.s * 20.0f, upper ? p.y - 90.0f : p.y + 40.0f, 0.0f, 0,
                     kFlourishBlue);
     }
 }
 
-static void releaseJumpThrow(FighterCCopy& c, float tf)
+void releaseFighterCJumpThrow(FighterCopy& c, float tf, bool /*perfect*/)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -180,7 +140,7 @@ static void releaseJumpThrow(FighterCCopy& c, float tf)
     d.x = p.x + c.s * 40.0f;
     d.y = p.y;
     d.z = p.z;
-    d.phase = 13; // thrown down at the court; neither gravity nor timer written
+    d.phase = Disc::JumpThrowDown; // thrown down at the court; neither gravity nor timer written
     d.vx = static_cast<float>(c.s * cosDeg(c, a) * 17.0 / tf);
     d.vy = static_cast<float>(sinDeg(c, a) * 17.0 / tf);
     d.vz = static_cast<float>(-13.0 / tf);
@@ -191,89 +151,12 @@ static void releaseJumpThrow(FighterCCopy& c, float tf)
     // that no starter of the state gives.
 }
 
-static void releaseThrow(FighterCCopy& c)
-{
-    PlayerRecord& p = c.p;
-    const float tf = p.timingFactor;
-    const bool perfect = tf == 1.0f;
-    c.emptyDiscRing();
-    if (tf <= 1.24f) {
-        c.world.discTrail.length = 20;
-        c.world.discTrail.step = 2;
-    }
-    switch (p.actionState) {
-    case 40: releasePlainThrow(c, tf, perfect); break;
-    case 41: releaseHighLob(c, tf, perfect); break;
-    case 42:
-    case 43: releaseCurve(c, tf, perfect); break;
-    default: releaseJumpThrow(c, tf); return; // 45: the factor is kept
-    }
-    if (perfect) p.timingFactor = -0.4f;
-}
-
-// ---- the throw frame (40, 41, 42, 43, 45) ----
-
-void fighterCThrow(FighterCCopy& c)
-{
-    PlayerRecord& p = c.p;
-    const ThrowFrame& t = throwFrameOf(p.actionState);
-    c.controlCall(99999);
-
-    // The throw sound, once per throw: the frame that plays it goes no further.
-    if (!c.soundLatch && p.stateFrames <= t.soundWindow) {
-        const float tf = p.timingFactor;
-        bool played = false;
-        if (tf > 1.24f) {
-            if (p.stateFrames >= t.lateSound) {
-                c.sound(0);
-                played = true;
-            }
-        } else if (tf == 1.0f) {
-            c.sound(2);
-            c.sound(gameRand() % 2 == 1 ? 91 : 90);
-            played = true;
-        } else if (p.stateFrames >= t.otherSound) {
-            c.sound(1);
-            played = true;
-        }
-        if (played) {
-            c.soundLatch = 1;
-            return;
-        }
-    }
-    if (p.stateFrames > t.soundWindow) c.soundLatch = 0;
-
-    // Quick count: a perfect release counts two a frame from the start, a
-    // late one from a threshold that grows with the factor.
-    const int32_t quickFrom = static_cast<int32_t>((static_cast<double>(p.timingFactor) - 1.0) * t.quickPace);
-    if (p.stateFrames <= t.quickEnd && p.stateFrames >= quickFrom) p.stateFrames += 1;
-
-    for (int i = 0; i < t.steps; ++i) {
-        switch (t.order[i]) {
-        case ThrowStep::Count: p.stateFrames += 1; break;
-        case ThrowStep::Release:
-            if (p.stateFrames == t.release) releaseThrow(c);
-            break;
-        case ThrowStep::Hold:
-            // The recovery waits at P while the factor climbs to Q / 10.
-            if (p.stateFrames == t.holdFrame && t.holdLimit - 10.0 * p.timingFactor > 0.0) {
-                p.stateFrames -= 1;
-                p.timingFactor = static_cast<float>(p.timingFactor + static_cast<double>(0.1f));
-            }
-            break;
-        }
-    }
-
-    if (t.endExactly ? p.stateFrames == t.endAt : p.stateFrames >= t.endAt) c.finishThrow(t.next, 0);
-    c.hitTest();
-}
-
 // ---- the lobs (39, 46) ----
 
 // Where a lob comes down: just past the centre line, at the far goal line or
 // between the two. Both copies test the left key first, so with both keys
 // held the left side lobs short and the right side deep.
-static float lobTargetX(const FighterCCopy& c)
+static float lobTargetX(const FighterCopy& c)
 {
     const CourtBounds& court = c.world.court;
     if (c.isLeft()) {
@@ -287,14 +170,14 @@ static float lobTargetX(const FighterCCopy& c)
 }
 
 // The part of a lob's release both lobs share; the caller then sets vx.
-static void releaseLob(FighterCCopy& c)
+static void releaseLob(FighterCopy& c)
 {
     DiscState& d = c.disc;
     c.emptyDiscRing();
     c.world.discTrail.length = 10;
     c.world.discTrail.step = 2;
     d.timer = 0;
-    d.phase = 9;
+    d.phase = Disc::Lob;
     d.vz = 11.0f;
     d.gravity = 0.6f;
     d.vy = static_cast<float>(4 * upOrDown(c));
@@ -303,12 +186,12 @@ static void releaseLob(FighterCCopy& c)
     d.knockZ = 15.0f;
 }
 
-void fighterCGroundLob(FighterCCopy& c)
+void fighterCGroundLob(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    c.controlCall(99999);
-    if (p.stateFrames == 9) c.sound(19);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 9) c.sound(Sound::Lob);
     if (p.stateFrames == 16) {
         d.x = p.x;
         d.y = p.y;
@@ -318,16 +201,16 @@ void fighterCGroundLob(FighterCCopy& c)
         d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - p.x) / 40.0);
     }
     p.stateFrames += 1;
-    if (p.stateFrames >= 36) c.finishThrow(0, 0);
+    if (p.stateFrames >= 36) c.finishThrow(Action::Stand, 0);
     c.hitTest();
 }
 
-void fighterCAirLob(FighterCCopy& c)
+void fighterCAirLob(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    c.controlCall(99999);
-    if (p.stateFrames == 4) c.sound(19);
+    c.controlCall(Context::RecordOnly);
+    if (p.stateFrames == 4) c.sound(Sound::Lob);
     if (p.stateFrames == 11) {
         d.x = p.x + c.s * 30.0f;
         d.y = p.y;
@@ -340,5 +223,5 @@ void fighterCAirLob(FighterCCopy& c)
     }
     if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
     p.stateFrames += 1;
-    if (p.stateFrames >= 24) c.finishThrow(11, 13);
+    if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }

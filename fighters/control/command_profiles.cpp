@@ -11,7 +11,7 @@ constexpr FighterFamily kFighterC{
     .name = 'C', .verticalJumpVz = 13.0f, .jumpVz = 12.5f, .jumpSpeed = 4.0f, .dashSpeed = 35.0f,
     .walkSpeed = 5.5f, .timingBase = 1.2f, .timingCap = 1.8f, .reverseThreshold = 1.24f,
     .recoilK = 0.5, .recoilZ = 4.0f, .chargeSpeed = 14.0f, .aimedJumpBand = 61,
-    .special148Band = true, .aimHalfWidth = 35.0f, .aimSpeed = 7.0f, .aimVz = 11.5f,
+    .earlyDashBandStartsSuperFollowUp = true, .aimHalfWidth = 35.0f, .aimSpeed = 7.0f, .aimVz = 11.5f,
     .standStopsEveryFrame = false};
 
 constexpr FighterFamily kFighterJ{
@@ -21,24 +21,24 @@ constexpr FighterFamily kFighterJ{
     // (1.55 + 0.02 in single precision) still reverses.
     .reverseThreshold = 1.5699999f,
     .recoilK = 0.4, .recoilZ = 2.0f, .chargeSpeed = 10.0f, .aimedJumpBand = 51,
-    .special148Band = false, .aimHalfWidth = 30.0f, .aimSpeed = 6.0f, .aimVz = 11.0f,
+    .earlyDashBandStartsSuperFollowUp = false, .aimHalfWidth = 30.0f, .aimSpeed = 6.0f, .aimVz = 11.0f,
     .standStopsEveryFrame = false};
 
 constexpr FighterFamily kFighterD{
     .name = 'D', .verticalJumpVz = 10.0f, .jumpVz = 10.0f, .jumpSpeed = 1.5f, .dashSpeed = 9.5f,
     .walkSpeed = 2.6f, .timingBase = 2.0f, .timingCap = 3.0f, .reverseThreshold = 2.0f,
     .recoilK = 0.3, .recoilZ = 4.0f, .chargeSpeed = 8.0f, .aimedJumpBand = 51,
-    .special148Band = false, .aimHalfWidth = 20.0f, .aimSpeed = 4.0f, .aimVz = 9.0f,
+    .earlyDashBandStartsSuperFollowUp = false, .aimHalfWidth = 20.0f, .aimSpeed = 4.0f, .aimVz = 9.0f,
     .standStopsEveryFrame = true};
 
 // Commands that several fighters share.
 constexpr CommandRule kJump{.slot = 0, .action = A::Jump};
 constexpr CommandRule kDash{.slot = 1, .action = A::Dash};
-constexpr CommandRule kAirLob{.slot = 0, .action = A::Lob, .state = 46};
-constexpr CommandRule kGroundLob{.slot = 0, .action = A::Lob, .state = 39};
+constexpr CommandRule kAirLob{.slot = 0, .action = A::Lob, .state = Action::JumpLob};
+constexpr CommandRule kGroundLob{.slot = 0, .action = A::Lob, .state = Action::Lob};
 constexpr CommandRule kThrow{.slot = 1, .action = A::Throw};
-constexpr CommandRule kCurveUp{.slot = 2, .action = A::SpecialThrow, .state = 42};
-constexpr CommandRule kCurveDown{.slot = 3, .action = A::SpecialThrow, .state = 43};
+constexpr CommandRule kCurveUp{.slot = 2, .action = A::SpecialThrow, .state = Action::CurveUp};
+constexpr CommandRule kCurveDown{.slot = 3, .action = A::SpecialThrow, .state = Action::CurveDown};
 // The ground special (130 for C and J, 100 for D): trail off whatever the
 // gauge; without gauge a plain throw at the cap, 41 when back is held.
 constexpr CommandRule groundSpecial(int state) {
@@ -48,33 +48,33 @@ constexpr CommandRule groundSpecial(int state) {
 
 // Fighter C.
 constexpr CommandRule kCStanding[] = {
-    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 98},
+    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
 constexpr CommandRule kCAirThrow[] = {
     // The air super needs a full gauge but costs only 40.
     {.slot = 5, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 40,
-     .fallback = F::ThrowAtCap, .fallbackState = 45, .setsVz = true, .vz = 7.0f},
+     .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow, .setsVz = true, .vz = 7.0f},
     {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 20, .gaugePaid = 20,
-     .fallback = F::ThrowAtCap, .fallbackState = 45},
+     .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
     kAirLob,
     kThrow,
 };
 constexpr CommandRule kCGroundThrow[] = {
     {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100,
-     .fallback = F::ThrowAtCap, .fallbackState = 40},
+     .fallback = F::ThrowAtCap, .fallbackState = Action::Throw},
     groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow,
 };
 constexpr CommandRule kCAir[] = {
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = 99},
-    {.slot = 0, .action = A::AirStop, .state = 9},
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = Action::RefusedAirSpecial},
+    {.slot = 0, .action = A::AirStop, .state = Action::Fall},
 };
 
 // Fighter J.
 constexpr CommandRule kJStanding[] = {
-    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100, .fallbackState = 98},
-    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
+    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100, .fallbackState = Action::RefusedSpecial},
+    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
@@ -82,26 +82,26 @@ constexpr CommandRule kJAirThrow[] = {kAirLob, kThrow};
 constexpr CommandRule kJGroundThrow[] = {groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kJAir[] = {
     {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
-     .fallbackState = 99, .setsVz = true, .vz = 7.0f},
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 30, .gaugePaid = 30, .fallbackState = 99},
+     .fallbackState = Action::RefusedAirSpecial, .setsVz = true, .vz = 7.0f},
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 30, .gaugePaid = 30, .fallbackState = Action::RefusedAirSpecial},
 };
 
 // Fighter D.
 constexpr CommandRule kDStanding[] = {
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = 98},
+    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
 constexpr CommandRule kDAirThrow[] = {
     {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
-     .fallback = F::ThrowAtCap, .fallbackState = 45},
+     .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
     {.slot = 4, .action = A::Gauged, .state = 101, .gaugeNeeded = 30, .gaugePaid = 30,
-     .fallback = F::ThrowAtCap, .fallbackState = 45},
+     .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
     kAirLob,
     kThrow,
 };
 constexpr CommandRule kDSuperGround{.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100,
-                                    .gaugePaid = 100, .fallback = F::ThrowAtCap, .fallbackState = 40};
+                                    .gaugePaid = 100, .fallback = F::ThrowAtCap, .fallbackState = Action::Throw};
 // Fighter D's two readers test the ground-throw commands in different
 // orders: the left one tries the lob right after the super, the right one
 // only after the special and the special throws.
@@ -111,7 +111,7 @@ constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, groundSpecial(100),
                                               kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kDAir[] = {
     {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 25, .gaugePaid = 25,
-     .fallbackState = 99, .setsVz = true, .vz = 2.0f, .velocityScale = 1.5f},
+     .fallbackState = Action::RefusedAirSpecial, .setsVz = true, .vz = 2.0f, .velocityScale = 1.5f},
 };
 
 const CommandReaderProfile kProfiles[kCommandReaderCount] = {
@@ -123,10 +123,6 @@ const CommandReaderProfile kProfiles[kCommandReaderCount] = {
     {&kFighterD, true, kDStanding, kDAirThrow, kDGroundThrowRight, kDAir},
 };
 
-int gHistoryIndex[kCommandReaderCount] = {};
-
 } // namespace
 
 const CommandReaderProfile& commandReaderProfile(int reader) { return kProfiles[reader]; }
-int commandReaderHistoryIndex(int reader) { return gHistoryIndex[reader]; }
-int& commandReaderHistoryIndexRef(int reader) { return gHistoryIndex[reader]; }

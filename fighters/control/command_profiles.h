@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "fighters/control/command_context.h"
+#include "world/action_state.h"
+
 // What a recognised command does.
 enum class CommandAction {
     Gauged,       // a special paid from the gauge, or its fallback without gauge
@@ -45,14 +48,14 @@ struct FighterFamily {
     float jumpSpeed;
     float dashSpeed;
     float walkSpeed;
-    float timingBase;       // B
-    float timingCap;        // K
-    float reverseThreshold; // T
+    float timingBase;       // a late press's factor: entries back x 0.02 + this
+    float timingCap;        // the late factor's cap, and the factor of a throw without gauge
+    float reverseThreshold; // a caught special throw reverses while the factor is at most this
     double recoilK;
     float recoilZ;
     float chargeSpeed;
     int aimedJumpBand;      // first context of the aimed dash jump's band (61 or 51)
-    bool special148Band;    // fighter C: band 51-60 starts special 148
+    bool earlyDashBandStartsSuperFollowUp; // fighter C: contexts 51-60 start its special 148
     float aimHalfWidth;
     float aimSpeed;
     float aimVz;
@@ -74,8 +77,3 @@ enum CommandReaderId : int {
 };
 
 const CommandReaderProfile& commandReaderProfile(int reader);
-
-// Each reader's history index: the entry it writes next. Program-wide, never
-// reset; every call of that reader advances it by one.
-int commandReaderHistoryIndex(int reader);
-int& commandReaderHistoryIndexRef(int reader);

@@ -11,12 +11,23 @@
 #include "fighters/control/control_math.h"
 #include "fighters/control/dot_burst.h"
 #include "shell/input_record.h"
+#include "world/sound_id.h"
 #include "world/match_world.h"
 
 namespace {
 
-// Bands of the command context.
-enum class Band { Standing, AirThrow, GroundThrow, Air, BackLine, Band51, Band61, RecordOnly };
+// Bands of the command context: every context up to a band's upper end
+// selects it.
+enum class Band {
+    Standing,      // up to 9: walks, jumps, dashes, the deflect, the ground specials
+    AirThrow,      // 10-20: the air hold's throws
+    GroundThrow,   // 21-30: the ready-to-throw state's throws
+    Air,           // 31-40: the air specials
+    BackLine,      // 41-50: the charge off the own goal line
+    EarlyDash,     // 51-60: the aimed dash jump (fighter C: its super's follow-up 148)
+    EarlyDashC,    // 61-70: fighter C's aimed dash jump
+    RecordOnly,    // above 70: record the frame's input only
+};
 
 Band bandOf(int32_t context) {
     if (context <= 9) return Band::Standing;
@@ -24,12 +35,15 @@ Band bandOf(int32_t context) {
     if (context <= 30) return Band::GroundThrow;
     if (context <= 40) return Band::Air;
     if (context <= 50) return Band::BackLine;
-    if (context <= 60) return Band::Band51;
-    if (context <= 70) return Band::Band61;
+    if (context <= 60) return Band::EarlyDash;
+    if (context <= 70) return Band::EarlyDashC;
     return Band::RecordOnly;
 }
 
+constexpr int kEarlyDashCBandFirst = 61;
 constexpr int kAirStopWindow = 4;
+// Fighter C's special that follows its super throw.
+constexpr ActionState kFighterCSuperFollowUp = 148;
 
 // One call of a reader: the records it works on and the steps of the design.
 class CommandReading {
@@ -48,12 +62,12 @@ public:
         case Band::GroundThrow: runRules(r.groundThrow, context, false); break;
         case Band::Air: runRules(r.air, context, true); break;
         case Band::BackLine: backLineCharge(); break;
-        case Band::Band51:
-            if (f.special148Band) special148();
+        case Band::EarlyDash:
+            if (f.earlyDashBandStartsSuperFollowUp) superFollowUp();
             else aimedDashJump();
             break;
-        case Band::Band61:
-            if (f.aimedJumpBand == 61) aimedDashJump();
+        case Band::EarlyDashC:
+            if (f.aimedJumpBand == kEarlyDashCBandFirst) aimedDashJump();
             break;
         case Band::RecordOnly: break;
         }
@@ -95,7 +109,7 @@ private:
         for (const CommandRule& rule : rules) {
             int window = p.specialCommands[rule.slot].window;
             if (rule.action == CommandAction::AirStop) {
-                if (context != 32) continue;
+                if (context != Context::LateJump) continue;
                 window = kAirStopWindow;
             }
             int pressOffset = 0;
@@ -163,7 +177,7 @@ private:
             break;
         case GaugeFallback::BackKeyThrowAtCap:
             p.timingFactor = f.timingCap;
-            start(backHeld() ? 41 : 40);
+            start(backHeld() ? Action::HighLob : Action::Throw);
             break;
         }
     }
@@ -201,18 +215,18 @@ private:
     void reverseOrPlainThrow(bool inAir) {
         if (p.caughtDiscPhase >= 100 && !anyDirectionHeld() && p.timingFactor <= f.reverseThreshold) {
             if (inAir) {
-                start(71);
+                start(Action::AirReverseThrow);
                 w.checkAirReversible(side);
-                if (w.disc.phase == 0) p.actionState = 45;
+                if (w.disc.phase == Disc::Waiting) p.actionState = Action::JumpThrow;
             } else {
-                start(70);
+                start(Action::ReverseThrow);
                 w.checkGroundReversible(side);
-                if (w.disc.phase == 0) p.actionState = 40;
+                if (w.disc.phase == Disc::Waiting) p.actionState = Action::Throw;
             }
             return;
         }
-        if (inAir) start(45);
-        else start(backHeld() ? 41 : 40);
+        if (inAir) start(Action::JumpThrow);
+        else start(backHeld() ? Action::HighLob : Action::Throw);
     }
 
     // Pushed back by the disc that was just thrown from the air. Both readers
@@ -249,14 +263,14 @@ private:
             setDirection(dir->angle, f.jumpSpeed);
             return;
         }
-        start(11);
+        start(Action::JumpStraight);
         p.vz = f.verticalJumpVz;
         p.vx = 0;
         p.vy = 0;
     }
 
     void dash() {
-        int state = 50; // the deflection, along the heading the fighter already had
+        ActionState state = Action::Deflect; // the deflection, along the heading the fighter already had
         if (const StickDirection* dir = stick()) {
             state = dir->dashState;
             p.heading = dir->angle;
@@ -271,7 +285,7 @@ private:
         // Fighter D stops dead in every frame without a direction, and keeps
         // counting the frames of the walk it came from.
         if (target == 0 && f.standStopsEveryFrame) {
-            p.actionState = 0;
+            p.actionState = Action::Stand;
             p.vx = 0;
             p.vy = 0;
             return;
@@ -308,20 +322,20 @@ private:
         // The dash's velocity chooses the jump; a nearly stopped dash keeps
         // its state and heading and still jumps below.
         if (p.vx < -1) {
-            start(12);
+            start(Action::JumpLeft);
             p.heading = 180;
-            if (p.vy < -1) { p.actionState = 16; p.heading = 225; }
-            else if (p.vy > 1) { p.actionState = 18; p.heading = 135; }
+            if (p.vy < -1) { p.actionState = Action::JumpUpLeft; p.heading = 225; }
+            else if (p.vy > 1) { p.actionState = Action::JumpDownLeft; p.heading = 135; }
         } else if (p.vx > 1) {
-            start(13);
+            start(Action::JumpRight);
             p.heading = 0;
-            if (p.vy < -1) { p.actionState = 17; p.heading = 315; }
-            else if (p.vy > 1) { p.actionState = 19; p.heading = 45; }
+            if (p.vy < -1) { p.actionState = Action::JumpUpRight; p.heading = 315; }
+            else if (p.vy > 1) { p.actionState = Action::JumpDownRight; p.heading = 45; }
         } else if (p.vy < -1) {
-            start(14);
+            start(Action::JumpUp);
             p.heading = 270;
         } else if (p.vy > 1) {
-            start(15);
+            start(Action::JumpDown);
             p.heading = 90;
         }
 
@@ -351,19 +365,19 @@ private:
         setDirection(p.heading, f.aimSpeed);
         p.vz = f.aimVz;
         // Into the left player's band whichever side jumps.
-        w.spawnLeftEffect(15, 0, 20, p.x, p.y, p.z, 0, 1.0f, 0.8f, 0.6f);
+        w.spawnLeftEffect(EffectImpactRing, 0, 20, p.x, p.y, p.z, 0, 1.0f, 0.8f, 0.6f);
         clear();
     }
 
     // Charge off the own goal line when forward is held; no clear.
     void backLineCharge() {
         if (!forwardHeld()) return;
-        w.requestSound(4);
+        w.requestSound(Sound::Dash);
         w.screenShake.active = 1;
         w.screenShake.amplitude = 4;
         w.screenShake.framesLeft = 6;
         p.x = r.rightSide ? w.court.right : w.court.left;
-        start(59);
+        start(Action::DashCharge);
         p.vx = r.rightSide ? -f.chargeSpeed : f.chargeSpeed;
         p.vy = 0;
         p.vz = 0;
@@ -374,10 +388,11 @@ private:
         spawnDotBurst(w, 50, p.x, p.y, 0, 0.2f, 0.4f, 1.0f, 20, 8);
     }
 
-    // Fighter C's band 51-60: special 148 from C alone, free and without clear.
-    void special148() {
+    // Fighter C's early-dash band: its super throw's follow-up 148 from C
+    // alone, free and without clear.
+    void superFollowUp() {
         if (!matches(4, p.specialCommands[4].window, nullptr)) return;
-        start(148);
+        start(kFighterCSuperFollowUp);
         w.timers.discDelayFrames += 4;
     }
 };
@@ -387,7 +402,7 @@ private:
 void MatchWorld::readCommands(int32_t reader, int32_t commandContext, int32_t side,
                               const InputRecord& input) {
     PlayerRecord& player = players[side];
-    int& index = commandReaderHistoryIndexRef(reader);
+    int32_t& index = programState.commandHistoryIndex[reader];
     recordInputFrame(player.inputHistory, player.buttonLatch, input, index);
     CommandReading(*this, commandReaderProfile(reader), side, input, index).run(commandContext);
     index = (index + 1) % kInputHistoryLength;

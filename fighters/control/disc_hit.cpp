@@ -33,16 +33,16 @@ void MatchWorld::checkDiscHit(int32_t side) {
     if (!boxesOverlap(fighter.hitBox, fighter.z, d.hitBox, d.z, 20.0f)) return;
 
     players[1 - side].powerGauge += 20; // the movement clamps it to 100
-    requestSound(6);
-    spawnSystemEffect(120, d.x, d.y + d.z, 0, 0, 0, 0, 0);
+    requestSound(Sound::Hit);
+    spawnSystemEffect(SystemDiscHitMark, d.x, d.y + d.z, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i)
-        spawnLeftEffect(9, 0, static_cast<float>(gameRand() % 360), d.x, d.y, fighter.z, 0, 1, 0, 0);
+        spawnLeftEffect(EffectFlyingSpark, 0, static_cast<float>(gameRand() % 360), d.x, d.y, fighter.z, 0, 1, 0, 0);
     spawnDotBurst(*this, 40, d.x, d.y, d.z, 1, 1, 0.4f, 20, 8);
-    spawnLeftEffect(10, 0, 45, fighter.x, fighter.y - 40, 0, 0, 1, 0.6f, 0.2f);
-    spawnLeftEffect(10, 0, -45, fighter.x, fighter.y + 10, 0, 0, 1, 0.6f, 0.2f);
-    spawnLeftEffect(7, 0, 0, fighter.x, fighter.y - 30, 0, 0, 0, 0, 0);
+    spawnLeftEffect(EffectSlashFlash, 0, 45, fighter.x, fighter.y - 40, 0, 0, 1, 0.6f, 0.2f);
+    spawnLeftEffect(EffectSlashFlash, 0, -45, fighter.x, fighter.y + 10, 0, 0, 1, 0.6f, 0.2f);
+    spawnLeftEffect(EffectBackSmear, 0, 0, fighter.x, fighter.y - 30, 0, 0, 0, 0, 0);
     for (int i = 0; i < 2; ++i)
-        spawnLeftEffect(14, 0, static_cast<float>(gameRand() % 360), d.x, d.y, d.z, 0, 1, 0.3f, 0.2f);
+        spawnLeftEffect(EffectWideningLine, 0, static_cast<float>(gameRand() % 360), d.x, d.y, d.z, 0, 1, 0.3f, 0.2f);
     for (int i = 0; i < 20; ++i) {
         const int angle = gameRand() % 360;
         const int speed = gameRand() % 20 + 10;
@@ -52,7 +52,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
 
     // Knocked down, carried by the knock-back.
     fighter.vz = 0;
-    fighter.actionState = 60;
+    fighter.actionState = Action::KnockedDown;
     fighter.stateFrames = 0;
     fighter.heading = d.knockX;
     fighter.aimAngle = d.knockY;

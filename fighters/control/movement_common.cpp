@@ -28,7 +28,7 @@ bool flyAndLand(MovementStep& s) {
     p.z = 0;
     p.stateFrames = 0;
     p.vz = 0;
-    p.actionState = 10;
+    p.actionState = Action::Landing;
     return true;
 }
 
@@ -51,7 +51,7 @@ void moveAirborne(MovementStep& s) {
     if (!flyAndLand(s)) return;
     if (s.family.landingShake) s.shakeScreen(4, 4);
     s.dust();
-    s.sound(kLandingSound);
+    s.sound(Sound::Landing);
 }
 
 void moveJumpThrow(MovementStep& s, bool landingSound) {
@@ -71,17 +71,17 @@ void moveJumpThrow(MovementStep& s, bool landingSound) {
     p.vz = 0;
     s.dust();
     if (p.stateFrames >= 12) {
-        p.actionState = 10;
+        p.actionState = Action::Landing;
         p.timingFactor = 1.0f;
     } else {
         // Landed before throwing: the fighter stands holding the disc.
-        p.actionState = 51;
+        p.actionState = Action::ReadyToThrow;
         disc.z = -10.0f;
         disc.y = p.y;
-        disc.phase = 6;
+        disc.phase = Disc::Held;
         p.timingFactor = 1.0f;
     }
-    if (landingSound) s.sound(kLandingSound);
+    if (landingSound) s.sound(Sound::Landing);
 }
 
 void moveFall(MovementStep& s, float dustAngle) {
@@ -113,15 +113,15 @@ void moveAirCatch(MovementStep& s) {
     const bool landed = fallOneFrame(p);
     disc.z = p.z;
     if (!landed) return;
-    p.actionState = 51;
+    p.actionState = Action::ReadyToThrow;
     p.z = 0;
     p.stateFrames = 0;
     p.timingFactor = 1.0f;
     disc.y = p.y;
     disc.z = -10.0f;
-    disc.phase = 6;
+    disc.phase = Disc::Held;
     s.dust();
-    if (s.family.airCatchLandingSound) s.sound(kLandingSound);
+    if (s.family.airCatchLandingSound) s.sound(Sound::Landing);
 }
 
 void moveDashCharge(MovementStep& s) {

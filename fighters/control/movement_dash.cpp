@@ -21,11 +21,11 @@ bool headsForHighX(int32_t state) { return state == 22 || state == 26 || state =
 void crash(MovementStep& s, int32_t crashState) {
     s.p.actionState = crashState;
     s.p.stateFrames = 0;
-    s.sound(kWallCrashSound);
+    s.sound(Sound::DiscWall);
     // The barrier edge is the high-x edge of the left half and the low-x edge
     // of the right half; a crash into a back line shakes nothing.
     const int32_t barrierCrash = s.rightSide() ? kCrashLowX : kCrashHighX;
-    if (crashState == barrierCrash) s.shakeStage(kBarrierShake);
+    if (crashState == barrierCrash) s.shakeStage(StageShakeIndex::Barrier);
 }
 
 // The x edges. The first edge that is out ends the test, whether or not the
@@ -55,11 +55,11 @@ void crashIntoWall(MovementStep& s) {
     if (static_cast<float>(box.top) < s.top) {
         s.p.y = s.top + s.margin;
         crash(s, kCrashTop);
-        s.shakeStage(kTopWallShake);
+        s.shakeStage(StageShakeIndex::TopWall);
     } else if (static_cast<float>(box.bottom) > s.bottom) {
         s.p.y = s.bottom - s.margin;
         crash(s, kCrashBottom);
-        s.shakeStage(kBottomWallShake);
+        s.shakeStage(StageShakeIndex::BottomWall);
     }
 }
 

@@ -20,8 +20,8 @@ struct SlidePuffOffset {
 };
 
 struct MovementFamily {
-    float margin;        // half-size of the outer box, M
-    float dashFriction;  // dash slow-down per frame, F
+    float margin;        // half-size of the outer box: the clamps keep x and y this far inside
+    float dashFriction;  // the dash's slow-down per frame
 
     bool airStopStates;          // states 9 and 20 are airborne too (C, D)
     bool airNudge;               // the held directions nudge the fighter in the air (C)

@@ -78,7 +78,7 @@ void MovementStep::spawnEffect(int32_t kind, float angle, float x, float y, floa
 }
 
 void MovementStep::dust(float angle) {
-    spawnEffect(kLandingDustEffect, angle, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
+    spawnEffect(EffectImpactRing, angle, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
 }
 
 void MovementStep::sound(int32_t id) { world.requestSound(id); }

@@ -10,17 +10,6 @@
 
 // Gravity of every fighter, per frame.
 constexpr double kFighterGravity = 0.7;
-// Effect kinds the movement spawns.
-constexpr int32_t kLandingDustEffect = 15;
-constexpr int32_t kSlidePuffEffect = 16;
-// Sounds the movement requests.
-constexpr int32_t kLandingSound = 3;
-constexpr int32_t kKnockDownSound = 7;
-constexpr int32_t kWallCrashSound = 230;
-// Stage shake entries.
-constexpr int kBarrierShake = 0;
-constexpr int kTopWallShake = 1;
-constexpr int kBottomWallShake = 2;
 
 // One movement call: the record it moves and the half of the court it keeps
 // the fighter in. The right operations act on the right half, mirror every x

@@ -12,7 +12,7 @@ void puffDust(MovementStep& s, const SlidePuffOffset (&puffs)[2]) {
     for (const SlidePuffOffset& puff : puffs) {
         const int32_t jitter = gameRand() % 4 - 2;
         const int32_t angle = gameRand() % 360;
-        s.spawnEffect(kSlidePuffEffect, static_cast<float>(angle), p.x + puff.dx, p.y + puff.dy + jitter, p.z,
+        s.spawnEffect(EffectDashDust, static_cast<float>(angle), p.x + puff.dx, p.y + puff.dy + jitter, p.z,
                       1.0f, 0.8f, 0.6f);
     }
 }
@@ -49,12 +49,12 @@ void moveKnockedDown(MovementStep& s) {
     p.vz += kFighterGravity;
     p.z -= (p.moveSpeed - p.vz);
     if (p.z < 0) return;
-    p.actionState = 61;
+    p.actionState = Action::Lying;
     p.stateFrames = 0;
     p.z = 0;
     p.vz = 0;
     s.dust();
-    s.sound(kKnockDownSound);
+    s.sound(Sound::KnockDown);
 }
 
 void moveOnFloor(MovementStep& s) {
@@ -84,7 +84,7 @@ void moveOnFloor(MovementStep& s) {
             p.heading = 0;
             p.aimAngle = 0;
             p.moveSpeed = 0;
-            p.actionState = 10;
+            p.actionState = Action::Landing;
             p.stateFrames = 0;
             p.z = 0;
             p.vz = 0;

@@ -32,8 +32,8 @@ void moveRush(MovementStep& s) {
         // Rebound off the barrier; a rebound that hits it again stays 107.
         p.vx = -30.0f * s.dir;
         p.stateFrames = 0;
-        s.shakeStage(kBarrierShake);
-        s.sound(kWallCrashSound);
+        s.shakeStage(StageShakeIndex::Barrier);
+        s.sound(Sound::DiscWall);
         p.actionState = p.actionState == 100 ? 106 : 107;
         p.x = s.rightSide() ? court.rightHalfMinX + m : court.leftHalfMaxX - m;
     }
@@ -58,7 +58,7 @@ void moveRisingArc(MovementStep& s) {
     p.z = 0;
     p.vz = 0;
     p.actionState = p.actionState == 110 ? 100 : p.actionState == 111 ? 101 : 105;
-    s.spawnEffect(kLandingDustEffect, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
+    s.spawnEffect(EffectImpactRing, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kDiveImpactSound = 112;
 constexpr int kImpactStreaks = 20;
 constexpr int kImpactRubble = 10;
 
@@ -43,17 +42,17 @@ void spawnImpactRubble(MovementStep& s) {
 
 void diveImpact(MovementStep& s) {
     PlayerRecord& p = s.p;
-    s.sound(kDiveImpactSound);
+    s.sound(Sound::VoiceDDiveImpact);
     p.z = 0;
     p.actionState = 121;
     p.stateFrames = 0;
     s.shakeScreen(20, 10);
     spawnImpactStreaks(s);
     spawnImpactRubble(s);
-    s.spawnEffect(kLandingDustEffect, 50.0f, p.x, p.y, 0, 1.0f, 0.8f, 0.6f);
-    s.spawnEffect(kLandingDustEffect, 110.0f, p.x, p.y, 0, 1.0f, 0.6f, 0.4f);
-    s.spawnEffect(21, 30.0f, p.x, p.y, 0, 1.0f, 1.0f, 1.0f);
-    s.spawnEffect(38, 90.0f, p.x, p.y, 0, 1.0f, 0.3f, 0.1f);
+    s.spawnEffect(EffectImpactRing, 50.0f, p.x, p.y, 0, 1.0f, 0.8f, 0.6f);
+    s.spawnEffect(EffectImpactRing, 110.0f, p.x, p.y, 0, 1.0f, 0.6f, 0.4f);
+    s.spawnEffect(EffectFlashRing, 30.0f, p.x, p.y, 0, 1.0f, 1.0f, 1.0f);
+    s.spawnEffect(EffectLargeSmear, 90.0f, p.x, p.y, 0, 1.0f, 0.3f, 0.1f);
 }
 
 // 120: no gravity; the fighter keeps the vertical speed it entered with until

@@ -38,7 +38,7 @@ void moveLeap(MovementStep& s) {
     if (!fallOneFrame(p)) return;
     p.z = 0;
     p.vz = 0;
-    p.actionState = 10;
+    p.actionState = Action::Landing;
     s.dust();
 }
 

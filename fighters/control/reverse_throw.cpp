@@ -228,7 +228,7 @@ private:
         } else {
             a = 70;
             // Always into the left band, whichever side throws.
-            w.spawnLeftEffect(13, 0, 70, t.x, t.y + 10, 0, 0, 0.2f, 0.4f, 1.0f);
+            w.spawnLeftEffect(EffectLineFlash, 0, 70, t.x, t.y + 10, 0, 0, 0.2f, 0.4f, 1.0f);
         }
         velocity(a, 19);
         knock(a, 10, 10);
@@ -464,18 +464,18 @@ private:
         dots(d.z, 8);
         const bool rightBand = cpu() || right();
         if (!rightBand) {
-            w.spawnLeftEffect(3, 1, 0, t.x - t.z * 0.5f, t.y + t.z, t.z, 0, 0, 0, 0);
-            w.spawnLeftEffect(18, 0, 0, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
-            w.spawnLeftEffect(15, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
-            w.spawnLeftEffect(13, 0, 35, t.x - 20 - d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
+            w.spawnLeftEffect(EffectRisingPuff, 1, 0, t.x - t.z * 0.5f, t.y + t.z, t.z, 0, 0, 0, 0);
+            w.spawnLeftEffect(EffectDashBlast, 0, 0, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
+            w.spawnLeftEffect(EffectImpactRing, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
+            w.spawnLeftEffect(EffectLineFlash, 0, 35, t.x - 20 - d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
             fxAtDisc(33, 0, 1, 1, 1);
             fxAtDisc(63, 0, 0.5f, 1, 1);
             fxAtDisc(63, 0, 0.5f, 1, 1);
         } else {
-            w.spawnRightEffect(3, 0, 0, t.x + t.z * 0.5f, t.y + t.z, t.z, 0, 0, 0, 0);
-            w.spawnRightEffect(18, 0, 180, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
-            w.spawnRightEffect(15, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
-            w.spawnRightEffect(13, 0, 145, t.x + 20 + d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
+            w.spawnRightEffect(EffectRisingPuff, 0, 0, t.x + t.z * 0.5f, t.y + t.z, t.z, 0, 0, 0, 0);
+            w.spawnRightEffect(EffectDashBlast, 0, 180, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
+            w.spawnRightEffect(EffectImpactRing, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
+            w.spawnRightEffect(EffectLineFlash, 0, 145, t.x + 20 + d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
             fxAtDisc(33, 180, 1, 1, 1);
             fxAtDisc(63, 180, 0.5f, 1, 1);
             fxAtDisc(63, 180, 0.5f, 1, 1);

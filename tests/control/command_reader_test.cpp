@@ -57,11 +57,11 @@ TEST_F(CommandReaderTest, AAndBTogetherStartFighterCsSpecialNotAJumpOrDash) {
 }
 
 TEST_F(CommandReaderTest, EveryCallRecordsOneEntryAndAdvancesItsOwnIndex) {
-    const int before = commandReaderHistoryIndex(ReaderCRight);
-    const int otherBefore = commandReaderHistoryIndex(ReaderCLeft);
+    const int before = w->programState.commandHistoryIndex[ReaderCRight];
+    const int otherBefore = w->programState.commandHistoryIndex[ReaderCLeft];
     play(ReaderCRight, 1, {"u", "dB"}, 999999);
-    EXPECT_EQ(commandReaderHistoryIndex(ReaderCRight), (before + 2) % kInputHistoryLength);
-    EXPECT_EQ(commandReaderHistoryIndex(ReaderCLeft), otherBefore);
+    EXPECT_EQ(w->programState.commandHistoryIndex[ReaderCRight], (before + 2) % kInputHistoryLength);
+    EXPECT_EQ(w->programState.commandHistoryIndex[ReaderCLeft], otherBefore);
     const InputHistoryEntry& newest = p(1).inputHistory[(before + 1) % kInputHistoryLength];
     EXPECT_EQ(newest.directionBits, Key::Down);
     EXPECT_EQ(newest.buttonBits, Key::B);

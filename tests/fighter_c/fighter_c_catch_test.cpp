@@ -1,7 +1,7 @@
 // Catches, holds, the deflect and the goal-line escape.
 #include "fighter_c_fixture.h"
 
-#include "fighters/c/fighter_c_catch.h"
+#include "fighters/c/fighter_c_steps.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ TEST(FighterCPushBack, TruncatesTheFloatConstantInDouble)
         int count, frames;
     };
     for (const Case& c : {Case{0, 0}, Case{3, 0}, Case{4, 1}, Case{25, 7}, Case{50, 15}, Case{100, 31}})
-        EXPECT_EQ(catchPushFrames(c.count), c.frames) << c.count;
+        EXPECT_EQ(catchPushFrames(c.count, kFighterC.catches.holdLengthFactor), c.frames) << c.count;
     EXPECT_EQ(knockSum(10.9f, -5.5f, 9.99f), 10 + 5 + 9);
 }
 

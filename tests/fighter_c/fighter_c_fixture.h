@@ -27,7 +27,7 @@ protected:
         world.initCommands();
         setCourt();
         // One standing frame on each side clears the copies' throw-sound
-        // latches, which outlive any single world.
+        // latches, which outlive the world's resets.
         world.disc.hitBox = CollisionBox{};
         placeStanding(0, 160.0f, 240.0f);
         placeStanding(1, 480.0f, 240.0f);

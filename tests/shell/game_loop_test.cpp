@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <type_traits>
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -173,4 +174,44 @@ TEST(GameAppLoop, EscapeEndsTheGameFromItsFirstScreen) {
     test::pushKeyDown(*app.window, KeyEscape);
     app.run();
     EXPECT_EQ(app.scene, 0);
+}
+
+// A window that has gone leaves the registry: a late message for its id finds
+// no object, and the derived part is destroyed through the base.
+TEST(GameWindowLifetime, DeletingThroughTheBaseLeavesTheRegistry) {
+    static_assert(std::has_virtual_destructor_v<GameWindow>);
+    struct Counted : GameWindow {
+        explicit Counted(bool& gone) : GameWindow("VORN_TRIAL"), gone(gone) {}
+        ~Counted() override { gone = true; }
+        bool& gone;
+    };
+    WorkFolder folder;
+    bool gone = false;
+    std::unique_ptr<GameWindow> w = std::make_unique<Counted>(gone);
+    ASSERT_TRUE(w->window);
+    const WindowId id = w->window->id();
+    ASSERT_EQ(GameWindow::registry.count(id), 1u);
+    w.reset();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(GameWindow::registry.count(id), 0u);
+    EXPECT_EQ(GameWindow::windowProc(id, Message{MessageType::SysCommand, id, 1, 0}), 0);
+}
+
+// The per-side members start as the screens expect, the same for both sides;
+// the left side's select timer is the menu cursor.
+TEST(GameAppMembers, PerSideMembersStartAlikeForBothSides) {
+    WorkFolder folder;
+    std::filesystem::create_directories(folder.path() / "vorn_data");
+    GameApp app;
+    for (Side side : {kLeftSide, kRightSide}) {
+        EXPECT_EQ(app.confirmed[side], 0) << side;
+        EXPECT_EQ(app.buttonLatch[side], 1) << side;
+        EXPECT_EQ(app.directionLatch[side], 1) << side;
+        EXPECT_EQ(app.roulette[side], 0) << side;
+        EXPECT_EQ(app.startLatch[side], 0) << side;
+    }
+    app.selectFrames(kLeftSide) = 7;
+    app.selectFrames(kRightSide) = 9;
+    EXPECT_EQ(app.menuCursor, 7);
+    EXPECT_EQ(app.rightSelectFrames, 9);
 }

@@ -146,3 +146,33 @@ TEST_F(KeyFileAtStart, SizeOptionsSizeTheWindowAndTheFullScreenRecords) {
     EXPECT_EQ(app.device->presentParameters().backBufferWidth, 800);
     EXPECT_EQ(app.device->device()->viewport().width, 800);
 }
+
+// The settings are read field by field in file order; a short file leaves the
+// fields it does not hold as they were.
+TEST(ControlSettingsFile, EachItemLandsInItsFieldAndMissingItemsKeepTheirValues) {
+    WorkFolder folder;
+    const int32_t all[kControlSettingsCount] = {10, 11, 12, 13, 20, 21, 22, 23, 1, 40, 50};
+    struct Case {
+        int items;
+        ControlSettings expected;
+    };
+    const Case cases[] = {
+        {11, {{10, 11, 12, 13}, {20, 21, 22, 23}, 1, 40, 50}},
+        {9, {{10, 11, 12, 13}, {20, 21, 22, 23}, 1, 100, 100}},
+        {0, kDefaultControlSettings},
+    };
+    for (const Case& c : cases) {
+        std::ofstream("key.bin", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(all), 4 * c.items);
+        ControlSettings read = kDefaultControlSettings;
+        IntArrayFile file;
+        readControlSettings(file, "key.bin", read);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(read.pad1Buttons[i], c.expected.pad1Buttons[i]) << c.items << " items";
+            EXPECT_EQ(read.pad2Buttons[i], c.expected.pad2Buttons[i]) << c.items << " items";
+        }
+        EXPECT_EQ(read.fullScreen, c.expected.fullScreen) << c.items << " items";
+        EXPECT_EQ(read.effectVolume, c.expected.effectVolume) << c.items << " items";
+        EXPECT_EQ(read.musicVolume, c.expected.musicVolume) << c.items << " items";
+    }
+}

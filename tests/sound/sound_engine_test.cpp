@@ -178,19 +178,33 @@ TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
     for (const auto& c : cases) EXPECT_EQ(pcmByteCount(c.seconds, c.channels, c.rate), c.bytes) << c.seconds;
 }
 
-TEST(SukCallbacks, ReadUndoesTheShiftAndCloseForgetsTheFile) {
+// Every read goes through the engine's read hook: the game's engine undoes
+// the shift, the base hands the bytes on as stored.
+TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
     // Named by process: other checkouts may run the same test at the same time.
     const std::string path =
         std::filesystem::temp_directory_path() / ("vorn_suk_callbacks_" + std::to_string(::getpid()) + ".bin");
     soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
-    FILE* file = std::fopen(path.c_str(), "rb");
-    uint8_t bytes[8] = {};
-    EXPECT_EQ(readSukCallback(bytes, 1, 8, &file), 4u);
-    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), (std::vector<uint8_t>{0x00, 0x7F, 0xFF, 0xA6}));
-    EXPECT_EQ(seekSukCallback(&file, 2, SEEK_SET), 0);
-    EXPECT_EQ(tellSukCallback(&file), 2);
-    EXPECT_EQ(closeSukCallback(&file), 0);
-    EXPECT_EQ(file, nullptr);
+    SukSoundEngine suk{{false, 22050}};
+    SoundEngine plain{{false, 22050}};
+    struct Case {
+        SoundEngine* engine;
+        std::vector<uint8_t> expected;
+    };
+    const std::vector<uint8_t> stored = {uint8_t(0x00 + kSukByteShift), uint8_t(0x7F + kSukByteShift),
+                                         uint8_t(0xFF + kSukByteShift), uint8_t(0xA6 + kSukByteShift)};
+    for (const Case& c : {Case{&suk, {0x00, 0x7F, 0xFF, 0xA6}}, Case{&plain, stored}}) {
+        SoundEntry entry;
+        entry.engine = c.engine;
+        entry.file = std::fopen(path.c_str(), "rb");
+        uint8_t bytes[8] = {};
+        EXPECT_EQ(readSukCallback(bytes, 1, 8, &entry), 4u);
+        EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), c.expected);
+        EXPECT_EQ(seekSukCallback(&entry, 2, SEEK_SET), 0);
+        EXPECT_EQ(tellSukCallback(&entry), 2);
+        EXPECT_EQ(closeSukCallback(&entry), 0);
+        EXPECT_EQ(entry.file, nullptr);
+    }
     std::filesystem::remove(path);
 }
 

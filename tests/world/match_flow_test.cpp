@@ -90,7 +90,7 @@ TEST_F(MatchFlowTest, GoalLabelsShowInTheFirstSetOnly) {
 }
 
 TEST_F(MatchFlowTest, FifteenPointsWinASetEvenWithTheClockOut) {
-    // Ruling: a set won on points is not decided again by time-up in the same frame.
+    // A set won on points is not decided again by time-up in the same frame.
     timeUpWith(0, 0, 15, 3);
     run(1);
     EXPECT_EQ(w->matchPhase(), 2);

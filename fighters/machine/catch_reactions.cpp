@@ -1,21 +1,13 @@
-#include "fighters/c/fighter_c_catch.h"
+#include "fighters/machine/catch_reactions.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "shell/game_random.h"
 
-//                                   tol    gauge  burst              dots  full   held  hand   empty hit outcome                   push
-const CatchVariant kStandCatch = {30.0f, 0.5f, CatchBurst::Ground, 10, false, 6, true, true, 3, CatchOutcome::Slide, 1.1f};
-const CatchVariant kWalkCatch = {30.0f, 0.4f, CatchBurst::Ground, 20, false, 6, true, true, 3, CatchOutcome::Slide, 1.6f};
-const CatchVariant kAirCatch = {20.0f, 0.5f, CatchBurst::Air, 20, false, 50, false, true, 3, CatchOutcome::AirHold, 0.0f};
-const CatchVariant kDashCatch = {30.0f, 0.3f, CatchBurst::Ground, 20, true, 6, false, true, 3, CatchOutcome::DashSlide, 0.0f};
-// A crashed dash takes the disc without gain or burst and leaves its box.
-const CatchVariant kCrashCatch = {30.0f, 0.0f, CatchBurst::None, 0, false, 6, true, false, 2, CatchOutcome::Slide, 2.0f};
-
-int32_t catchPushFrames(int32_t count)
+int32_t catchPushFrames(int32_t count, float factor)
 {
-    return static_cast<int32_t>(static_cast<double>(count) * static_cast<double>(0.32f));
+    return static_cast<int32_t>(static_cast<double>(count) * static_cast<double>(factor));
 }
 
 int32_t knockSum(float kx, float ky, float kz)
@@ -25,58 +17,61 @@ int32_t knockSum(float kx, float ky, float kz)
 
 // Sparks, dots and streaks at the catching hand. dz is the disc's height at
 // the catch; the air burst shifts its points by it (mirrored with the hand).
-static void catchBurst(FighterCCopy& c, const CatchVariant& v)
+static void catchBurst(FighterCopy& c, const CatchVariant& v)
 {
     PlayerRecord& p = c.p;
+    const CatchBurstPoints& at = c.fighter.burst;
     const float s = c.s;
     const float dz = c.disc.z;
     const bool air = v.burst == CatchBurst::Air;
     const float shift = air ? -dz : 0.0f; // x - dz on the left, x + dz on the right
     const float z = air ? dz : 0.0f;
 
-    c.ownEffect(11, 0, c.angle(0.0f), p.x + s * (40.0f + shift), air ? p.y + 10.0f : p.y - 10.0f, z, 0, {0.2f, 0.2f, 1.0f});
+    c.ownEffect(EffectCatchFlash, 0, c.angle(0.0f), p.x + s * (at.handDx + shift), p.y + (air ? at.airHandDy : at.handDy), z, 0,
+                {0.2f, 0.2f, 1.0f});
     for (int i = 0; i < 2; ++i) {
         const float a = static_cast<float>(gameRand() % 360);
-        c.ownEffect(8, 0, a, p.x + s * (air ? shift : 10.0f), p.y - 25.0f, z, 0, {0.5f, 1.0f, 0.3f});
+        c.ownEffect(EffectSpinningSpark, 0, a, p.x + s * (air ? shift : at.sparkDx), p.y + at.sparkDy, z, 0, {0.5f, 1.0f, 0.3f});
     }
     for (int i = 0; i < 50; ++i) {
         const int a = v.dotFullCircle ? gameRand() % 360 : gameRand() % 180 - 90;
         const int vz = -(gameRand() % 5);
         const int speed = gameRand() % v.dotSpeedMod;
-        c.world.spawnDotParticle(p.x + s * (40.0f + shift), p.y - 10.0f, dz, 0.2f, 0.4f, 1.0f,
+        c.world.spawnDotParticle(p.x + s * (at.handDx + shift), p.y + at.handDy, dz, 0.2f, 0.4f, 1.0f,
                                  static_cast<float>(speed), static_cast<float>(vz), static_cast<float>(a));
     }
     for (int i = 0; i < 8; ++i) {
         const int a = gameRand() % 360;
         const int speed = gameRand() % 6 + 2;
-        c.world.spawnStreakParticle(p.x + s * 40.0f, p.y - 10.0f, dz, 0.0f, 0.3f, 0.3f,
+        c.world.spawnStreakParticle(p.x + s * at.handDx, p.y + at.handDy, dz, 0.0f, 0.3f, 0.3f,
                                     static_cast<float>(speed), static_cast<float>(a));
     }
 }
 
 // The dash's own slide state by its direction (the same numbers on both sides).
-static int32_t dashSlideState(int32_t dash)
+static ActionState dashSlideState(ActionState dash)
 {
     switch (dash) {
-    case 22: return 55;
-    case 21: case 25: case 27: return 56;
-    case 23: case 26: return 57;
-    default: return 58; // 24, 28
+    case Action::DashRight: return Action::DashSlideRight;
+    case Action::DashLeft: case Action::DashUpLeft: case Action::DashDownLeft: return Action::DashSlideLeft;
+    case Action::DashUp: case Action::DashUpRight: return Action::DashSlideUp;
+    default: return Action::DashSlideDown; // down, down-right
     }
 }
 
-static bool backwardDash(const FighterCCopy& c, int32_t state)
+static bool backwardDash(const FighterCopy& c, ActionState state)
 {
     // Backward is leftward for the left copy and rightward for the right copies.
-    if (c.isLeft()) return state == 21 || state == 25 || state == 27;
-    return state == 22 || state == 26 || state == 28;
+    if (c.isLeft()) return state == Action::DashLeft || state == Action::DashUpLeft || state == Action::DashDownLeft;
+    return state == Action::DashRight || state == Action::DashUpRight || state == Action::DashDownRight;
 }
 
-static void performCatch(FighterCCopy& c, const CatchVariant& v)
+static void performCatch(FighterCopy& c, const CatchVariant& v)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    c.sound(5);
+    const float holdFactor = c.fighter.catches.holdLengthFactor;
+    c.sound(Sound::Catch);
     if (v.emptyDiscBox) d.hitBox = CollisionBox{0, 0, 0, 0};
     if (v.gaugeFactor > 0.0f) {
         d.vx = std::fabs(d.vx);
@@ -93,11 +88,11 @@ static void performCatch(FighterCCopy& c, const CatchVariant& v)
     const bool heavy = d.events[DiscEvent::HeavyCatch] != 0;
     switch (v.outcome) {
     case CatchOutcome::Slide: {
-        p.actionState = heavy ? 49 : 52;
+        p.actionState = heavy ? Action::HeavySlide : Action::CatchSlide;
         p.heading = d.knockX;
         p.aimAngle = d.knockY;
         p.moveSpeed = d.knockZ;
-        const int32_t n = catchPushFrames(knockSum(d.knockX, d.knockY, d.knockZ));
+        const int32_t n = catchPushFrames(knockSum(d.knockX, d.knockY, d.knockZ), holdFactor);
         p.stateFrames = n;
         if (n == 0) {
             p.vx = p.vy = p.vz = 0.0f;
@@ -109,32 +104,32 @@ static void performCatch(FighterCCopy& c, const CatchVariant& v)
         break;
     }
     case CatchOutcome::AirHold:
-        p.actionState = 54;
+        p.actionState = Action::AirHold;
         p.stateFrames = 0;
-        if (d.knockX != 0.0f) p.vx = static_cast<float>(p.vx + static_cast<double>(d.knockX) * 0.1f);
-        if (d.knockY != 0.0f) p.vy = static_cast<float>(p.vy + static_cast<double>(d.knockY) * 0.1f);
+        if (d.knockX != 0.0f) p.vx = static_cast<float>(p.vx + static_cast<double>(d.knockX) * v.push);
+        if (d.knockY != 0.0f) p.vy = static_cast<float>(p.vy + static_cast<double>(d.knockY) * v.push);
         if (d.knockZ != 0.0f)
-            p.vz = static_cast<float>(p.vz + static_cast<double>(d.knockZ) * 0.2f);
+            p.vz = static_cast<float>(p.vz + static_cast<double>(d.knockZ) * v.pushZ);
         else
             p.vz = 0.0f;
         break;
     case CatchOutcome::DashSlide: {
-        const int32_t dash = p.actionState;
+        const ActionState dash = p.actionState;
         if (backwardDash(c, dash)) {
-            p.vx = static_cast<float>(p.vx * static_cast<double>(0.6f));
-            p.vy = static_cast<float>(p.vy * static_cast<double>(0.6f));
+            p.vx = static_cast<float>(p.vx * static_cast<double>(v.backwardSlowdown));
+            p.vy = static_cast<float>(p.vy * static_cast<double>(v.backwardSlowdown));
         }
-        p.actionState = heavy ? 48 : dashSlideState(dash);
+        p.actionState = heavy ? Action::HeavyDashSlide : dashSlideState(dash);
         // The slide carries on from the dash's own count.
         p.heading = d.knockX;
         p.aimAngle = d.knockY;
         p.moveSpeed = d.knockZ;
-        const int32_t n = catchPushFrames(p.stateFrames + knockSum(d.knockX, d.knockY, d.knockZ));
+        const int32_t n = catchPushFrames(p.stateFrames + knockSum(d.knockX, d.knockY, d.knockZ), holdFactor);
         if (n == 0) {
             p.vx = p.vy = p.vz = 0.0f;
         } else {
-            p.vx = static_cast<float>(p.vx + 2.0 * d.knockX);
-            p.vy = static_cast<float>(p.vy + 2.0 * d.knockY);
+            p.vx = static_cast<float>(p.vx + static_cast<double>(v.push) * d.knockX);
+            p.vy = static_cast<float>(p.vy + static_cast<double>(v.push) * d.knockY);
             p.heading = static_cast<float>(static_cast<double>(p.vx) / n);
             p.aimAngle = static_cast<float>(static_cast<double>(p.vy) / n);
         }
@@ -145,7 +140,7 @@ static void performCatch(FighterCCopy& c, const CatchVariant& v)
     }
 }
 
-bool tryCatch(FighterCCopy& c, const CatchVariant& v)
+bool tryCatch(FighterCopy& c, const CatchVariant& v)
 {
     if (c.discDangerous()) return false;
     if (!c.discOverlaps(v.tolerance)) return false;

@@ -1,0 +1,120 @@
+// Fighter C as the shared machine kit reads it: its boxes, catches, throw
+// frames, voices and the step of every state. Each field reads against
+// fighter C's design.
+#include "fighters/c/fighter_c_steps.h"
+
+namespace {
+
+using F = ThrowFrameStep;
+
+// The throw frames: the sound window and frames, the double-pace count, the
+// order of the frame's middle, release, follow-through hold and end.
+constexpr ThrowFrame kThrowFrames[] = {
+    {.state = Action::Throw, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
+     .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 11, .holdFrame = 19, .holdLimit = 20.0f, .endFrame = 24, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCThrow, .perfectSetsFactor = true},
+    {.state = Action::HighLob, .soundWindow = 16, .lateSoundFrame = 8, .normalSoundFrame = 5,
+     .quickCountLast = 14, .quickCountPace = 18.0f, .order = {F::Release, F::Hold, F::Count}, .stepCount = 3,
+     .releaseFrame = 16, .holdFrame = 26, .holdLimit = 17.0f, .endFrame = 36, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCHighLob, .perfectSetsFactor = true},
+    {.state = Action::CurveUp, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
+     .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38, .endExactly = true,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCCurve, .perfectSetsFactor = true},
+    {.state = Action::CurveDown, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
+     .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCCurve, .perfectSetsFactor = true},
+    // The jump throw keeps a perfect factor and falls on without a hold.
+    {.state = Action::JumpThrow, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
+     .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Release, F::Count}, .stepCount = 2,
+     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24, .endExactly = false,
+     .next = Action::Fall, .nextFrames = 0, .release = releaseFighterCJumpThrow, .perfectSetsFactor = false},
+};
+
+constexpr StepRange kStepRows[] = {
+    {Action::Stand, Action::Stand, fighterCStand},
+    {Action::WalkLeft, Action::WalkDownRight, fighterCWalk},
+    {Action::Fall, Action::Fall, fighterCFall},
+    {Action::FallAfterDownJump, Action::FallAfterDownJump, fighterCFall},
+    {Action::Landing, Action::Landing, fighterCLanding},
+    {Action::JumpStraight, Action::JumpDownRight, fighterCJump},
+    {Action::DashLeft, Action::DashDownRight, fighterCDash},
+    {Action::CrashGoalLine, Action::CrashBottomWall, fighterCCrashedDash},
+    {Action::Lob, Action::Lob, fighterCGroundLob},
+    {Action::JumpLob, Action::JumpLob, fighterCAirLob},
+    {Action::HeavyDashSlide, Action::HeavySlide, fighterCCatchSlide},
+    {Action::Deflect, Action::Deflect, fighterCDeflect},
+    {Action::ReadyToThrow, Action::ReadyToThrow, fighterCGroundHold},
+    {Action::CatchSlide, Action::CatchSlide, fighterCCatchSlide},
+    {Action::DeflectRecoil, Action::DeflectRecoil, fighterCDeflectRecoil},
+    {Action::AirHold, Action::AirHold, fighterCAirHold},
+    {Action::DashSlideRight, Action::DashSlideDown, fighterCCatchSlide},
+    {Action::DashCharge, Action::DashCharge, fighterCDashCharge},
+    {Action::KnockedDown, Action::KnockedDown, fighterCKnockedDown},
+    {Action::Lying, Action::Lying, fighterCLying},
+    {Action::ReverseThrow, Action::ReverseThrow, fighterCGroundReverse},
+    {Action::AirReverseThrow, Action::AirReverseThrow, fighterCAirReverse},
+    {Action::RefusedSpecial, Action::RefusedAirSpecial, fighterCRefused},
+    // The specials 100-152 join with their own steps; until then they run nothing.
+    {Action::SetWinnerPose, Action::MatchWinnerPose, fighterCPose},
+};
+
+constexpr StepTable kSteps = buildStepTable(kStepRows, kThrowFrames);
+
+// The catch variants of the stand, walk, jump, dash and crashed dash.
+constexpr CatchVariant kStandCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.5f, .burst = CatchBurst::Ground, .dotSpeedMod = 10, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = true, .hitStop = 3, .outcome = CatchOutcome::Slide,
+    .push = 1.1f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kWalkCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.4f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = true, .hitStop = 3, .outcome = CatchOutcome::Slide,
+    .push = 1.6f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kAirCatch{
+    .tolerance = 20.0f, .gaugeFactor = 0.5f, .burst = CatchBurst::Air, .dotSpeedMod = 20, .dotFullCircle = false,
+    .heldPhase = Disc::AirHeld, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
+    .outcome = CatchOutcome::AirHold, .push = 0.1f, .pushZ = 0.2f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kDashCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.3f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
+    .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
+    .outcome = CatchOutcome::DashSlide, .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.6f};
+// A crashed dash takes the disc without gain or burst and leaves its box.
+constexpr CatchVariant kCrashCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.0f, .burst = CatchBurst::None, .dotSpeedMod = 0, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
+    .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+
+} // namespace
+
+constexpr FighterDescription kFighterC{
+    .kind = Fighter::C,
+    .drivers = {.machineLeft = &MatchWorld::updateFighterCLeft,
+                .machineRight = &MatchWorld::updateFighterCRight,
+                .machineCpu = nullptr, // comes with the CPU opponent
+                .moveLeft = &MatchWorld::moveFighterCLeft,
+                .moveRight = &MatchWorld::moveFighterCRight,
+                .initCommandsLeft = &MatchWorld::initCommandsCLeft,
+                .initCommandsRight = &MatchWorld::initCommandsCRight},
+    .readCommandsLeft = &MatchWorld::readCommandsCLeft,
+    .readCommandsRight = &MatchWorld::readCommandsCRight,
+    .hitBox = {-16, -16, 16, 16},
+    .outerBox = {-25, -25, 25, 25},
+    .catches = {.holdLengthFactor = 0.32f,
+                .stand = kStandCatch,
+                .walk = kWalkCatch,
+                .air = kAirCatch,
+                .dash = kDashCatch,
+                .crash = kCrashCatch},
+    .burst = {.handDx = 40.0f, .handDy = -10.0f, .airHandDy = 10.0f, .sparkDx = 10.0f, .sparkDy = -25.0f},
+    .throws = {.lateFactor = 1.24f,
+               .afterPerfectFactor = -0.4f,
+               .perfectVoices = {Sound::VoiceCPerfectThrowA, Sound::VoiceCPerfectThrowB},
+               .frames = kThrowFrames},
+    .steps = &kSteps,
+};
+
+void MatchWorld::updateFighterCLeft(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Left); }
+
+void MatchWorld::updateFighterCRight(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Right); }

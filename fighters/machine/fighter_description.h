@@ -1,0 +1,161 @@
+#pragma once
+// One fighter as the shared machine kit reads it: everything in which the
+// fighters' machines differ while keeping one shape. Each fighter defines one
+// constant FighterDescription with designated initialisers, so every row can
+// be read against the fighter's design field by field; the kit's generic code
+// (frame entry, dispatch, catch reactions, throw frame) reads only this.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "fighters/control/command_context.h"
+#include "world/fighter_drivers.h"
+#include "world/match_world.h"
+
+class FighterCopy;
+
+// A fighter's command reader for one side, called with the state's context.
+using FighterCommandReader = void (MatchWorld::*)(CommandContext context, int32_t side);
+
+// A state step: one per group of states.
+using FighterStep = void (*)(FighterCopy&);
+// The states first..last share one step.
+struct StepRange {
+    ActionState first;
+    ActionState last;
+    FighterStep step;
+};
+// Every action state 0..202 with its step; null for a state without one.
+using StepTable = std::array<FighterStep, kActionStateCount>;
+
+// ---- catches ----
+
+enum class CatchBurst { Ground, Air, None };
+
+// What becomes of the fighter after the catch.
+enum class CatchOutcome {
+    Slide,     // HeavySlide on a heavy catch, else CatchSlide; pushed back by knock x push / n a frame
+    AirHold,   // AirHold, taking part of the knock-back into its flight
+    DashSlide, // HeavyDashSlide on a heavy catch, else the dash's own slide 55-58
+};
+
+// One way of catching, named by the catching state's design.
+struct CatchVariant {
+    float tolerance;      // height tolerance of the box test
+    float gaugeFactor;    // (|vx| + |vy|) x this goes to the gauge; 0: no gain, velocity left as it is
+    CatchBurst burst;
+    int dotSpeedMod;      // the burst's dot speed is rand() % this
+    bool dotFullCircle;   // dot angle rand() % 360 instead of rand() % 180 - 90
+    DiscPhase heldPhase;  // Disc::Held on the ground, Disc::AirHeld in the air
+    bool discToHand;      // disc height set to -10
+    bool emptyDiscBox;
+    int32_t hitStop;
+    CatchOutcome outcome;
+    // Slide: the knock-back's multiplier in the slide velocity. AirHold: the
+    // share of knockX and knockY added to vx and vy. DashSlide: the share of
+    // the knock-back added to the dash velocity.
+    float push;
+    float pushZ;              // AirHold: the share of knockZ added to vz
+    float backwardSlowdown;   // DashSlide: a backward dash's velocity is multiplied by it first
+};
+
+struct CatchRules {
+    // The push-back lasts trunc(knock sum x this) frames (a 32-bit float,
+    // taken into double: with 0.32 a sum of 25 gives 7, not 8).
+    float holdLengthFactor;
+    CatchVariant stand, walk, air, dash, crash;
+};
+
+// Where the catch burst sits relative to the fighter (x offsets mirrored on
+// the right side): the blue ring and the dots at the hand, the sparks above it.
+struct CatchBurstPoints {
+    float handDx, handDy;   // kind 11, dots and streaks on the ground
+    float airHandDy;        // kind 11 in the air
+    float sparkDx, sparkDy; // the two kind-8 sparks
+};
+
+// ---- throws ----
+
+// The middle of the throw frame: counting the frame, releasing the disc and
+// holding the follow-through pose, in the order the row gives.
+enum class ThrowFrameStep { Count, Release, Hold };
+
+// The state's own release: writes the throw into the disc and shows the
+// perfect release's flourish. `factor` is the timing factor.
+using ThrowRelease = void (*)(FighterCopy&, float factor, bool perfect);
+
+// One throw state's frame.
+struct ThrowFrame {
+    ActionState state;
+    int32_t soundWindow;      // last frame in which the throw sound may play
+    int32_t lateSoundFrame;   // a late throw's sound plays from this frame
+    int32_t normalSoundFrame; // an in-time (not perfect) throw's sound plays from this frame
+    int32_t quickCountLast;   // the double-pace count runs up to this frame
+    float quickCountPace;     // a late throw counts double from (factor - 1) x this
+    ThrowFrameStep order[3];
+    int32_t stepCount;        // how many of order[] are used
+    int32_t releaseFrame;
+    int32_t holdFrame;        // the follow-through waits here; 0: no hold
+    float holdLimit;          // ... while the factor x 10 is below this
+    int32_t endFrame;
+    bool endExactly;          // the end test is equality, not "at least"
+    ActionState next;
+    int32_t nextFrames;       // the counter the next state starts with
+    ThrowRelease release;
+    bool perfectSetsFactor;   // a perfect release leaves the factor at the fighter's after-perfect value
+};
+
+struct ThrowRules {
+    float lateFactor;          // a factor above this is late: late sound, no disc trail
+    float afterPerfectFactor;  // the factor a perfect release leaves (the hold then lasts longer)
+    SoundId perfectVoices[2];  // one of them, by rand() % 2, after a perfect release's sound
+    std::span<const ThrowFrame> frames;
+};
+
+// ---- the description ----
+
+struct FighterDescription {
+    FighterKind kind;
+    FighterDrivers drivers;
+    FighterCommandReader readCommandsLeft;
+    FighterCommandReader readCommandsRight;
+    // Written by the frame entry every frame from trunc(x), trunc(y).
+    CollisionBox hitBox;
+    CollisionBox outerBox;
+    CatchRules catches;
+    CatchBurstPoints burst;
+    ThrowRules throws;
+    const StepTable* steps;
+};
+
+// The throw frame of a state, or null when the state has none.
+constexpr const ThrowFrame* findThrowFrame(std::span<const ThrowFrame> frames, ActionState state)
+{
+    for (const ThrowFrame& t : frames)
+        if (t.state == state) return &t;
+    return nullptr;
+}
+
+void runThrowFrame(FighterCopy& c);
+
+// One frame of a fighter's machine for a side: the frame entry (boxes,
+// controls, gauge) and the step of the current state.
+void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int32_t side, MachineCopy copy);
+
+// The dispatch table from the step rows, the throw states taken from the
+// throw frames (so every state the throw frame runs for has its row). A
+// state named twice, or out of range, stops the compilation.
+template <std::size_t Rows, std::size_t Throws>
+constexpr StepTable buildStepTable(const StepRange (&rows)[Rows], const ThrowFrame (&throws)[Throws])
+{
+    StepTable t{};
+    auto put = [&t](ActionState state, FighterStep step) {
+        if (state < 0 || state >= kActionStateCount || t[state] != nullptr)
+            throw "a state out of range or named twice";
+        t[state] = step;
+    };
+    for (const StepRange& r : rows)
+        for (ActionState s = r.first; s <= r.last; ++s) put(s, r.step);
+    for (const ThrowFrame& f : throws) put(f.state, runThrowFrame);
+    return t;
+}

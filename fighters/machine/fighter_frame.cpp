@@ -1,0 +1,22 @@
+// The frame every fighter machine runs: the entry that every frame runs
+// whatever the state, then the state's step from the fighter's table.
+#include "fighters/machine/fighter_copy.h"
+#include "fighters/machine/fighter_description.h"
+
+void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int32_t side, MachineCopy copy)
+{
+    const FighterControl control = copy == MachineCopy::Cpu ? FighterControl::Cpu : FighterControl::Human;
+    FighterCopy c(world, fighter, side, control, world.programState.throwSoundLatch(fighter.kind, copy));
+    PlayerRecord& p = c.p;
+    // Only a state that writes a catch box this frame can catch.
+    p.catchBox = CollisionBox{0, 0, 0, 0};
+    p.hitBox = c.boxAround(fighter.hitBox);
+    p.outerBox = c.boxAround(fighter.outerBox);
+    if (control == FighterControl::Human) c.input = &world.controlInput(side);
+    p.powerGauge = static_cast<float>(p.powerGauge + static_cast<double>(0.01f));
+
+    // Unsigned test: a negative state counts as above 202 and runs nothing.
+    const uint32_t state = static_cast<uint32_t>(p.actionState);
+    if (state >= static_cast<uint32_t>(kActionStateCount)) return;
+    if (const FighterStep step = (*fighter.steps)[state]) step(c);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The referee's state number.
+#include <cstdint>
+
+using RefereeState = int32_t;
+
+struct Referee {
+    enum : RefereeState {
+        Idle = 0,
+        FacingRight = 1,
+        FacingLeft = 2,
+        ServeRight = 3,      // tosses the disc to the right side
+        ServeLeft = 4,
+        RightScored = 5,
+        LeftScored = 6,
+        RightWonSet = 7,
+        LeftWonSet = 8,
+        MatchOver = 9,
+    };
+};
