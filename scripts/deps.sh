@@ -3,7 +3,7 @@
 # benchmarks need (only those that are missing).
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
-      libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libstb-dev libvorbis-dev
+      libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libpng-dev libvorbis-dev
       libgtk-3-dev fonts-ipafont-gothic
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev)
 missing=()

@@ -1,6 +1,6 @@
 // The program itself: under Xvfb it opens its window at the asked size with
 // its title and ends with exit code 0 on Escape; without any graphics
-// context it says so and exits non-zero.
+// context, or without any display, it says so and exits non-zero.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,13 +23,19 @@ namespace {
 
 const std::string kProgram = std::string(VORN_BIN_DIR) + "/VORN_TRIAL";
 
-// Starts `args` with extra environment entries, in the current folder, with
-// standard error going to `stderrPath` (when given).
+// Starts `args` with extra environment entries ("NAME=value" sets, a bare
+// "NAME" removes), in the current folder, with standard error going to
+// `stderrPath` (when given).
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
             const std::string& stderrPath = "", int keepFd = -1) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    for (const std::string& e : env) {
+        if (e.find('=') == std::string::npos)
+            unsetenv(e.c_str());
+        else
+            putenv(const_cast<char*>(e.c_str()));
+    }
     if (!stderrPath.empty()) {
         const int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, 2);
@@ -172,4 +178,19 @@ TEST(Program, WithoutAnyGraphicsContextItSaysSoAndExitsNonZero) {
     std::ifstream err("game.err");
     const std::string text(std::istreambuf_iterator<char>(err), {});
     EXPECT_NE(text.find("graphics"), std::string::npos) << text;
+}
+
+TEST(Program, WithNoDisplayItSaysSoAndExitsWithOne) {
+    // No display and nothing that asks for a driver without one: the game
+    // must not quietly run on with no window.
+    WorkFolder folder;
+    const pid_t game = spawn({kProgram},
+                             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VORN_HEADLESS"},
+                             "game.err");
+    ASSERT_GT(game, 0);
+    const int code = waitExit(game, 30);
+    EXPECT_EQ(code, 1);
+    std::ifstream err("game.err");
+    const std::string text(std::istreambuf_iterator<char>(err), {});
+    EXPECT_NE(text.find("No display: "), std::string::npos) << text;
 }
