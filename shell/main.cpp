@@ -16,8 +16,9 @@ constexpr const char* kNoGraphicsMessage =
 
 // The sound system is never destroyed: it lives, with its audio device, until
 // the process ends. Kept here so it stays reachable once the game is deleted
-// (a leak checker then sees an object still in use, not a lost one).
-SoundSystem* soundUntilExit = nullptr;
+// (a leak checker then sees an object still in use, not a lost one). The
+// store must not be optimised away, hence volatile.
+SoundSystem* volatile soundUntilExit = nullptr;
 
 }  // namespace
 

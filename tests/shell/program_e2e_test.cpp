@@ -22,6 +22,8 @@
 namespace {
 
 const std::string kProgram = std::string(VORN_BIN_DIR) + "/VORN_TRIAL";
+const std::string kLeakSuppressions =
+    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 // Starts `args` with extra environment entries ("NAME=value" sets, a bare
 // "NAME" removes), in the current folder, with standard error going to
@@ -133,8 +135,12 @@ TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     std::filesystem::create_directories("vorn_data");
     Xvfb xvfb;
     ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    // In a sanitizer build the leak checker runs at the end too (the test
+    // process itself skips it): a normal Escape must leave no report.
     const pid_t game = spawn({kProgram, "-w", "800", "-h", "600"},
-                             {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"}, "game.err");
+                             {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
+                              "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions},
+                             "game.err");
     ASSERT_GT(game, 0);
 
     Display* dpy = XOpenDisplay(xvfb.display().c_str());
