@@ -3,6 +3,8 @@
 // hundreds of megabytes now end the game quietly with exit code 1, and the
 // packs written before the decoder changed still give the same pixels.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "render_fixture.h"
 
@@ -91,6 +93,32 @@ TEST(PackDecoder, APackWrittenByTheEarlierEncoderGivesTheSamePixels) {
     ASSERT_NE(device.texture(renderer.textures[41]), nullptr);
     EXPECT_EQ(device.texture(renderer.textures[41])->rgba, want);
     std::filesystem::remove_all(dir);
+}
+
+TEST(PackDecoder, EveryPngLayoutBecomesRgbaWithItsStoredValues) {
+    // Grey, a palette with transparency and interlaced 16-bit colour (high
+    // bytes kept, no gamma applied); the fuzzer starts from the same files.
+    const std::string seeds = std::string(VORN_SOURCE_DIR) + "/tests/fuzz/seeds/pack_decoder/";
+    const struct {
+        const char* file;
+        int width, height;
+        std::vector<uint8_t> rgba;
+    } cases[] = {
+        {"grey_4x1.png", 4, 1, {16, 16, 16, 255, 32, 32, 32, 255, 48, 48, 48, 255, 64, 64, 64, 255}},
+        {"palette_2x2.png", 2, 2, {0, 255, 0, 128, 255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 128}},
+        {"rgb16_interlaced_2x2.png", 2, 2,
+         {0x12, 0xFF, 0x00, 255, 0xAB, 0x00, 0x80, 255, 0, 0, 0, 0, 255, 255, 255, 255}},
+        {"rgba_3x2.png", 3, 2, {0, 0, 0, 0, 1, 2, 3, 4, 200, 100, 50, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::ifstream in(seeds + c.file, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        platform::Image image;
+        ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << c.file;
+        EXPECT_EQ(image.width, c.width) << c.file;
+        EXPECT_EQ(image.height, c.height) << c.file;
+        EXPECT_EQ(image.rgba, c.rgba) << c.file;
+    }
 }
 
 TEST(PackDecoder, TheSizeCapIsFourThousandNinetySixASide) {
