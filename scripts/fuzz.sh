@@ -18,10 +18,7 @@ else
   echo "$usage" >&2
   exit 2
 fi
-if ! command -v clang++ > /dev/null; then
-  echo "clang++ is not installed (scripts/deps.sh installs it)" >&2
-  exit 1
-fi
+./scripts/deps.sh fuzz
 jobs=${VORN_JOBS:-$(nproc)}
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,6 +3,7 @@
 // the decoder shim, made into an audio segment, then unloaded. A file the
 // decoder refuses unbinds it, as in the game; it is bound again for the next
 // input.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,8 +19,21 @@ namespace {
 
 std::string soundFilePath() { return "/tmp/vorn_fuzz_sound_" + std::to_string(::getpid()) + ".suk"; }
 
+// The shim is instrumented like everything else, and libFuzzer keeps
+// pointers into its coverage counters: one reference of our own keeps it
+// mapped while the game's binding loads and unloads it.
+void keepDecoderShimLoaded() {
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return;
+    std::string folder(self, static_cast<size_t>(n));
+    folder.erase(folder.rfind('/') + 1);
+    dlopen((folder + "libwuvorbis.so").c_str(), RTLD_NOW | RTLD_NODELETE);
+}
+
 SukSoundEngine& engine() {
     static std::unique_ptr<SukSoundEngine> made = [] {
+        keepDecoderShimLoaded();
         platform::setMessageBoxHook([](const std::string&, const std::string&) {});
         platform::AudioEngineConfig audio;
         audio.openDevice = false;  // mixed by hand: no audio device needed
