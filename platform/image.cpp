@@ -29,8 +29,8 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 [[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void quietWarning(png_structp, png_const_charp) {}
 
-// Decodes into `rgba` (already sized by the caller once the header is read).
-// Kept free of C++ objects with destructors, since libpng leaves by longjmp.
+// Decodes into `image`, which the caller owns: this function holds no C++
+// object with a destructor, since libpng leaves it by longjmp.
 bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& image) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, reader, readFromMemory);

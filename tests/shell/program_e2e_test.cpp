@@ -200,3 +200,13 @@ TEST(Program, WithNoDisplayItSaysSoAndExitsWithOne) {
     const std::string text(std::istreambuf_iterator<char>(err), {});
     EXPECT_NE(text.find("No display: "), std::string::npos) << text;
 }
+
+TEST(Program, TheHeadlessSwitchAloneStillRunsWithoutADisplay) {
+    WorkFolder folder;
+    std::filesystem::create_directories("vorn_data");
+    const pid_t game = spawn({kProgram}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VORN_HEADLESS=1"},
+                             "game.err");
+    ASSERT_GT(game, 0);
+    // Still running after two seconds (then ended by the test).
+    EXPECT_EQ(waitExit(game, 2.0), -1);
+}

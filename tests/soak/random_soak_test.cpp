@@ -4,16 +4,20 @@
 // the game allows, and memory stays flat.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <malloc.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
 #include "shell/input_record.h"
 #include "world/match_world.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of live heap bytes.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -38,15 +42,17 @@ constexpr int32_t kIntroClock = 999;
 // still short of the limit once more.
 constexpr float kDashOvershoot = 35.0f * 0.88f - 25.0f + 1.0f;
 constexpr int kMostFramesPastALimit = 2;
-constexpr long kMemoryGrowthLimitKb = 4096;
+constexpr size_t kHeapGrowthLimitBytes = 64 * 1024;
 
-long residentKilobytes() {
-    long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// The heap in use: a leak or a growing container shows here, while the
+// process size also counts what the allocator (or a sanitizer's quarantine)
+// keeps back.
+size_t heapInUseBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 class RandomSoak : public ::testing::Test {
@@ -159,7 +165,7 @@ TEST_F(RandomSoak, TwoHundredThousandFramesOnBothCourtsStayInRange) {
     startMatch();
     int matches = 0;
     int matchesOnCourt[2] = {0, 0};
-    long memoryAfterFirstMatch = 0;
+    size_t heapAfterFirstMatch = 0;
     for (int n = 0; n < kFrames; ++n) {
         frame();
         SCOPED_TRACE(::testing::Message() << "frame " << n << " match " << matches << " court " << stage);
@@ -170,7 +176,7 @@ TEST_F(RandomSoak, TwoHundredThousandFramesOnBothCourtsStayInRange) {
         if (world.score.phase == kMatchOver) {
             ++matches;
             ++matchesOnCourt[stage];
-            if (matches == 1) memoryAfterFirstMatch = residentKilobytes();
+            if (matches == 1) heapAfterFirstMatch = heapInUseBytes();
             stage = 1 - stage;
             startMatch();
         }
@@ -178,7 +184,9 @@ TEST_F(RandomSoak, TwoHundredThousandFramesOnBothCourtsStayInRange) {
     // Enough whole matches on each court that the check means something.
     EXPECT_GE(matchesOnCourt[0], 10);
     EXPECT_GE(matchesOnCourt[1], 10);
-    EXPECT_LT(residentKilobytes() - memoryAfterFirstMatch, kMemoryGrowthLimitKb);
+    const size_t heapNow = heapInUseBytes();
+    EXPECT_LT(heapNow > heapAfterFirstMatch ? heapNow - heapAfterFirstMatch : 0, kHeapGrowthLimitBytes)
+        << heapAfterFirstMatch << " bytes after the first match, " << heapNow << " at the end";
 }
 
 }  // namespace
