@@ -46,6 +46,8 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
             state.SkipWithError("no OpenGL context");
         } else {
             app.device->device()->setPacing(true);
+            // Shaders compile and textures upload in the first frames.
+            for (int frame = 0; frame < 30; ++frame) app.draw();
             double cpu = 0, wall = 0;
             for (auto _ : state) {
                 const double cpu0 = processCpuSeconds(), wall0 = wallSeconds();
