@@ -16,4 +16,17 @@ void drawNeutralEffectsInFrontPass(Renderer& renderer, const MatchWorld& world, 
 void drawTopEffectsFlashPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawTopEffectsSlicesPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawTopEffectsRestPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
+// The whole top layer: the flash, each side's cut-in portrait, the first
+// slices, each side's fighter redrawn over its portrait, then the rest.
+template <class DrawCutIn, class RedrawFighter>
+void drawTopEffectsLayer(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera, DrawCutIn&& cutIn,
+                         RedrawFighter&& redraw) {
+    drawTopEffectsFlashPass(renderer, world, camera);
+    cutIn(0);
+    cutIn(1);
+    drawTopEffectsSlicesPass(renderer, world, camera);
+    redraw(0);
+    redraw(1);
+    drawTopEffectsRestPass(renderer, world, camera);
+}
 void drawGroundEffectsPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);

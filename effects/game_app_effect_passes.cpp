@@ -15,11 +15,7 @@ void GameApp::drawGroundEffects() { drawGroundEffectsPass(*renderer, *world, cam
 // The portraits sit between the flashes and the top slices, and each fighter
 // is drawn again over its own portrait before the remaining top effects.
 void GameApp::drawTopEffects() {
-    drawTopEffectsFlashPass(*renderer, *world, cameraOffset);
-    drawFighterCutIn(kLeftSide);
-    drawFighterCutIn(kRightSide);
-    drawTopEffectsSlicesPass(*renderer, *world, cameraOffset);
-    redrawFighterOnTop(kLeftSide);
-    redrawFighterOnTop(kRightSide);
-    drawTopEffectsRestPass(*renderer, *world, cameraOffset);
+    drawTopEffectsLayer(
+        *renderer, *world, cameraOffset, [this](Side side) { drawFighterCutIn(side); },
+        [this](Side side) { redrawFighterOnTop(side); });
 }
