@@ -25,6 +25,7 @@ public:
     void drawGauges();
     void drawSystemEffects();
     MatchPhase matchPhase() const;
+#include "effects/effect_pass_methods.inc"  // effect layers around fighters, disc, ground, top
 
     int32_t scene = 0;                 // Scene 0..15
     int32_t titleCursor = 0;           // 0 one player, 1 two players, 2 exit
