@@ -19,7 +19,7 @@ void moveRush(MovementStep& s) {
     p.x += p.vx;
     p.y += p.vy;
     // The cap acts from the next frame's move.
-    if (p.actionState == 100 || p.actionState == 101) limitVelocity(p, 6.0f);
+    if (p.actionState == ActionC::AuraStance || p.actionState == ActionC::AuraHold) limitVelocity(p, 6.0f);
 
     if (!s.rightSide()) {
         if (p.x - m < court.left) p.x = court.left + m;
@@ -34,7 +34,7 @@ void moveRush(MovementStep& s) {
         p.stateFrames = 0;
         s.shakeStage(StageShakeIndex::Barrier);
         s.sound(Sound::DiscWall);
-        p.actionState = p.actionState == 100 ? 106 : 107;
+        p.actionState = p.actionState == ActionC::AuraStance ? ActionC::AuraStanceRebound : ActionC::AuraHoldRebound;
         p.x = s.rightSide() ? court.rightHalfMinX + m : court.leftHalfMaxX - m;
     }
     s.centreClampY();
@@ -53,11 +53,13 @@ void moveRisingArc(MovementStep& s) {
         p.vz = -1.0f;
     }
     p.z -= p.vz;
-    if (p.actionState == 110 || p.actionState == 111) limitVelocity(p, 4.0f);
+    if (p.actionState == ActionC::AirAuraStance || p.actionState == ActionC::AirAuraHold) limitVelocity(p, 4.0f);
     if (p.z < 0) return;
     p.z = 0;
     p.vz = 0;
-    p.actionState = p.actionState == 110 ? 100 : p.actionState == 111 ? 101 : 105;
+    p.actionState = p.actionState == ActionC::AirAuraStance ? ActionC::AuraStance
+                    : p.actionState == ActionC::AirAuraHold ? ActionC::AuraHold
+                                                            : ActionC::AuraPushBack;
     s.spawnEffect(EffectImpactRing, 50.0f, p.x, p.y, p.z, 1.0f, 0.8f, 0.6f);
 }
 
@@ -66,22 +68,22 @@ void moveRisingArc(MovementStep& s) {
 bool moveSpecialC(MovementStep& s) {
     PlayerRecord& p = s.p;
     switch (p.actionState) {
-    case 100:
-    case 101:
-    case 106:
-    case 107: moveRush(s); return true;
-    case 105:
+    case ActionC::AuraStance:
+    case ActionC::AuraHold:
+    case ActionC::AuraStanceRebound:
+    case ActionC::AuraHoldRebound: moveRush(s); return true;
+    case ActionC::AuraPushBack:
         s.centreClamp();
         p.x += p.vx;
         p.y += p.vy;
         return true;
-    case 110:
-    case 111:
-    case 115: moveRisingArc(s); return true;
-    case 112: moveJumpThrow(s, true); return true;
-    case 120: moveJumpThrow(s, false); return true;
-    case 150:
-    case 152: moveFall(s, 10.0f); return true;  // angle 10 on both sides here
+    case ActionC::AirAuraStance:
+    case ActionC::AirAuraHold:
+    case ActionC::AirAuraPushBack: moveRisingArc(s); return true;
+    case ActionC::AirAuraDive: moveJumpThrow(s, true); return true;
+    case ActionC::AirThrowSpecial: moveJumpThrow(s, false); return true;
+    case ActionC::AirSuperLob:
+    case ActionC::AirSuperDrop: moveFall(s, 10.0f); return true;  // angle 10 on both sides here
     default: return false;
     }
 }

@@ -35,6 +35,9 @@ bool FighterCopy::upHeld() const { return input && input->up; }
 bool FighterCopy::downHeld() const { return input && input->down; }
 bool FighterCopy::leftHeld() const { return input && input->left; }
 bool FighterCopy::rightHeld() const { return input && input->right; }
+bool FighterCopy::specialHeld() const { return p.buttonLatch[PadC] != 0; }
+bool FighterCopy::shootPressed() const { return input && input->buttons[PadA] && !p.buttonLatch[PadA]; }
+bool FighterCopy::jumpPressed() const { return input && input->buttons[PadB] && !p.buttonLatch[PadB]; }
 
 void FighterCopy::trail(int32_t length, int32_t step)
 {

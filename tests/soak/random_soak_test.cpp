@@ -105,8 +105,14 @@ protected:
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
         ASSERT_GE(p.actionState, 0);
         ASSERT_LE(p.actionState, kLastActionState);
-        ASSERT_GE(p.powerGauge, 0.0f);
-        ASSERT_LE(p.powerGauge, 100.0f);
+        // The movement step clamps the gauge; what lands after it in the same
+        // frame shows until the side's next one: the right side's hit gives
+        // the left side 20, a super disc's wall bounce takes at most 5. The
+        // HUD's fraction is always the clamped value.
+        ASSERT_GE(p.powerGauge, -5.0f);
+        ASSERT_LE(p.powerGauge, 120.0f);
+        ASSERT_GE(p.gaugeFraction, 0.0f);
+        ASSERT_LE(p.gaugeFraction, 1.0f);
         // Heights are negative above the court.
         if (p.actionState >= kFirstPose) {
             ASSERT_TRUE(p.z <= 0.0f || p.z == kPoseMarkZ);
