@@ -100,7 +100,7 @@ constexpr SpriteQuad scaledBox(float left, float top, float width, float height)
 // precision its product is taken in.
 enum class RedTint : uint8_t { None, FloatProduct, DoubleProduct };
 
-// A random cell is chosen from this frame on, or on every frame.
+// The first frame of a row whose cell is picked at random on every frame.
 constexpr int kEveryFrame = INT32_MIN;
 
 // One sprite row of the left side, as the sheets were drawn.
