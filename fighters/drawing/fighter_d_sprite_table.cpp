@@ -21,8 +21,8 @@ CellRun texels(int from, int slot, int uL, int vT, int uR, int vB, int quadIndex
     CellRun run = cells(slot, u, v, mirrored ? uL - uR : uR - uL, upsideDown ? vT - vB : vB - vT,
                         {from})
                       .onQuad(quadIndex);
-    if (mirrored) run.facing = CellFacing::Mirrored;
-    if (upsideDown) run.facing = CellFacing::UpsideDown;
+    if (mirrored) run.facing = upsideDown ? CellFacing::UpsideDownMirrored : CellFacing::Mirrored;
+    else if (upsideDown) run.facing = CellFacing::UpsideDown;
     return run;
 }
 
