@@ -1,6 +1,6 @@
-// The super specials' cut-in portraits of fighters C and J: one routine for
-// the four methods, differing in the picture and, on the right side, in the
-// direction of u.
+// The super specials' cut-in portraits of fighters C, J and D: one routine
+// for the six methods, differing in the picture; the right side shows it
+// mirrored about the anchor.
 #include <cstdint>
 
 #include "fighters/drawing/fighter_cut_in.h"
@@ -12,13 +12,17 @@ namespace {
 // The quad is one pixel narrower and shorter than the picture it shows.
 constexpr CutInPicture kCutInC{-209.0f, -300.0f, 418.0f, 578.0f, 419, 579};
 constexpr CutInPicture kCutInJ{-184.5f, -290.5f, 369.0f, 581.0f, 370, 582};
+// Fighter D's portrait stands off its anchor, which lies towards its right.
+constexpr CutInPicture kCutInD{-440.0f, -290.0f, 685.0f, 595.0f, 686, 596};
 
 void drawCutIn(Renderer& renderer, const CutInPicture& picture, int side, float x, float y,
                float z, int32_t timer, float angle) {
     const int slot = kCutInSlot + (side == 0 ? 0 : kRightSlotOffset);
     const float width = static_cast<float>(renderer.imageInfo[slot].width);
     const float height = static_cast<float>(renderer.imageInfo[slot].height);
-    const float x0 = picture.quadLeft, y0 = picture.quadTop;
+    // The right side's quad is the left's reflected about the anchor.
+    const float x0 = side == 0 ? picture.quadLeft : -(picture.quadLeft + picture.quadWidth);
+    const float y0 = picture.quadTop;
     const float x1 = x0 + picture.quadWidth, y1 = y0 + picture.quadHeight;
     const float pictureWidth = static_cast<float>(picture.width);
     const float vBottom = static_cast<float>(picture.height) / height;
@@ -39,6 +43,7 @@ void drawCutIn(Renderer& renderer, const CutInPicture& picture, int side, float 
 
 const CutInPicture& cutInPictureC() { return kCutInC; }
 const CutInPicture& cutInPictureJ() { return kCutInJ; }
+const CutInPicture& cutInPictureD() { return kCutInD; }
 
 void Renderer::drawFighterCCutInLeft(float x, float y, float z, int32_t timer, float angle) {
     drawCutIn(*this, kCutInC, 0, x, y, z, timer, angle);
@@ -54,4 +59,12 @@ void Renderer::drawFighterJCutInLeft(float x, float y, float z, int32_t timer, f
 
 void Renderer::drawFighterJCutInRight(float x, float y, float z, int32_t timer, float angle) {
     drawCutIn(*this, kCutInJ, 1, x, y, z, timer, angle);
+}
+
+void Renderer::drawFighterDCutInLeft(float x, float y, float z, int32_t timer, float angle) {
+    drawCutIn(*this, kCutInD, 0, x, y, z, timer, angle);
+}
+
+void Renderer::drawFighterDCutInRight(float x, float y, float z, int32_t timer, float angle) {
+    drawCutIn(*this, kCutInD, 1, x, y, z, timer, angle);
 }

@@ -171,12 +171,12 @@ std::vector<SpriteRowArt> catchRows() {
          .runs = {knockA, knockB, at(knockA, 4), at(knockB, 7), at(knockA, 11)},
          .afterimageQuads = {quad(S(-77.5f), AS(20, -65), S(77.5f), AS(20, 25))}},
         // A refused special: shaking, red fading out over ten frames.
-        {.states = {98}, .quads = {quad(-42, -61, 48, 35)}, .runs = {refusal}, .jitter = true, .tint = true},
+        {.states = {98}, .quads = {quad(-42, -61, 48, 35)}, .runs = {refusal}, .jitter = true, .tint = RedTint::FloatProduct},
         {.states = {99},
          .quads = {quad(AS(3, -45), AS(-13, -48), AS(3, 45), AS(-13, 48))},
          .runs = {refusal},
          .jitter = true,
-         .tint = true,
+         .tint = RedTint::FloatProduct,
          .afterimageQuads = {quad(S(-42), S(-61), S(48), S(35))}},
     };
 }

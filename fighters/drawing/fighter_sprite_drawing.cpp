@@ -1,5 +1,5 @@
-// The body and afterimage sprites of fighters C and J: one routine behind
-// all eight methods, chosen by fighter, side and layer.
+// The body and afterimage sprites of fighters C, J and D: one routine behind
+// all twelve methods, chosen by fighter, side and layer.
 #include <cstdint>
 
 #include "fighters/drawing/fighter_sprite_table.h"
@@ -10,14 +10,20 @@ namespace {
 
 enum class SpriteLayer : uint8_t { Body, Afterimage };
 
-float edgeOffset(const EdgeTerm& term, float scale, float z) {
-    return term.a + term.b * scale + term.c * z;
+float edgeOffset(const EdgeTerm& term, float scale, float z, float frame) {
+    return term.a + term.b * scale + term.c * z + term.d * frame;
 }
 
 // The red of a refused special: full at frame 0, gone from frame 10. Taken
 // from the whole number so that no frame, however far off, overflows.
-float tintOf(int32_t frame) {
-    return static_cast<float>(10 - static_cast<int64_t>(frame)) * 0.1f;
+float tintOf(RedTint tint, int32_t frame) {
+    const int64_t tenths = 10 - static_cast<int64_t>(frame);
+    switch (tint) {
+        case RedTint::None: return 0.0f;
+        case RedTint::FloatProduct: return static_cast<float>(tenths) * 0.1f;
+        case RedTint::DoubleProduct: return static_cast<float>(static_cast<double>(tenths) * 0.1);
+    }
+    return 0.0f;
 }
 
 void drawFighterSprite(Renderer& renderer, SpriteFighter fighter, int side, SpriteLayer layer,
@@ -40,36 +46,45 @@ void drawFighterSprite(Renderer& renderer, SpriteFighter fighter, int side, Spri
         renderer.device->setTexture(platform::kNoTexture);
         return;
     }
-    const SpriteStep& step = row->stepAt(frame);
+    const SpriteStep* picked = nullptr;
+    if (row->picksAtRandom(frame)) {
+        // Drawn after the shake, and only by the frames that pick at random.
+        const int pick = gameRand() % 3;
+        picked = &row->randomSteps[static_cast<size_t>(pick)];
+    } else {
+        picked = &row->stepAt(frame);
+    }
+    const SpriteStep& step = *picked;
     const std::vector<SpriteQuad>& quads =
         layer == SpriteLayer::Body ? row->bodyQuads : row->afterimageQuads;
     const SpriteQuad& quad = quads[step.quad];
     const float scale = 1.0f - 0.005f * z;
-    float left = edgeOffset(quad.left, scale, z);
-    float top = edgeOffset(quad.top, scale, z);
-    float right = edgeOffset(quad.right, scale, z);
-    float bottom = edgeOffset(quad.bottom, scale, z);
-    if (row->jitter) {
-        // Towards smaller x and y on both sides.
-        left -= jx;
-        right -= jx;
-        top -= jy;
-        bottom -= jy;
-    }
+    const float f = static_cast<float>(frame);
+    const auto offset = [&](const EdgeTerm& term) { return edgeOffset(term, scale, z, f); };
+    // A shaking sprite moves towards smaller x and y on both sides.
+    const float shakeX = row->jitter ? jx : 0.0f;
+    const float shakeY = row->jitter ? jy : 0.0f;
     const float anchorY = y + z;
+    const float leftEdge = x + (offset(quad.left) - shakeX);
+    const float topEdge = anchorY + (offset(quad.top) - shakeY);
+    // A sized quad's far edges follow its placed near ones.
+    const float rightEdge =
+        quad.sized ? leftEdge + offset(quad.right) : x + (offset(quad.right) - shakeX);
+    const float bottomEdge =
+        quad.sized ? topEdge + offset(quad.bottom) : anchorY + (offset(quad.bottom) - shakeY);
     const TexCoords tex{step.uLeft / width, step.vTop / height, step.uRight / width,
                         step.vBottom / height};
 
     SpriteColour colour{0.4f, 0.4f, 1.0f, 1.0f - fade};
     BlendMode blend = BlendMode::Additive;
     if (layer == SpriteLayer::Body) {
-        const float tint = row->tint ? tintOf(frame) : 0.0f;
+        const float tint = tintOf(row->tint, frame);
         colour = {1.0f, 1.0f - tint, 1.0f - tint, 1.0f};
         blend = BlendMode::Alpha;
     }
-    renderer.drawSpriteQuad(
-        step.slot, Renderer::rectCorners(x + left, anchorY + top, x + right, anchorY + bottom),
-        tex, colour, blend);
+    renderer.drawSpriteQuad(step.slot,
+                            Renderer::rectCorners(leftEdge, topEdge, rightEdge, bottomEdge), tex,
+                            colour, blend);
 }
 
 constexpr int kLeft = 0, kRight = 1;
@@ -118,5 +133,27 @@ void Renderer::drawFighterJAfterimageLeft(float x, float y, float z, int32_t fra
 void Renderer::drawFighterJAfterimageRight(float x, float y, float z, int32_t frame, int32_t state,
                                            float fade) {
     drawFighterSprite(*this, SpriteFighter::J, kRight, SpriteLayer::Afterimage, x, y, z, frame,
+                      state, fade);
+}
+
+void Renderer::drawFighterDBodyLeft(float x, float y, float z, int32_t frame, int32_t state) {
+    drawFighterSprite(*this, SpriteFighter::D, kLeft, SpriteLayer::Body, x, y, z, frame, state,
+                      kBodyFade);
+}
+
+void Renderer::drawFighterDBodyRight(float x, float y, float z, int32_t frame, int32_t state) {
+    drawFighterSprite(*this, SpriteFighter::D, kRight, SpriteLayer::Body, x, y, z, frame, state,
+                      kBodyFade);
+}
+
+void Renderer::drawFighterDAfterimageLeft(float x, float y, float z, int32_t frame, int32_t state,
+                                          float fade) {
+    drawFighterSprite(*this, SpriteFighter::D, kLeft, SpriteLayer::Afterimage, x, y, z, frame,
+                      state, fade);
+}
+
+void Renderer::drawFighterDAfterimageRight(float x, float y, float z, int32_t frame, int32_t state,
+                                           float fade) {
+    drawFighterSprite(*this, SpriteFighter::D, kRight, SpriteLayer::Afterimage, x, y, z, frame,
                       state, fade);
 }

@@ -8,7 +8,14 @@
 #include "shell/graphics_pack.h"
 
 SpriteQuad mirroredQuad(const SpriteQuad& quad) {
-    const auto negated = [](const EdgeTerm& t) { return EdgeTerm{-t.a, -t.b, -t.c}; };
+    const auto negated = [](const EdgeTerm& t) { return EdgeTerm{-t.a, -t.b, -t.c, -t.d}; };
+    if (quad.sized) {
+        // The new left edge is the old right one, left + width, reflected.
+        const EdgeTerm& l = quad.left;
+        const EdgeTerm& w = quad.right;
+        return {negated({l.a + w.a, l.b + w.b, l.c + w.c, l.d + w.d}), quad.top, quad.right,
+                quad.bottom, true};
+    }
     return {negated(quad.right), quad.top, negated(quad.left), quad.bottom};
 }
 
@@ -85,9 +92,9 @@ struct LeftStep {
     CellFacing facing;
 };
 
-std::vector<LeftStep> expandRuns(const SpriteRowArt& source) {
+std::vector<LeftStep> expandRuns(const SpriteRowArt& source, const std::vector<CellRun>& runs) {
     std::vector<LeftStep> steps;
-    for (const CellRun& run : source.runs) {
+    for (const CellRun& run : runs) {
         assert(run.quad >= 0 && run.quad < static_cast<int>(source.quads.size()));
         for (size_t k = 0; k < run.starts.size(); ++k) {
             const int n = static_cast<int>(k);
@@ -97,11 +104,23 @@ std::vector<LeftStep> expandRuns(const SpriteRowArt& source) {
             if (run.direction == RunDirection::Down) v += n * run.h;
             SpriteStep step{run.starts[k], run.slot, run.quad, u, v, u + run.w, v + run.h,
                             0.0f, 0.0f, 0.0f, 0.0f};
+            // Picked by frame, the cells follow each other; picked at random,
+            // by their number.
             assert(steps.empty() || steps.back().step.from < step.from);
             steps.push_back({step, run.facing});
         }
     }
-    assert(!steps.empty());
+    return steps;
+}
+
+// The row's cells in order: those picked by frame, then those picked at random.
+std::vector<LeftStep> expandRuns(const SpriteRowArt& source) {
+    std::vector<LeftStep> steps = expandRuns(source, source.runs);
+    const std::vector<LeftStep> random = expandRuns(source, source.randomCells);
+    // A row picks by frame, at random, or by frame up to its random cells.
+    assert(!steps.empty() || !random.empty());
+    assert(random.empty() || random.size() == 3);
+    steps.insert(steps.end(), random.begin(), random.end());
     return steps;
 }
 
@@ -143,9 +162,11 @@ void checkDepartures(const FighterSpriteArt& art) {
 
 SpriteRow resolveRow(const SpriteRowArt& source, const RightDepartures* right) {
     const int key = source.states.front();
-    SpriteRow row{key, {}, source.quads, source.afterimageQuads.empty() ? source.quads : source.afterimageQuads,
-                  source.modulus, source.jitter, source.tint};
+    SpriteRow row{key,           {},           source.quads,
+                  source.afterimageQuads.empty() ? source.quads : source.afterimageQuads,
+                  source.modulus, source.jitter, source.tint, {}, source.randomFrom};
     const std::vector<LeftStep> left = expandRuns(source);
+    const size_t byFrame = left.size() - (source.randomCells.empty() ? 0 : 3);
     for (size_t i = 0; i < left.size(); ++i) {
         SpriteStep step = left[i].step;
         CellFacing facing = left[i].facing;
@@ -166,7 +187,7 @@ SpriteRow resolveRow(const SpriteRowArt& source, const RightDepartures* right) {
                     step.vTop = cell.vTop;
                     step.vBottom = cell.vBottom;
                 }
-        row.steps.push_back(step);
+        (i < byFrame ? row.steps : row.randomSteps).push_back(step);
     }
     if (right == nullptr) return row;
 
@@ -227,6 +248,12 @@ FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowArt>> pa
 const FighterSprites& fighterSprites(SpriteFighter fighter, int side) {
     static const FighterSprites kC[2] = {{fighterCSpriteArt(), 0}, {fighterCSpriteArt(), 1}};
     static const FighterSprites kJ[2] = {{fighterJSpriteArt(), 0}, {fighterJSpriteArt(), 1}};
+    static const FighterSprites kD[2] = {{fighterDSpriteArt(), 0}, {fighterDSpriteArt(), 1}};
     const int s = side == 0 ? 0 : 1;
-    return fighter == SpriteFighter::C ? kC[s] : kJ[s];
+    switch (fighter) {
+        case SpriteFighter::C: return kC[s];
+        case SpriteFighter::J: return kJ[s];
+        case SpriteFighter::D: return kD[s];
+    }
+    return kJ[s];
 }

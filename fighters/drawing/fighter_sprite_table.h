@@ -1,5 +1,5 @@
 #pragma once
-// The sprite tables of fighters C and J. Each fighter's art is written once,
+// The sprite tables of fighters C, J and D. Each fighter's art is written once,
 // for the left side, in the shape the sheets were laid out in: rows of states
 // that share a sprite, the quads around the anchor and runs of cells picked by
 // the frame counter. The right side is the mirror image of the left, except
@@ -7,19 +7,21 @@
 // drawn or placed differently. Both sides are resolved once into per-state
 // rows that the drawing routine reads without further work.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-// One edge of a quad as an offset from the anchor: a + b s + c z, where s is
-// the height scale 1 - 0.005 z and z the height (negative in the air).
+// One edge of a quad as an offset from the anchor: a + b s + c z + d f, where
+// s is the height scale 1 - 0.005 z, z the height (negative in the air) and f
+// the frame counter.
 struct EdgeTerm {
-    float a = 0.0f, b = 0.0f, c = 0.0f;
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
     constexpr EdgeTerm() = default;
     constexpr EdgeTerm(float constant) : a(constant) {}  // NOLINT: a plain number is an edge
-    constexpr EdgeTerm(float constant, float perScale, float perHeight)
-        : a(constant), b(perScale), c(perHeight) {}
+    constexpr EdgeTerm(float constant, float perScale, float perHeight, float perFrame = 0.0f)
+        : a(constant), b(perScale), c(perHeight), d(perFrame) {}
 };
 
 // A term that grows with the height scale: b s.
@@ -28,13 +30,18 @@ constexpr EdgeTerm scaled(float b) { return {0.0f, b, 0.0f}; }
 constexpr EdgeTerm scaledAbout(float a, float b) { return {a, b, 0.0f}; }
 // A term that follows the height itself: a + c z.
 constexpr EdgeTerm withHeight(float a, float c) { return {a, 0.0f, c}; }
+// A term that moves one pixel down per frame: a + f.
+constexpr EdgeTerm sinking(float a) { return {a, 0.0f, 0.0f, 1.0f}; }
 
 struct SpriteQuad {
     EdgeTerm left, top, right, bottom;
+    // Right and bottom hold the width and height, added to the left and top
+    // edges once those are placed (shake included).
+    bool sized = false;
 };
 
 // The quad mirrored about the anchor's x: every term of the edges changes
-// sign, top and bottom stay.
+// sign, top and bottom stay; a sized quad keeps its width.
 SpriteQuad mirroredQuad(const SpriteQuad& quad);
 
 // How a cell's pixels (u0, v0)-(u1, v1) lie on the quad.
@@ -73,13 +80,28 @@ namespace sprite_art {
 constexpr SpriteQuad quad(EdgeTerm left, EdgeTerm top, EdgeTerm right, EdgeTerm bottom) {
     return {left, top, right, bottom};
 }
+// A quad by its left and top offsets, width and height.
+constexpr SpriteQuad box(EdgeTerm left, EdgeTerm top, EdgeTerm width, EdgeTerm height) {
+    return {left, top, width, height, true};
+}
 // n cells of w x h from (u, v) stepping right, one per listed first frame.
 inline CellRun cells(int slot, int u, int v, int w, int h, std::vector<int> starts) {
     return {slot, u, v, w, h, std::move(starts)};
 }
 constexpr EdgeTerm S(float b) { return scaled(b); }
 constexpr EdgeTerm AS(float a, float b) { return scaledAbout(a, b); }
+// A sized quad whose four values all grow with the height scale.
+constexpr SpriteQuad scaledBox(float left, float top, float width, float height) {
+    return box(S(left), S(top), S(width), S(height));
+}
 }  // namespace sprite_art
+
+// The body's red tint of a refused special, (10 - frame) x 0.1, and the
+// precision its product is taken in.
+enum class RedTint : uint8_t { None, FloatProduct, DoubleProduct };
+
+// The first frame of a row whose cell is picked at random on every frame.
+constexpr int kEveryFrame = INT32_MIN;
 
 // One sprite row of the left side, as the sheets were drawn.
 struct SpriteRowArt {
@@ -88,8 +110,12 @@ struct SpriteRowArt {
     std::vector<CellRun> runs{};    // in frame order; the first also takes every lower frame
     int modulus = 0;              // n: the cell is picked by frame mod n, 0: by the frame
     bool jitter = false;          // the sprite shakes by the call's jx, jy
-    bool tint = false;            // the body reddens by (10 - frame) x 0.1
+    RedTint tint = RedTint::None;
     std::vector<SpriteQuad> afterimageQuads{};  // empty: the afterimage uses the body quads
+    // Cells picked by a third random number mod 3 (their starts are 0, 1, 2)
+    // from frame randomFrom on, in place of the runs.
+    std::vector<CellRun> randomCells{};
+    int randomFrom = kEveryFrame;
 };
 
 constexpr int kLastStep = 1000;  // up to a row's last cell
@@ -137,6 +163,7 @@ FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowArt>> pa
 
 const FighterSpriteArt& fighterCSpriteArt();
 const FighterSpriteArt& fighterJSpriteArt();
+const FighterSpriteArt& fighterDSpriteArt();
 
 // ---- resolved tables, one per fighter and side ----
 
@@ -154,11 +181,18 @@ struct SpriteRow {
     std::vector<SpriteStep> steps;
     std::vector<SpriteQuad> bodyQuads, afterimageQuads;
     int modulus;
-    bool jitter, tint;
+    bool jitter;
+    RedTint tint;
+    std::vector<SpriteStep> randomSteps;  // three, or none
+    int randomFrom;
 
     // The cell that a frame shows; a frame below the first range (a negative
-    // remainder too) shows the first.
+    // remainder too) shows the first. Not for a frame that picks at random.
     const SpriteStep& stepAt(int32_t frame) const;
+    // Whether the frame's cell is picked by a third random number.
+    bool picksAtRandom(int32_t frame) const {
+        return !randomSteps.empty() && frame >= randomFrom;
+    }
 };
 
 constexpr int kSpriteStateCount = 203;  // ActionStates 0..202
@@ -177,6 +211,6 @@ private:
     int firstSheet_;
 };
 
-enum class SpriteFighter : uint8_t { C, J };
+enum class SpriteFighter : uint8_t { C, J, D };
 
 const FighterSprites& fighterSprites(SpriteFighter fighter, int side);

@@ -76,10 +76,14 @@ TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
 
 TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappedColumnEmpty) {
     ASSERT_EQ(exitCode, 0);
-    for (int kind : {1, 2})  // J, C
+    for (int kind : {1, 2, 3})  // J, C, D
         for (int side = 0; side < 2; ++side) {
             int firstWidth = 0, firstHeight = 0;
+            // D's cells reach column 1023, so its sheets leave the wrapped column past it.
+            const int sheetWidth = kind == 3 ? 1032 : 1024;
             for (int i = 0; i < kFighterSlotsPerSide; ++i) {
+                // D loads J's shared sheet into slot 3 but never draws it.
+                if (kind == 3 && kFighterSlots[i] == 3) continue;
                 const std::string pack = kFighterPacks[kind - 1][side][i];
                 std::vector<uint8_t> bytes = readAll(fileOf(pack));
                 Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
@@ -88,7 +92,7 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
                 if (i == 0) {
                     firstWidth = image.width;
                     firstHeight = image.height;
-                    EXPECT_EQ(image.width, 1024) << pack;
+                    EXPECT_EQ(image.width, sheetWidth) << pack;
                     EXPECT_EQ(image.height, 1024) << pack;
                 } else if (kFighterSlots[i] != 15) {
                     EXPECT_EQ(image.width, firstWidth) << pack;

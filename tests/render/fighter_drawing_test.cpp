@@ -1,5 +1,5 @@
-// Fighters C's and J's body, afterimage and cut-in sprites, checked on the
-// recorded quad stream.
+// Fighters C's, J's and D's body, afterimage and cut-in sprites, checked on
+// the recorded quad stream.
 #include <set>
 
 #include "render_fixture.h"
@@ -14,22 +14,25 @@ constexpr float kSheet = 1024.0f;                // every fighter sheet in these
 constexpr float kCutInW = 512.0f, kCutInH = 640.0f;
 constexpr float kX = 300.0f, kY = 200.0f;        // the anchor's court point
 
-enum Fighter { C, J };
+enum Fighter { C, J, D };
 enum Layer { Body, Afterimage };
 
 using BodyMethod = void (Renderer::*)(float, float, float, int32_t, int32_t);
 using AfterimageMethod = void (Renderer::*)(float, float, float, int32_t, int32_t, float);
 using CutInMethod = void (Renderer::*)(float, float, float, int32_t, float);
 
-constexpr BodyMethod kBody[2][2] = {
+constexpr BodyMethod kBody[3][2] = {
     {&Renderer::drawFighterCBodyLeft, &Renderer::drawFighterCBodyRight},
-    {&Renderer::drawFighterJBodyLeft, &Renderer::drawFighterJBodyRight}};
-constexpr AfterimageMethod kAfterimage[2][2] = {
+    {&Renderer::drawFighterJBodyLeft, &Renderer::drawFighterJBodyRight},
+    {&Renderer::drawFighterDBodyLeft, &Renderer::drawFighterDBodyRight}};
+constexpr AfterimageMethod kAfterimage[3][2] = {
     {&Renderer::drawFighterCAfterimageLeft, &Renderer::drawFighterCAfterimageRight},
-    {&Renderer::drawFighterJAfterimageLeft, &Renderer::drawFighterJAfterimageRight}};
-constexpr CutInMethod kCutIn[2][2] = {
+    {&Renderer::drawFighterJAfterimageLeft, &Renderer::drawFighterJAfterimageRight},
+    {&Renderer::drawFighterDAfterimageLeft, &Renderer::drawFighterDAfterimageRight}};
+constexpr CutInMethod kCutIn[3][2] = {
     {&Renderer::drawFighterCCutInLeft, &Renderer::drawFighterCCutInRight},
-    {&Renderer::drawFighterJCutInLeft, &Renderer::drawFighterJCutInRight}};
+    {&Renderer::drawFighterJCutInLeft, &Renderer::drawFighterJCutInRight},
+    {&Renderer::drawFighterDCutInLeft, &Renderer::drawFighterDCutInRight}};
 
 // States that have no sprite, per fighter (and everything outside 0..202).
 std::set<int> statesWithoutRow(Fighter fighter) {
@@ -37,6 +40,18 @@ std::set<int> statesWithoutRow(Fighter fighter) {
     const auto addRange = [&](int first, int last) {
         for (int s = first; s <= last; ++s) none.insert(s);
     };
+    if (fighter == D) {
+        // D draws 0-28, 30-33, 39-43, 45, 46, 48-61, 70, 71, 98-101, 110,
+        // 111, 120-122, 140-142, 150 and 200-202.
+        none = {29, 34, 35, 36, 37, 38, 44, 47, 102, 103, 104, 105, 106, 107, 108, 109, 143};
+        addRange(62, 69);
+        addRange(72, 97);
+        addRange(112, 119);
+        addRange(123, 139);
+        addRange(144, 149);
+        addRange(151, 199);
+        return none;
+    }
     addRange(62, 69);
     addRange(72, 97);
     addRange(131, 139);
@@ -55,9 +70,15 @@ std::set<int> statesWithoutRow(Fighter fighter) {
     return none;
 }
 
-uint32_t afterTwoDraws(uint32_t state) {
-    for (int i = 0; i < 2; ++i) state = state * 214013u + 2531011u;
+uint32_t afterDraws(uint32_t state, int draws) {
+    for (int i = 0; i < draws; ++i) state = state * 214013u + 2531011u;
     return state;
+}
+
+// D's idle poses pick a cell with a third number: 200 always, 202 from frame 22.
+int drawsPerCall(Fighter fighter, int state, int frame) {
+    const bool picks = fighter == D && (state == 200 || (state == 202 && frame >= 22));
+    return picks ? 3 : 2;
 }
 
 class FighterDrawingTest : public RendererTest {
@@ -112,22 +133,25 @@ struct SpriteCase {
 
 }  // namespace
 
-TEST_F(FighterDrawingTest, EveryCallTakesTwoRandomValuesAndOnlyStatesWithARowDraw) {
-    for (Fighter fighter : {C, J}) {
+TEST_F(FighterDrawingTest, EveryCallTakesItsRandomValuesAndOnlyStatesWithARowDraw) {
+    for (Fighter fighter : {C, J, D}) {
         const std::set<int> none = statesWithoutRow(fighter);
         for (int side = 0; side < 2; ++side)
             for (Layer layer : {Body, Afterimage})
-                for (int state = -1; state <= 203; ++state) {
-                    startFrame();
-                    const uint32_t before = gameRandomState();
-                    call(fighter, side, layer, 0.0f, 3, state, 0.5f);
-                    EXPECT_EQ(gameRandomState(), afterTwoDraws(before)) << state;
-                    const bool drawn = state >= 0 && state <= 202 && !none.count(state);
-                    EXPECT_EQ(device.frameQuads().size(), drawn ? 1u : 0u)
-                        << "fighter " << fighter << " side " << side << " state " << state;
-                    EXPECT_TRUE(device.state().depthWrite);
-                    EXPECT_EQ(device.state().texture, platform::kNoTexture);
-                }
+                for (int state = -1; state <= 203; ++state)
+                    for (int frame : {-5, 3, 21, 22, 1000}) {
+                        startFrame();
+                        const uint32_t before = gameRandomState();
+                        call(fighter, side, layer, 0.0f, frame, state, 0.5f);
+                        EXPECT_EQ(gameRandomState(),
+                                  afterDraws(before, drawsPerCall(fighter, state, frame)))
+                            << "fighter " << fighter << " state " << state << " frame " << frame;
+                        const bool drawn = state >= 0 && state <= 202 && !none.count(state);
+                        EXPECT_EQ(device.frameQuads().size(), drawn ? 1u : 0u)
+                            << "fighter " << fighter << " side " << side << " state " << state;
+                        EXPECT_TRUE(device.state().depthWrite);
+                        EXPECT_EQ(device.state().texture, platform::kNoTexture);
+                    }
     }
 }
 
@@ -177,6 +201,39 @@ TEST_F(FighterDrawingTest, QuadsAndCellsByStateFrameHeightAndSide) {
         {"J right 50 keeps its quad", J, 1, Body, 50, 0, 0, 21, {-48, -72, 45, 26}, {93, 130, -1, 229}},
         {"J right 21 landing", J, 1, Body, 21, 1, 0, 20, {-52, -102, 49, 24}, {101, 480, -1, 607}},
         {"J right 4", J, 1, Body, 4, 0, 0, 20, {-60, -80, 57, 40}, {117, 352, -1, 473}},
+        // Fighter D: quads are left, top, width, height; some sink a pixel a frame.
+        {"D 0 held on its last cell", D, 0, Body, 0, 1000, 0, 0, {-51, -86, 51, 23}, {0, 110, 103, 220}},
+        {"D 21 sinks at 2", D, 0, Body, 21, 2, 0, 0, {-58, -92, 45, 2}, {264, 613, 160, 708}},
+        {"D 21 sinks at 10", D, 0, Body, 21, 10, 0, 0, {-58, -84, 45, 10}, {264, 613, 160, 708}},
+        {"D 21 from 11", D, 0, Body, 21, 11, 0, 0, {-39, -80, 40, 36}, {160, 613, 80, 730}},
+        {"D 51 at 16", D, 0, Body, 51, 16, 0, 10, {-60, -78, 43, 18}, {208, 0, 312, 97}},
+        {"D 51 again at 24", D, 0, Body, 51, 24, 0, 10, {-60, -78, 43, 18}, {0, 0, 104, 97}},
+        {"D 51 negative frame, by mod 24", D, 0, Body, 51, -9, 0, 10, {-60, -78, 43, 18}, {0, 0, 104, 97}},
+        {"D 141 at 1", D, 0, Body, 141, 1, 0, 2, {-60, -120, 57, 41}, {852, 410, 970, 572}},
+        {"D 141 at 4", D, 0, Body, 141, 4, 0, 2, {-60, -120, 57, 41}, {0, 572, 118, 734}},
+        {"D 45 in the air", D, 0, Body, 45, 0, -40, 10, {-120, -168, 115.2f, 27.6f}, {0, 250, 197, 414}},
+        {"D 45 afterimage in the air", D, 0, Afterimage, 45, 0, -40, 10, {-120, -168, 115.2f, 27.6f}, {0, 250, 197, 414}},
+        {"D 58 upside down", D, 0, Body, 58, 0, 0, 10, {-49.5f, -46.5f, 42.5f, 55.5f}, {787, 291, 880, 189}},
+        {"D 202 at 21", D, 0, Body, 202, 21, 0, 1, {-52, -115, 51, 25}, {624, 700, 728, 841}},
+        {"D 40 from 23", D, 0, Body, 40, 23, 0, 0, {-86, -114, 142, 26}, {0, 880, 229, 1021}},
+        // Fighter D, right side: the partner rows, mirrored, and the rows given apart.
+        {"D right 0", D, 1, Body, 0, 0, 0, 20, {-51, -86, 51, 23}, {102, 0, -1, 110}},
+        {"D right 1 draws 2 flipped", D, 1, Body, 1, 0, 0, 20, {-54, -90, 54, 17}, {213, 110, 104, 218}},
+        {"D right 9 in the air", D, 1, Body, 9, 0, -100, 20, {-64.5f, -150, 60, 31.5f}, {918, 490, 834, 612}},
+        {"D right 12 draws 11", D, 1, Body, 12, 2, 0, 20, {-39, -106, 40, 10}, {79, 613, -1, 730}},
+        {"D right 13 landing", D, 1, Body, 13, 0, 0, 20, {-35, -80, 42, 18}, {833, 490, 755, 589}},
+        {"D right 13 in the air", D, 1, Body, 13, 2, -100, 20, {-57, -159, 61.5f, 15}, {0, 613, 80, 730}},
+        {"D right 21 from 11", D, 1, Body, 21, 11, 0, 20, {-40, -80, 39, 36}, {159, 613, 79, 730}},
+        {"D right 22 sinks", D, 1, Body, 22, 4, 0, 20, {-45, -90, 58, 4}, {161, 613, 265, 708}},
+        {"D right 56 releasing", D, 1, Body, 56, 8, 0, 30, {-48.5f, -46.5f, 52.5f, 28.5f}, {591, 0, 489, 76}},
+        {"D right 57 holding", D, 1, Body, 57, 0, 0, 30, {-49.5f, -46.5f, 42.5f, 55.5f}, {879, 190, 786, 292}},
+        {"D right 58 releasing", D, 1, Body, 58, 8, 0, 30, {-49.5f, -46.5f, 51.5f, 28.5f}, {591, 0, 489, 76}},
+        {"D right 39 at 18", D, 1, Body, 39, 18, 0, 21, {-114, -84, 70, 28}, {370, 165, 184, 278}},
+        {"D right 39 at 20", D, 1, Body, 39, 20, 0, 21, {-114, -84, 70, 28}, {554, 165, 369, 278}},
+        {"D right 140 at 25", D, 1, Body, 140, 25, 0, 22, {-57, -120, 60, 41}, {734, 410, 615, 572}},
+        {"D right 201 before 5", D, 1, Body, 201, 4, 0, 20, {-42, -76, 35, 22}, {833, 490, 755, 589}},
+        {"D right 201 from 5", D, 1, Body, 201, 5, 0, 20, {-65, -54.5f, 51, 26.5f}, {346, 880, 229, 962}},
+        {"D right 201 afterimage", D, 1, Afterimage, 201, 5, 0, 20, {-65, -54.5f, 51, 26.5f}, {346, 880, 229, 962}},
     };
     for (const SpriteCase& c : cases) {
         const auto& q = draw(c.fighter, c.side, c.layer, c.z, c.frame, c.state);
@@ -196,7 +253,7 @@ TEST_F(FighterDrawingTest, QuadsAndCellsByStateFrameHeightAndSide) {
 }
 
 TEST_F(FighterDrawingTest, OnTheGroundBodyAndAfterimageShareQuadAndCellAndDifferInColourAndBlend) {
-    for (Fighter fighter : {C, J}) {
+    for (Fighter fighter : {C, J, D}) {
         const std::set<int> none = statesWithoutRow(fighter);
         for (int side = 0; side < 2; ++side)
             for (int state = 0; state <= 202; ++state) {
@@ -241,6 +298,9 @@ TEST_F(FighterDrawingTest, RefusedSpecialsFadeFromRedOnTheBodyOnly) {
         {C, 0, Body, 99, 1000, 0xFFFFFFFFu},    {J, 1, Body, 99, 0, 0xFFFF0000u},
         {C, 0, Afterimage, 98, 0, 0xFF6666FFu}, {J, 0, Afterimage, 98, 0, 0xFF6666FFu},
         {C, 0, Body, 40, 0, 0xFFFFFFFFu},
+        {D, 0, Body, 98, 0, 0xFFFF0000u},       {D, 0, Body, 98, 5, 0xFFFF8080u},
+        {D, 1, Body, 98, 10, 0xFFFFFFFFu},      {D, 1, Body, 99, 3, 0xFFFF4D4Du},
+        {D, 0, Body, 99, 50, 0xFFFFFFFFu},      {D, 1, Afterimage, 99, 0, 0xFF6666FFu},
     };
     for (const Case& c : cases)
         EXPECT_EQ(draw(c.fighter, c.side, c.layer, 0, c.frame, c.state).v[0].diffuse, c.diffuse)
@@ -257,6 +317,9 @@ TEST_F(FighterDrawingTest, ShakingRowsMoveTowardsSmallerXAndYOnBothSides) {
         {C, 0, 30, {-37, -64, 42, 22}}, {C, 1, 30, {-39, -64, 40, 22}},
         {C, 1, 98, {-39, -64, 40, 22}}, {J, 0, 33, {-48, -71, 42, 25}},
         {J, 1, 33, {-42, -71, 48, 25}}, {J, 1, 98, {-42, -61, 48, 35}},
+        {D, 0, 30, {-42, -76, 35, 22}}, {D, 1, 30, {-42, -76, 35, 22}},
+        {D, 1, 31, {-35, -76, 42, 22}}, {D, 1, 32, {-47, -80, 47, 18}},
+        {D, 0, 99, {-100, -140, 96, 23}},
     };
     for (const Case& c : cases)
         for (uint32_t seed : {1u, 99u, 4242u}) {
@@ -320,4 +383,91 @@ TEST_F(FighterDrawingTest, CutInFadesAfterFrameFortyAndIsMirroredOnTheRight) {
     renderer.drawFighterJCutInLeft(130, 330, 0, 0, 90);
     EXPECT_NEAR(onlyQuad().v[0].x, 130 + 290.5f, 1e-3);
     EXPECT_NEAR(onlyQuad().v[0].y, 330 - 184.5f, 1e-3);
+}
+
+TEST_F(FighterDrawingTest, FighterDStandsAndFloatsWhereItsSheetsPlaceIt) {
+    // Standing at (320, 240).
+    startFrame();
+    renderer.drawFighterDBodyLeft(320, 240, 0, 0, 0);
+    const auto& standing = onlyQuad();
+    const Rect r = quadRect(standing);
+    EXPECT_FLOAT_EQ(r.left, 269);
+    EXPECT_FLOAT_EQ(r.top, 154);
+    EXPECT_FLOAT_EQ(r.right, 371);
+    EXPECT_FLOAT_EQ(r.bottom, 263);
+    EXPECT_FLOAT_EQ(standing.v[3].u, 103 / kSheet);
+    EXPECT_FLOAT_EQ(standing.v[3].v, 110 / kSheet);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(standing.v[i].diffuse, 0xFFFFFFFFu);
+    EXPECT_EQ(slotOf(standing), 0);
+
+    // A hundred pixels up it is drawn half as large again.
+    startFrame();
+    renderer.drawFighterDBodyLeft(320, 240, -100, 0, 9);
+    const Rect high = quadRect(onlyQuad());
+    EXPECT_FLOAT_EQ(high.left, 260);
+    EXPECT_FLOAT_EQ(high.top, -10);
+    EXPECT_FLOAT_EQ(high.right - high.left, 124.5f);
+    EXPECT_FLOAT_EQ(high.bottom - high.top, 181.5f);
+}
+
+TEST_F(FighterDrawingTest, FighterDsIdlePosesPickTheirCellWithTheThirdNumber) {
+    struct Case {
+        int side, state, frame;
+        float uLeft[3];  // by the third number mod 3
+        float vTop[3];
+    };
+    const Case cases[] = {
+        {0, 200, 0, {350, 428, 506}, {880, 880, 880}},
+        {1, 200, -7, {427, 505, 583}, {880, 880, 880}},
+        {0, 202, 22, {728, 832, 920}, {700, 700, 559}},
+        {1, 202, 500, {831, 935, 1023}, {700, 700, 559}},
+    };
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            setGameRandomState(seed);
+            gameRand();
+            gameRand();
+            const int pick = gameRand() % 3;
+            seen.insert(pick);
+            for (Layer layer : {Body, Afterimage}) {
+                setGameRandomState(seed);
+                const auto& q = draw(D, c.side, layer, 0, c.frame, c.state);
+                EXPECT_FLOAT_EQ(q.v[0].u, c.uLeft[pick] / kSheet) << c.state << " pick " << pick;
+                EXPECT_FLOAT_EQ(q.v[0].v, c.vTop[pick] / kSheet) << c.state << " pick " << pick;
+            }
+        }
+        EXPECT_EQ(seen.size(), 3u);  // the seeds cover every cell
+    }
+}
+
+TEST_F(FighterDrawingTest, FighterDsCutInStandsOffItsAnchorAndTurnsAboutIt) {
+    struct Case {
+        int side;
+        Rect rect;
+        float uLeft, uRight;
+    };
+    // The left copy spans 440 px left of the anchor and 245 right, the right copy the reverse.
+    for (const Case& c : {Case{0, {130 - 440, 330 - 290, 130 + 245, 330 + 305}, 0, 686},
+                          Case{1, {130 - 245, 330 - 290, 130 + 440, 330 + 305}, 685, -1}}) {
+        startFrame();
+        (renderer.*kCutIn[D][c.side])(130, 340, -10, 45, 0);
+        const auto& q = onlyQuad();
+        const Rect r = quadRect(q);
+        EXPECT_FLOAT_EQ(r.left, c.rect.left);
+        EXPECT_FLOAT_EQ(r.top, c.rect.top);
+        EXPECT_FLOAT_EQ(r.right, c.rect.right);
+        EXPECT_FLOAT_EQ(r.bottom, c.rect.bottom);
+        EXPECT_FLOAT_EQ(q.v[0].u, c.uLeft / kCutInW);
+        EXPECT_FLOAT_EQ(q.v[1].u, c.uRight / kCutInW);
+        EXPECT_FLOAT_EQ(q.v[3].v, 596 / kCutInH);
+        EXPECT_EQ(q.v[0].diffuse, 0x80FFFFFFu);  // half faded at frame 45
+        EXPECT_EQ(slotOf(q), 15 + 20 * c.side);
+    }
+
+    // A quarter turn takes the top-left corner (-440, -290) to (290, -440).
+    startFrame();
+    renderer.drawFighterDCutInLeft(130, 330, 0, 0, 90);
+    EXPECT_NEAR(onlyQuad().v[0].x, 130 + 290, 1e-3);
+    EXPECT_NEAR(onlyQuad().v[0].y, 330 - 440, 1e-3);
 }
