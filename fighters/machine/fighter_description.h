@@ -91,6 +91,8 @@ struct DeflectRules {
     // The right copy puts its 160-degree slash at y - 10 and its 200-degree
     // one at y - 20, the heights of the left copy swapped.
     bool rightSwapsSlashHeights;
+    // The right copy keeps the left copy's angle 80 for the flash ring.
+    bool ringAngleUnmirrored;
 };
 
 // ---- reverse throws ----

@@ -90,7 +90,8 @@ static void deflectEffects(FighterCopy& c)
     const DeflectRules& rules = c.fighter.deflect;
     const float s = c.s;
     c.dotBurst(40, c.particleX(60.0f), p.y, 0.0f, {0.4f, 0.8f, 1.0f}, 10, 5);
-    c.ownEffect(EffectFlashRing, 0, c.angle(80.0f), p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
+    const float ringAngle = rules.ringAngleUnmirrored ? 80.0f : c.angle(80.0f);
+    c.ownEffect(EffectFlashRing, 0, ringAngle, p.x, p.y - 30.0f, 0.0f, 0, {1.0f, 0.6f, 0.2f});
     c.ownEffect(EffectBackSmear, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, {0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(gameRand() % 360);
