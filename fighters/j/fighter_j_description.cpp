@@ -179,7 +179,7 @@ constexpr FighterDescription kFighterJ{
                 .perfectVoice = true,
                 .airFlashUnmirrored = true},
     .steps = &kSteps,
-    .cpu = {.control = nullptr, // the CPU control joins with the CPU opponent
+    .cpu = {.control = &MatchWorld::cpuControlJ,
             .aims = kCpuAims,
             .afterStep = fighterJCpuSteering,
             .skipAfter = kNoSteeringAfter},
