@@ -112,6 +112,31 @@ struct ThrowRules {
     std::span<const ThrowFrame> frames;
 };
 
+// ---- the CPU copy ----
+
+// A state whose CPU copy calls its control with another context than the
+// human copies pass to their reader (the CPU asks for a direction or a
+// follow-up where a player's input is only recorded).
+struct CpuContextRow {
+    ActionState first, last;
+    CommandContext human;
+    CommandContext cpu;
+};
+
+// How the CPU copy of a state reads CpuState::plan in place of held keys.
+enum class PlanStick {
+    LobGrid,       // 3 x row + column: rows up, level, down; columns far goal line (forward), middle, near (back)
+    PlainThrow,    // 1 up, 2 forward and up, 3 forward and down, 4 down
+    UpDown,        // 1 up, 2 down
+    UpDownBack,    // 1 up, 2 down, 3 back
+    BackForward,   // 1 back, 2 forward
+    Direction,     // the eight direction codes: 1 right, 2 down-right, ... 8 up-right
+};
+struct PlanStickRow {
+    ActionState first, last;
+    PlanStick stick;
+};
+
 // ---- the description ----
 
 struct FighterDescription {
@@ -126,6 +151,13 @@ struct FighterDescription {
     CatchBurstPoints burst;
     ThrowRules throws;
     const StepTable* steps;
+    // The CPU copy: its control, the contexts it passes instead of the human
+    // ones, how its states read the plan, and the step it runs after every
+    // state (null: none).
+    FighterCommandReader cpuControl;
+    std::span<const CpuContextRow> cpuContexts;
+    std::span<const PlanStickRow> cpuStick;
+    FighterStep cpuFrameEnd;
 };
 
 // The throw frame of a state, or null when the state has none.

@@ -17,6 +17,10 @@ void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int
 
     // Unsigned test: a negative state counts as above 202 and runs nothing.
     const uint32_t state = static_cast<uint32_t>(p.actionState);
-    if (state >= static_cast<uint32_t>(kActionStateCount)) return;
-    if (const FighterStep step = (*fighter.steps)[state]) step(c);
+    if (state < static_cast<uint32_t>(kActionStateCount)) {
+        if (const FighterStep step = (*fighter.steps)[state]) step(c);
+    }
+    // The CPU copy's frame end runs after every state, stepless or out of
+    // range too, unless the state ended its frame at once.
+    if (control == FighterControl::Cpu && fighter.cpuFrameEnd && !c.endedEarly) fighter.cpuFrameEnd(c);
 }
