@@ -44,5 +44,6 @@ void fighterJPose(FighterCopy& c)
     if (p.stateFrames >= kPoseEndFrames) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
+        c.endFrameEarly(); // the CPU copy does not steer in this frame
     }
 }
