@@ -109,6 +109,17 @@ constexpr PlanStickRow kCpuStick[] = {
     {ActionJ::TripleThrow, ActionJ::TripleThrow, PlanStick::UpDown},
 };
 
+// The state changes by time after which the CPU copy does not steer in that frame.
+constexpr StateChange kNoSteeringAfter[] = {
+    {Action::DashLeft, Action::DashDownRight, Action::Landing},
+    {ActionJ::GroundSuper, ActionJ::GroundSuper, Action::Landing},
+    {ActionJ::SuperCharge, ActionJ::SuperCharge, ActionJ::SuperSmash},
+    {ActionJ::SuperSmash, ActionJ::SuperSmash, Action::Landing},
+    {ActionJ::SuperCatch, ActionJ::SuperCatch, ActionJ::SuperCharge},
+    {ActionJ::AirSuper, ActionJ::AirSuperFollow, Action::JumpStraight},
+    {Action::SetWinnerPose, Action::MatchWinnerPose, Action::Landing},
+};
+
 } // namespace
 
 constexpr FighterDescription kFighterJ{
@@ -160,6 +171,7 @@ constexpr FighterDescription kFighterJ{
     .cpuContexts = {},
     .cpuStick = kCpuStick,
     .cpuFrameEnd = fighterJCpuSteering,
+    .cpuFrameEndSkips = kNoSteeringAfter,
 };
 
 void MatchWorld::updateFighterJLeft(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Left); }

@@ -44,6 +44,5 @@ void fighterJPose(FighterCopy& c)
     if (p.stateFrames >= kPoseEndFrames) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
-        c.endFrameEarly(); // the CPU copy does not steer in this frame
     }
 }

@@ -92,7 +92,6 @@ void fighterJDash(FighterCopy& c)
     if (f >= 14) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
-        c.endFrameEarly(); // the CPU copy does not steer in this frame
         return;
     }
     if (f < 10) c.hitTest();

@@ -43,7 +43,5 @@ void fighterJTripleThrow(FighterCopy& c);        // 130
 void fighterJGroundSuper(FighterCopy& c);        // 140-143
 void fighterJAirSuper(FighterCopy& c);           // 150, 151
 
-// The CPU copy's steering of a steerable special it has thrown back, run at
-// the end of every frame but one in which a state ended early (the dash and
-// the poses by time; the supers by their ends, which say so themselves).
+// The CPU copy's steering of a steerable special it has thrown back.
 void fighterJCpuSteering(FighterCopy& c);

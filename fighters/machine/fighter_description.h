@@ -177,6 +177,14 @@ struct PlanStickRow {
     PlanStick stick;
 };
 
+// A state change by which a step ends its state early: from a state in
+// first..last into `to`. The CPU copy's frame end does not run after it.
+struct StateChange {
+    ActionState first;
+    ActionState last;
+    ActionState to;
+};
+
 // ---- the description ----
 
 struct FighterDescription {
@@ -203,6 +211,7 @@ struct FighterDescription {
     std::span<const CpuContextRow> cpuContexts;
     std::span<const PlanStickRow> cpuStick;
     FighterStep cpuFrameEnd;
+    std::span<const StateChange> cpuFrameEndSkips = {};
 };
 
 // The throw frame of a state, or null when the state has none.
