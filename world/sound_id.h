@@ -62,6 +62,22 @@ struct Sound {
         VoiceCMatchWinA = 101,
         VoiceCMatchWinB = 102,
         VoiceCKnockedDown = 103,
+        // Fighter J's set.
+        SpecialJA = 50,          // "j_hissatu_1"
+        SpecialJB = 51,          // "j_hissatu_2"
+        SpecialJC = 52,          // "j_hissatu_3"
+        SpecialThrowJA = 53,     // "thw_j_0"
+        SpecialThrowJB = 54,     // "thw_j_1"
+        SuperDiscJA = 55,        // "j_thw_d_0"
+        SuperDiscJB = 56,        // "j_thw_d_1"
+        VoiceJPerfectThrowA = 57,
+        VoiceJPerfectThrowB = 58,
+        VoiceJDeflect = 59,
+        VoiceJSpecialFirst = 60, // "j_03" .. "j_12": 60..69, the specials' and supers' voices
+        VoiceJSpecialLast = 69,
+        VoiceJMatchWinA = 70,
+        VoiceJMatchWinB = 71,
+        VoiceJKnockedDown = 72,
         // Fighter D's voices.
         VoiceDDiveImpact = 112,
     };

@@ -2,6 +2,7 @@
 // frames, voices and the step of every state. Each field reads against
 // fighter C's design.
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/shared_steps.h"
 
 namespace {
 
@@ -44,18 +45,18 @@ constexpr StepRange kStepRows[] = {
     {Action::CrashGoalLine, Action::CrashBottomWall, fighterCCrashedDash},
     {Action::Lob, Action::Lob, fighterCGroundLob},
     {Action::JumpLob, Action::JumpLob, fighterCAirLob},
-    {Action::HeavyDashSlide, Action::HeavySlide, fighterCCatchSlide},
-    {Action::Deflect, Action::Deflect, fighterCDeflect},
+    {Action::HeavyDashSlide, Action::HeavySlide, catchSlideStep},
+    {Action::Deflect, Action::Deflect, deflectStep},
     {Action::ReadyToThrow, Action::ReadyToThrow, fighterCGroundHold},
-    {Action::CatchSlide, Action::CatchSlide, fighterCCatchSlide},
-    {Action::DeflectRecoil, Action::DeflectRecoil, fighterCDeflectRecoil},
-    {Action::AirHold, Action::AirHold, fighterCAirHold},
-    {Action::DashSlideRight, Action::DashSlideDown, fighterCCatchSlide},
+    {Action::CatchSlide, Action::CatchSlide, catchSlideStep},
+    {Action::DeflectRecoil, Action::DeflectRecoil, deflectRecoilStep},
+    {Action::AirHold, Action::AirHold, airHoldStep},
+    {Action::DashSlideRight, Action::DashSlideDown, catchSlideStep},
     {Action::DashCharge, Action::DashCharge, fighterCDashCharge},
     {Action::KnockedDown, Action::KnockedDown, fighterCKnockedDown},
-    {Action::Lying, Action::Lying, fighterCLying},
-    {Action::ReverseThrow, Action::ReverseThrow, fighterCGroundReverse},
-    {Action::AirReverseThrow, Action::AirReverseThrow, fighterCAirReverse},
+    {Action::Lying, Action::Lying, lyingStep},
+    {Action::ReverseThrow, Action::ReverseThrow, groundReverseStep},
+    {Action::AirReverseThrow, Action::AirReverseThrow, airReverseStep},
     {Action::RefusedSpecial, Action::RefusedAirSpecial, fighterCRefused},
     {ActionC::AuraStance, ActionC::AuraStance, fighterCAuraStance},
     {ActionC::AuraHold, ActionC::AuraHold, fighterCAuraHold},
@@ -107,13 +108,44 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
+// The CPU copy's own contexts: where a player's input is only recorded, the
+// special states ask the CPU for a direction or a follow-up.
+constexpr CpuContextRow kCpuContexts[] = {
+    {Action::DashLeft, Action::DashDownRight, Context::EarlyDashC, Context::EarlyDash},
+    {FighterCState::AuraStance, FighterCState::AuraStance, Context::RecordOnly, CpuContext::DiscDirection},
+    {FighterCState::AuraStanceRebound, FighterCState::AuraStanceRebound, Context::RecordOnly,
+     CpuContext::DiscDirection},
+    {FighterCState::AuraHold, FighterCState::AuraHold, Context::RecordOnly, CpuContext::Row},
+    {FighterCState::AuraHoldRebound, FighterCState::AuraHoldRebound, Context::RecordOnly, CpuContext::Row},
+    {FighterCState::AirAuraStance, FighterCState::AirAuraStance, Context::RecordOnly, CpuContext::AirDiscDirection},
+    {FighterCState::AirAuraHold, FighterCState::AirAuraHold, Context::RecordOnly, CpuContext::AirRow},
+    {FighterCState::SuperWatch, FighterCState::SuperWatch, Context::SuperFollowUp, CpuContext::SuperFollowUp},
+    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, Context::RecordOnly,
+     CpuContext::OpponentDirection},
+};
+
+// What the plan stands for in the states whose human copies read held keys.
+constexpr PlanStickRow kCpuStick[] = {
+    {Action::Lob, Action::Lob, PlanStick::LobGrid},
+    {Action::Throw, Action::Throw, PlanStick::PlainThrow},
+    {Action::HighLob, Action::HighLob, PlanStick::UpDown},
+    {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
+    {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
+    {FighterCState::AuraStance, FighterCState::AuraHoldRebound, PlanStick::Direction},
+    {FighterCState::AirAuraStance, FighterCState::AirAuraHold, PlanStick::Direction},
+    {FighterCState::AirDive, FighterCState::AirDive, PlanStick::UpDownBack},
+    {FighterCState::AirThrowSpecial, FighterCState::AirThrowSpecial, PlanStick::BackForward},
+    {FighterCState::SteeredThrow, FighterCState::SteeredThrow, PlanStick::UpDown},
+    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, PlanStick::Direction},
+};
+
 } // namespace
 
 constexpr FighterDescription kFighterC{
     .kind = Fighter::C,
     .drivers = {.machineLeft = &MatchWorld::updateFighterCLeft,
                 .machineRight = &MatchWorld::updateFighterCRight,
-                .machineCpu = nullptr, // comes with the CPU opponent
+                .machineCpu = &MatchWorld::updateFighterCCpu,
                 .moveLeft = &MatchWorld::moveFighterCLeft,
                 .moveRight = &MatchWorld::moveFighterCRight,
                 .initCommandsLeft = &MatchWorld::initCommandsCLeft,
@@ -123,19 +155,44 @@ constexpr FighterDescription kFighterC{
     .hitBox = {-16, -16, 16, 16},
     .outerBox = {-25, -25, 25, 25},
     .catches = {.holdLengthFactor = 0.32f,
+                .pushOutMargin = 4.0f,
                 .stand = kStandCatch,
                 .walk = kWalkCatch,
                 .air = kAirCatch,
                 .dash = kDashCatch,
                 .crash = kCrashCatch},
     .burst = {.handDx = 40.0f, .handDy = -10.0f, .airHandDy = 10.0f, .sparkDx = 10.0f, .sparkDy = -25.0f},
-    .throws = {.lateFactor = 1.24f,
+    .mirrorParticles = true,
+    .throws = {.readyFactorThird = 1.2f,
+               .readyFactorCap = 1.8f,
+               .lateFactor = 1.24f,
                .afterPerfectFactor = -0.4f,
                .perfectVoices = {Sound::VoiceCPerfectThrowA, Sound::VoiceCPerfectThrowB},
                .frames = kThrowFrames},
+    .deflect = {.box = {-40, -55, 40, 20},
+                .lastBoxFrame = 9,
+                .voice = Sound::VoiceCDeflect,
+                .knockRandomMod = 35,
+                .bounceZ = 0.55f,
+                .keepZ = 0.3f,
+                .keepXY = 0.3f,
+                .rightSwapsSlashHeights = true,
+                .ringAngleUnmirrored = false},
+    .reverse = {.groundHandDx = 30.0f,
+                .airHandDx = 40.0f,
+                .afterFactor = -0.4f,
+                .holdFrame = 19,
+                .perfectVoice = false,
+                .airFlashUnmirrored = false},
     .steps = &kSteps,
+    .cpuControl = &MatchWorld::cpuControlC,
+    .cpuContexts = kCpuContexts,
+    .cpuStick = kCpuStick,
+    .cpuFrameEnd = fighterCCpuReleaseStep,
 };
 
 void MatchWorld::updateFighterCLeft(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Left); }
 
 void MatchWorld::updateFighterCRight(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Right); }
+
+void MatchWorld::updateFighterCCpu(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Cpu); }

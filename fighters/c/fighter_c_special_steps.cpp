@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effect_pools.h"
+#include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
 
 SpecialPosition specialPoint(const FighterCopy& c, SpecialPoint at, float dx, float dy)

@@ -2,6 +2,7 @@
 // Fighter C's state steps, one per group of states; its description
 // (fighter_c_description.cpp) maps each state number to one of them. They
 // are written for the left side in terms of the kit's FighterCopy.
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/catch_reactions.h"
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"
@@ -25,17 +26,10 @@ void releaseFighterCHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 
-void fighterCCatchSlide(FighterCopy& c); // 48, 49, 52, 55-58
-void fighterCDeflect(FighterCopy& c);
-void fighterCDeflectRecoil(FighterCopy& c);
 void fighterCGroundHold(FighterCopy& c);
-void fighterCAirHold(FighterCopy& c);
 void fighterCDashCharge(FighterCopy& c);
 
 void fighterCKnockedDown(FighterCopy& c);
-void fighterCLying(FighterCopy& c);
-void fighterCGroundReverse(FighterCopy& c);
-void fighterCAirReverse(FighterCopy& c);
 void fighterCRefused(FighterCopy& c); // 98 and 99
 
 void fighterCPose(FighterCopy& c); // 200, 201, 202
@@ -60,7 +54,6 @@ void fighterCAirSuperLob(FighterCopy& c);     // 150
 void fighterCAirSuperHover(FighterCopy& c);   // 151
 void fighterCAirSuperDrop(FighterCopy& c);    // 152
 
-// Shared with the specials: the outer box more than 4 pixels past the own
-// goal line, and the knock-down that puts the held disc on that goal.
-bool pastOwnGoalLine(const FighterCopy& c);
-void knockDownPastGoalLine(FighterCopy& c);
+// The CPU copy's frame end: it lets go of its steered throw by the disc's
+// distance from the opponent.
+void fighterCCpuReleaseStep(FighterCopy& c);

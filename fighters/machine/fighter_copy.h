@@ -16,7 +16,7 @@ struct FighterDescription;
 // Who drives a copy of the machine.
 enum class FighterControl {
     Human, // the side's command reader
-    Cpu,   // the CPU control (a later addition; its calls do nothing yet)
+    Cpu,   // the CPU control; the plan stands in for held keys
 };
 
 // Colour of an effect or particle.
@@ -42,7 +42,12 @@ public:
     // The side's held keys of this frame (human copies); null for the CPU copy.
     const InputRecord* input = nullptr;
 
+    // Set by the few exits that end the frame at once: the CPU copy's frame
+    // end does not run after them.
+    bool endedEarly = false;
+
     bool isLeft() const { return side == kLeftSide; }
+    void endFrameEarly() { endedEarly = true; }
 
     // trunc(x) and trunc(y): every box is built from them.
     int32_t X() const { return static_cast<int32_t>(p.x); }
@@ -55,6 +60,8 @@ public:
 
     // ---- controls ----
     void controlCall(CommandContext context);
+    // The held direction keys: the side's input for a human copy, the CPU's
+    // plan read through the fighter's stick rows for a CPU copy.
     bool upHeld() const;
     bool downHeld() const;
     bool leftHeld() const;
@@ -69,6 +76,10 @@ public:
     bool jumpPressed() const;
 
     // ---- shared mechanisms of the states ----
+    // The plan as held keys, by the state's row of the CPU stick table.
+    enum StickKey : uint8_t { Up = 1, Down = 2, Forward = 4, Back = 8 };
+    uint8_t cpuStickKeys() const;
+
     // The afterimage switch: the side's trail shows this frame.
     void trail(int32_t length, int32_t step);
     // The one hit test of every machine; its result is not used.
@@ -86,6 +97,9 @@ public:
     // n dot particles; per particle the draws come in the order angle,
     // vertical speed (-(rand() % vzMod + vzBase)), speed (rand() % speedMod).
     void dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzBase);
+    // The x of a dot or streak particle dx in front of the fighter: mirrored
+    // on the right side only when the fighter mirrors its particles.
+    float particleX(float dx) const;
 
     // The disc's ring of afterimages made empty (all 130 entries); the disc
     // trail is not touched.

@@ -1,13 +1,15 @@
-// The right side is the left side mirrored: one scripted scene played by the
-// left fighter and, with mirrored keys, by the right fighter gives mirrored
-// positions, velocities and disc motion frame by frame, except where the
-// sides are meant to differ.
-#include <cmath>
-#include <vector>
-
+// Fighter C's right side is its left side mirrored, frame by frame.
 #include "fighter_c_fixture.h"
+#include "support/mirror_scene.h"
 
 namespace {
+
+TEST_F(FighterCWorld, RightSideMirrorsTheLeftFrameByFrame)
+{
+    const MirrorScenePlay left = playMirrorScene(*this, 0);
+    const MirrorScenePlay right = playMirrorScene(*this, 1);
+    expectMirroredScene(left, right);
+}
 
 struct Snapshot {
     int state, frames;
@@ -79,42 +81,6 @@ protected:
         world.disc.knockZ = 8.0f;
     }
 
-    // The scene. Headings that the reader gives the fighter (walks, jumps,
-    // dashes along screen directions) are not mirror images under the
-    // world's 3.14 / 180 degree factor, so the scene moves the fighter only
-    // by the machine's own motions: the straight jump, catches and slides,
-    // throws, lobs, the deflect and its recoil.
-    std::vector<Snapshot> play(int playingSide)
-    {
-        SetUp();
-        side = playingSide;
-        snaps.clear();
-        placeStanding(side, side == 0 ? 160.0f : 480.0f, 240.0f);
-        player(side).powerGauge = 10.0f;
-        frame({.b = true}); // straight up and down
-        idle(40);
-        incoming(); // caught, slide, hold
-        idle(30);
-        frame({.forward = true, .up = true, .a = true}); // off the top wall to the far goal
-        idle(50);
-        incoming();
-        idle(25);
-        frame({.b = true}); // the ground lob to the middle of the far half
-        idle(60);
-        placeStanding(side, side == 0 ? 160.0f : 480.0f, 240.0f);
-        frame({.a = true}); // the deflect
-        incoming(70.0f);
-        idle(30);
-        incoming();
-        idle(25);
-        bothKeysLobFrame = static_cast<int>(snaps.size());
-        frame({.forward = true, .back = true, .b = true}); // both keys: the sides lob differently
-        for (int i = 0; i < 20; ++i) frame({.forward = true, .back = true});
-        idle(20);
-        return snaps;
-    }
-
-    int bothKeysLobFrame = -1;
     bool timerMayDiffer = false;
 
     // The specials, each from the same start on either side. The aura
@@ -248,58 +214,6 @@ void expectMirrored(const std::vector<Snapshot>& left, const std::vector<Snapsho
         }
         if (::testing::Test::HasFailure()) return; // one frame of detail is enough
     }
-}
-
-TEST_F(FighterCMirror, RightSideMirrorsTheLeftFrameByFrame)
-{
-    const std::vector<Snapshot> left = play(0);
-    const std::vector<Snapshot> right = play(1);
-    ASSERT_EQ(left.size(), right.size());
-    bool caught = false, thrown = false, lobbed = false, deflected = false;
-    for (size_t i = 0; i < left.size(); ++i) {
-        const Snapshot& l = left[i];
-        const Snapshot& r = right[i];
-        SCOPED_TRACE(::testing::Message() << "frame " << i << " state " << l.state);
-        caught = caught || l.state == 52;
-        thrown = thrown || l.state == 40;
-        lobbed = lobbed || l.state == 39;
-        deflected = deflected || l.state == 53;
-        EXPECT_EQ(mirrorState(l.state), r.state);
-        EXPECT_EQ(l.frames, r.frames);
-        EXPECT_NEAR(640.0f - l.x, r.x, 1e-3);
-        // Allowed departure: the reader starts the deflect at the dash speed
-        // along the last heading, a screen direction the same on both sides
-        // (the deflect does not move).
-        if (l.state != 50) {
-            EXPECT_NEAR(-l.vx, r.vx, 1e-4);
-        }
-        EXPECT_NEAR(l.y, r.y, 1e-3);
-        EXPECT_NEAR(l.z, r.z, 1e-3);
-        EXPECT_NEAR(l.vy, r.vy, 1e-4);
-        EXPECT_NEAR(l.vz, r.vz, 1e-4);
-        EXPECT_NEAR(l.gauge, r.gauge, 1e-3);
-        // Allowed departure: with both keys held the left side lobs short
-        // and the right side deep (both test the left key first).
-        if (static_cast<int>(i) < bothKeysLobFrame) {
-            EXPECT_NEAR(640.0f - l.discX, r.discX, 1e-2);
-            // A catch makes the held disc's velocity positive on both sides.
-            const bool held = l.discPhase == 6 || l.discPhase == 50;
-            if (!held) {
-                EXPECT_NEAR(-l.discVx, r.discVx, 1e-3);
-            }
-        } else if (l.state == 39 && static_cast<int>(i) > bothKeysLobFrame + 16) {
-            EXPECT_GT(640.0f - l.discX, r.discX); // mirrored, the left lob stays nearer the centre
-        }
-        EXPECT_NEAR(l.discY, r.discY, 1e-2);
-        EXPECT_NEAR(l.discZ, r.discZ, 1e-3);
-        EXPECT_NEAR(l.discVy, r.discVy, 1e-3);
-        EXPECT_EQ(l.discPhase, r.discPhase);
-        if (::testing::Test::HasFailure()) break; // one frame of detail is enough
-    }
-    EXPECT_TRUE(caught);
-    EXPECT_TRUE(thrown);
-    EXPECT_TRUE(lobbed);
-    EXPECT_TRUE(deflected);
 }
 
 TEST_F(FighterCMirror, TheSpecialsMirrorTheLeftFrameByFrame)

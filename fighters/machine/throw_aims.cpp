@@ -1,0 +1,26 @@
+#include "fighters/machine/throw_aims.h"
+
+#include <cmath>
+
+int upOrDown(const FighterCopy& c)
+{
+    if (c.upHeld()) return -1;
+    if (c.downHeld()) return 1;
+    return 0;
+}
+
+float lobTargetX(const FighterCopy& c)
+{
+    const CourtBounds& court = c.world.court;
+    if (c.isLeft()) {
+        if (c.leftHeld()) return court.rightHalfMinX + 30.0f;
+        if (c.rightHeld()) return court.right;
+        return static_cast<float>((static_cast<double>(court.right) - court.rightHalfMinX) * 0.5 + court.rightHalfMinX);
+    }
+    if (c.leftHeld()) return court.left;
+    if (c.rightHeld()) return court.leftHalfMaxX - 30.0f;
+    return static_cast<float>((static_cast<double>(court.leftHalfMaxX) - court.left) * 0.5 + court.left);
+}
+
+double cosDeg(const FighterCopy& c, double degrees) { return std::cos(degrees * c.world.degreeFactor); }
+double sinDeg(const FighterCopy& c, double degrees) { return std::sin(degrees * c.world.degreeFactor); }
