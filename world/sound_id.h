@@ -41,7 +41,38 @@ struct Sound {
         VoiceCMatchWinA = 101,
         VoiceCMatchWinB = 102,
         VoiceCKnockedDown = 103,
+        // Fighter J's set.
+        SpecialJA = 50,          // "j_hissatu_1"
+        SpecialJB = 51,          // "j_hissatu_2"
+        SpecialJC = 52,          // "j_hissatu_3"
+        SpecialThrowJA = 53,     // "thw_j_0"
+        SpecialThrowJB = 54,     // "thw_j_1"
+        SuperDiscJA = 55,        // "j_thw_d_0"
+        SuperDiscJB = 56,        // "j_thw_d_1"
+        VoiceJPerfectThrowA = 57,
+        VoiceJPerfectThrowB = 58,
+        VoiceJDeflect = 59,
+        VoiceJSpecialFirst = 60, // "j_03" .. "j_12": 60..69, the specials' and supers' voices
+        VoiceJSpecialLast = 69,
+        VoiceJMatchWinA = 70,
+        VoiceJMatchWinB = 71,
+        VoiceJKnockedDown = 72,
         // Fighter D's voices.
         VoiceDDiveImpact = 112,
+
+        // The supers' start and the specials' impact, shared by the fighters.
+        SuperStart = 9,          // "tyouhissatu"
+        SpecialImpact = 14,      // "k_hit"
+        // Fighter J's special and super voices, one by one.
+        VoiceJTripleA = 60,      // "j_03"
+        VoiceJTripleB = 61,      // "j_04"
+        VoiceJGroundReturnA = 62, // "j_05"
+        VoiceJGroundReturnB = 63, // "j_06"
+        VoiceJAirReturnA = 64,   // "j_07"
+        VoiceJAirReturnB = 65,   // "j_08"
+        VoiceJGroundSuper = 66,  // "j_09"
+        VoiceJSmash = 67,        // "j_10"
+        VoiceJAirSuper = 68,     // "j_11"
+        VoiceJSlam = 69,         // "j_12"
     };
 };
