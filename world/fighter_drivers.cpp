@@ -1,15 +1,12 @@
 #include "world/fighter_drivers.h"
 
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/j/fighter_j_steps.h"
 
 namespace {
 
-// Fighters J and D have their movement and command tables; their machines,
-// and with them their descriptions, come later.
-const FighterDrivers kFighterJDrivers{
-    .machineLeft = nullptr, .machineRight = nullptr, .machineCpu = nullptr,
-    .moveLeft = &MatchWorld::moveFighterJLeft, .moveRight = &MatchWorld::moveFighterJRight,
-    .initCommandsLeft = &MatchWorld::initCommandsJLeft, .initCommandsRight = &MatchWorld::initCommandsJRight};
+// Fighter D has its movement and command tables; its machine, and with it
+// its description, comes later.
 const FighterDrivers kFighterDDrivers{
     .machineLeft = nullptr, .machineRight = nullptr, .machineCpu = nullptr,
     .moveLeft = &MatchWorld::moveFighterDLeft, .moveRight = &MatchWorld::moveFighterDRight,
@@ -19,7 +16,7 @@ const FighterDrivers kFighterDDrivers{
 
 const FighterDrivers* fighterDrivers(FighterKind fighterKind) {
     switch (fighterKind) {
-    case Fighter::J: return &kFighterJDrivers;
+    case Fighter::J: return &kFighterJ.drivers;
     case Fighter::C: return &kFighterC.drivers;
     case Fighter::D: return &kFighterDDrivers;
     default: return nullptr;

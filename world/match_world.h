@@ -43,6 +43,8 @@ public:
 #include "fighters/control/control_methods.inc" // commands, readers, reverse throws, hit reaction
 #include "fighters/control/movement_methods.inc"// movement and court clamping
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
+#include "fighters/j/fighter_j_methods.inc"     // fighter J's action states
+#include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
 #include "screens/scene_object_methods.inc"     // the menu screens' streaks
 
     // ---- members ----

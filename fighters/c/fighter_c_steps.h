@@ -25,17 +25,10 @@ void releaseFighterCHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 
-void fighterCCatchSlide(FighterCopy& c); // 48, 49, 52, 55-58
-void fighterCDeflect(FighterCopy& c);
-void fighterCDeflectRecoil(FighterCopy& c);
 void fighterCGroundHold(FighterCopy& c);
-void fighterCAirHold(FighterCopy& c);
 void fighterCDashCharge(FighterCopy& c);
 
 void fighterCKnockedDown(FighterCopy& c);
-void fighterCLying(FighterCopy& c);
-void fighterCGroundReverse(FighterCopy& c);
-void fighterCAirReverse(FighterCopy& c);
 void fighterCRefused(FighterCopy& c); // 98 and 99
 
 void fighterCPose(FighterCopy& c); // 200, 201, 202

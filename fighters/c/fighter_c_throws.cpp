@@ -4,25 +4,16 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/throw_aims.h"
 #include "shell/game_random.h"
 
 static const Rgb kFlourishBlue = {0.2f, 0.4f, 1.0f};
 
-static double cosDeg(const FighterCopy& c, double a) { return std::cos(a * c.world.degreeFactor); }
-static double sinDeg(const FighterCopy& c, double a) { return std::sin(a * c.world.degreeFactor); }
 
 // The flourish of a perfect release: 50 dots at the fighter's feet.
 static void flourishDots(FighterCopy& c, int vzBase)
 {
     c.dotBurst(50, c.p.x, c.p.y, 0.0f, kFlourishBlue, 20, vzBase);
-}
-
-// -1 for a throw aimed up the court, +1 down, 0 level: up tested first.
-static int upOrDown(const FighterCopy& c)
-{
-    if (c.upHeld()) return -1;
-    if (c.downHeld()) return 1;
-    return 0;
 }
 
 // ---- the releases ----
@@ -152,22 +143,6 @@ void releaseFighterCJumpThrow(FighterCopy& c, float tf, bool /*perfect*/)
 }
 
 // ---- the lobs (39, 46) ----
-
-// Where a lob comes down: just past the centre line, at the far goal line or
-// between the two. Both copies test the left key first, so with both keys
-// held the left side lobs short and the right side deep.
-static float lobTargetX(const FighterCopy& c)
-{
-    const CourtBounds& court = c.world.court;
-    if (c.isLeft()) {
-        if (c.leftHeld()) return court.rightHalfMinX + 30.0f;
-        if (c.rightHeld()) return court.right;
-        return static_cast<float>((static_cast<double>(court.right) - court.rightHalfMinX) * 0.5 + court.rightHalfMinX);
-    }
-    if (c.leftHeld()) return court.left;
-    if (c.rightHeld()) return court.leftHalfMaxX - 30.0f;
-    return static_cast<float>((static_cast<double>(court.leftHalfMaxX) - court.left) * 0.5 + court.left);
-}
 
 // The part of a lob's release both lobs share; the caller then sets vx.
 static void releaseLob(FighterCopy& c)

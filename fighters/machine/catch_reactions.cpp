@@ -37,13 +37,13 @@ static void catchBurst(FighterCopy& c, const CatchVariant& v)
         const int a = v.dotFullCircle ? gameRand() % 360 : gameRand() % 180 - 90;
         const int vz = -(gameRand() % 5);
         const int speed = gameRand() % v.dotSpeedMod;
-        c.world.spawnDotParticle(p.x + s * (at.handDx + shift), p.y + at.handDy, dz, 0.2f, 0.4f, 1.0f,
+        c.world.spawnDotParticle(c.particleX(at.handDx + shift), p.y + at.handDy, dz, 0.2f, 0.4f, 1.0f,
                                  static_cast<float>(speed), static_cast<float>(vz), static_cast<float>(a));
     }
     for (int i = 0; i < 8; ++i) {
         const int a = gameRand() % 360;
         const int speed = gameRand() % 6 + 2;
-        c.world.spawnStreakParticle(p.x + s * at.handDx, p.y + at.handDy, dz, 0.0f, 0.3f, 0.3f,
+        c.world.spawnStreakParticle(c.particleX(at.handDx), p.y + at.handDy, dz, 0.0f, 0.3f, 0.3f,
                                     static_cast<float>(speed), static_cast<float>(a));
     }
 }

@@ -24,17 +24,27 @@ CollisionBox FighterCopy::boxAround(int32_t left, int32_t top, int32_t right, in
 void FighterCopy::controlCall(CommandContext context)
 {
     if (source == FighterControl::Cpu) {
-        // The CPU control comes with the CPU opponent; until then a CPU copy
-        // receives no controls.
+        // A fighter without a CPU control gives its CPU copy no controls.
+        if (fighter.cpu.control) (world.*fighter.cpu.control)(context, side);
         return;
     }
     (world.*(isLeft() ? fighter.readCommandsLeft : fighter.readCommandsRight))(context, side);
 }
 
-bool FighterCopy::upHeld() const { return input && input->up; }
-bool FighterCopy::downHeld() const { return input && input->down; }
-bool FighterCopy::leftHeld() const { return input && input->left; }
-bool FighterCopy::rightHeld() const { return input && input->right; }
+HeldKeys FighterCopy::held() const
+{
+    if (source == FighterControl::Cpu) {
+        const int32_t plan = world.cpu.plan;
+        for (const CpuAimRow& row : fighter.cpu.aims) {
+            if (p.actionState < row.first || p.actionState > row.last) continue;
+            if (plan >= 0 && static_cast<std::size_t>(plan) < row.byPlan.size()) return row.byPlan[plan];
+            return {};
+        }
+        return {};
+    }
+    if (!input) return {};
+    return {.up = input->up != 0, .down = input->down != 0, .left = input->left != 0, .right = input->right != 0};
+}
 
 void FighterCopy::trail(int32_t length, int32_t step)
 {
@@ -86,6 +96,8 @@ void FighterCopy::dotBurst(int n, float x, float y, float z, Rgb c, int speedMod
 {
     spawnDotBurst(world, n, x, y, z, c.r, c.g, c.b, speedMod, vzBase);
 }
+
+float FighterCopy::particleX(float dx) const { return p.x + (fighter.mirrorParticles ? s : 1.0f) * dx; }
 
 void FighterCopy::emptyDiscRing() { world.emptyDiscRing(); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "fighters/control/command_context.h"
+#include "fighters/machine/held_keys.h"
 #include "world/match_world.h"
 
 struct InputRecord;
@@ -16,7 +17,7 @@ struct FighterDescription;
 // Who drives a copy of the machine.
 enum class FighterControl {
     Human, // the side's command reader
-    Cpu,   // the CPU control (a later addition; its calls do nothing yet)
+    Cpu,   // the CPU control named in the fighter's description
 };
 
 // Colour of an effect or particle.
@@ -55,10 +56,13 @@ public:
 
     // ---- controls ----
     void controlCall(CommandContext context);
-    bool upHeld() const;
-    bool downHeld() const;
-    bool leftHeld() const;
-    bool rightHeld() const;
+    // The held direction keys: the side's input for a human copy, the aim
+    // code of the CPU's plan read through the fighter's aim rows for a CPU copy.
+    HeldKeys held() const;
+    bool upHeld() const { return held().up; }
+    bool downHeld() const { return held().down; }
+    bool leftHeld() const { return held().left; }
+    bool rightHeld() const { return held().right; }
     bool forwardHeld() const { return isLeft() ? rightHeld() : leftHeld(); }
 
     // ---- shared mechanisms of the states ----
@@ -79,6 +83,9 @@ public:
     // n dot particles; per particle the draws come in the order angle,
     // vertical speed (-(rand() % vzMod + vzBase)), speed (rand() % speedMod).
     void dotBurst(int n, float x, float y, float z, Rgb c, int speedMod, int vzBase);
+    // The x of a dot or streak particle dx in front of the fighter: mirrored
+    // on the right side only when the fighter mirrors its particles.
+    float particleX(float dx) const;
 
     // The disc's ring of afterimages made empty (all 130 entries); the disc
     // trail is not touched.

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "fighters/control/command_context.h"
+#include "fighters/machine/held_keys.h"
 #include "world/fighter_drivers.h"
 #include "world/match_world.h"
 
@@ -63,6 +64,9 @@ struct CatchRules {
     // The push-back lasts trunc(knock sum x this) frames (a 32-bit float,
     // taken into double: with 0.32 a sum of 25 gives 7, not 8).
     float holdLengthFactor;
+    // A holding fighter whose outer box passes its goal line by more than
+    // this is pushed out (knocked down, the disc given up).
+    float pushOutMargin;
     CatchVariant stand, walk, air, dash, crash;
 };
 
@@ -72,6 +76,36 @@ struct CatchBurstPoints {
     float handDx, handDy;   // kind 11, dots and streaks on the ground
     float airHandDy;        // kind 11 in the air
     float sparkDx, sparkDy; // the two kind-8 sparks
+};
+
+// ---- deflect ----
+
+struct DeflectRules {
+    CollisionBox box;          // offsets from trunc(x), trunc(y), symmetric about x
+    int32_t lastBoxFrame;      // the box is out up to this frame; the hit test runs after it
+    SoundId voice;             // at frame 2
+    int knockRandomMod;        // the disc's rebound takes rand() % this hundredths of its knock
+    float bounceZ;             // the disc rises by knockZ x this
+    float keepZ;               // knockZ is multiplied by this
+    float keepXY;              // knockX and knockY are multiplied by this at the end
+    // The right copy puts its 160-degree slash at y - 10 and its 200-degree
+    // one at y - 20, the heights of the left copy swapped.
+    bool rightSwapsSlashHeights;
+    // The right copy keeps the left copy's angle 80 for the flash ring.
+    bool ringAngleUnmirrored;
+};
+
+// ---- reverse throws ----
+
+struct ReverseRules {
+    float groundHandDx;        // the disc is put this far in front on the ground
+    float airHandDx;           // ... and in the air
+    float afterFactor;         // the timing factor the release leaves
+    int32_t holdFrame;         // the ground throw's recovery waits here
+    bool perfectVoice;         // a perfect-throw voice follows the throw sound
+    // The air release's flash sits at the left copy's place on the right
+    // side too, turned to 180 - 35.
+    bool airFlashUnmirrored;
 };
 
 // ---- throws ----
@@ -103,13 +137,49 @@ struct ThrowFrame {
     int32_t nextFrames;       // the counter the next state starts with
     ThrowRelease release;
     bool perfectSetsFactor;   // a perfect release leaves the factor at the fighter's after-perfect value
+    // The command reader runs after the sound step instead of first, so the
+    // frame that plays the throw sound records no input.
+    bool readerAfterSound = false;
 };
 
 struct ThrowRules {
+    // The ready states' factor: 1.0 in their first two frames, this in the
+    // third, then growing a little each frame up to the cap.
+    float readyFactorThird;
+    float readyFactorCap;
     float lateFactor;          // a factor above this is late: late sound, no disc trail
     float afterPerfectFactor;  // the factor a perfect release leaves (the hold then lasts longer)
     SoundId perfectVoices[2];  // one of them, by rand() % 2, after a perfect release's sound
     std::span<const ThrowFrame> frames;
+};
+
+// ---- the CPU copy ----
+
+// The keys a CPU copy counts as held in a state: the aim code in the CPU's
+// plan picks one entry; a code the row does not list holds nothing.
+struct CpuAimRow {
+    ActionState first;
+    ActionState last;
+    std::span<const HeldKeys> byPlan;
+};
+
+// A handler's state change after which the CPU copy skips its after-step in
+// that frame: from a state in first..last into `to`.
+struct StateChange {
+    ActionState first;
+    ActionState last;
+    ActionState to;
+};
+
+struct CpuRules {
+    // The CPU control called in place of the command reader; null: the CPU
+    // copy receives no controls.
+    FighterCommandReader control;
+    std::span<const CpuAimRow> aims;
+    // Runs after every frame's step (or in its place when the state has
+    // none), unless the step made one of the `skipAfter` changes.
+    FighterStep afterStep;
+    std::span<const StateChange> skipAfter;
 };
 
 // ---- the description ----
@@ -124,8 +194,14 @@ struct FighterDescription {
     CollisionBox outerBox;
     CatchRules catches;
     CatchBurstPoints burst;
+    // Whether the right copies mirror the x of their dot and streak
+    // particles; when not, they spawn them where the left copy would.
+    bool mirrorParticles;
     ThrowRules throws;
+    DeflectRules deflect;
+    ReverseRules reverse;
     const StepTable* steps;
+    CpuRules cpu = {};
 };
 
 // The throw frame of a state, or null when the state has none.

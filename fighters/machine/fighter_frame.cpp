@@ -16,7 +16,13 @@ void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int
     p.powerGauge = static_cast<float>(p.powerGauge + static_cast<double>(0.01f));
 
     // Unsigned test: a negative state counts as above 202 and runs nothing.
-    const uint32_t state = static_cast<uint32_t>(p.actionState);
-    if (state >= static_cast<uint32_t>(kActionStateCount)) return;
-    if (const FighterStep step = (*fighter.steps)[state]) step(c);
+    const ActionState before = p.actionState;
+    const uint32_t state = static_cast<uint32_t>(before);
+    if (state < static_cast<uint32_t>(kActionStateCount))
+        if (const FighterStep step = (*fighter.steps)[state]) step(c);
+
+    if (control != FighterControl::Cpu || fighter.cpu.afterStep == nullptr) return;
+    for (const StateChange& change : fighter.cpu.skipAfter)
+        if (before >= change.first && before <= change.last && p.actionState == change.to && before != change.to) return;
+    fighter.cpu.afterStep(c);
 }

@@ -52,10 +52,11 @@ void runThrowFrame(FighterCopy& c)
     const ThrowFrame* row = findThrowFrame(c.fighter.throws.frames, p.actionState);
     if (row == nullptr) return;
     const ThrowFrame& t = *row;
-    c.controlCall(Context::RecordOnly);
+    if (!t.readerAfterSound) c.controlCall(Context::RecordOnly);
 
     if (throwSound(c, t)) return;
     if (p.stateFrames > t.soundWindow) c.soundLatch = 0;
+    if (t.readerAfterSound) c.controlCall(Context::RecordOnly);
 
     // Quick count: a perfect release counts two a frame from the start, a
     // late one from a threshold that grows with the factor.

@@ -1,137 +1,17 @@
-// A whole headless bout: fighter C on both sides, driven by scripted players
-// who line up with the disc, catch it and throw it back. The referee serves,
-// points are scored and a set ends, and nothing leaves its valid range.
-#include <cmath>
-
+// A whole headless bout: fighter C on both sides, driven by scripted players.
+// The referee serves, points are scored and a set ends, and nothing leaves
+// its valid range.
 #include "fighter_c_fixture.h"
+#include "support/scripted_bout.h"
 
 namespace {
 
-class FighterCBout : public FighterCWorld {
-protected:
-    int throwsMade[2] = {0, 0};
-    bool pressedLastFrame[2] = {false, false};
-    int aim[2] = {0, 0}; // 0 straight, 1 forward and up, 2 forward and down
-
-    // A simple player: lines up with a disc that comes its way, throws soon
-    // after a catch (aiming by turns straight, up and down), and otherwise
-    // walks back toward its start mark.
-    void play(int side)
-    {
-        InputRecord& in = keys(side);
-        in = InputRecord{};
-        const PlayerRecord& p = player(side);
-        const DiscState& d = world.disc;
-        bool& pressed = pressedLastFrame[side];
-        const bool forwardIsRight = side == 0;
-        auto forward = [&](bool on) { (forwardIsRight ? in.right : in.left) = on; };
-        auto back = [&](bool on) { (forwardIsRight ? in.left : in.right) = on; };
-
-        const bool holding = p.actionState == 51 && p.stateFrames >= 8 + side * 3;
-        const bool airHolding = p.actionState == 54 && p.stateFrames >= 3;
-        // The aim is read on the release frame, so it is held through the throw.
-        const bool throwing = (holding || airHolding) || (p.actionState >= 39 && p.actionState <= 46);
-        if (throwing) {
-            if (aim[side] == 1) in.up = 1;
-            if (aim[side] == 2) in.down = 1;
-            if (aim[side] != 0) forward(true);
-        }
-        if ((holding || airHolding) && !pressed) {
-            in.buttons[PadA] = 1;
-            pressed = true;
-            return;
-        }
-        if (!throwing) aim[side] = ++throwsMade[side] % 3;
-        pressed = false;
-        if (p.actionState > 8) return;
-
-        const bool discOnMySide = side == 0 ? d.x < world.court.centreX : d.x > world.court.centreX;
-        const bool comingMyWay = side == 0 ? d.vx < 0.0f : d.vx > 0.0f;
-        const float homeX = side == 0 ? 100.0f : 540.0f;
-        // Every fourth throw of the opponent this player does not chase, so
-        // some throws get through and points are scored.
-        const bool chase = throwsMade[1 - side] % 4 != 3;
-        if (chase && (discOnMySide || comingMyWay)) {
-            if (d.y < p.y - 6.0f) in.up = 1;
-            if (d.y > p.y + 6.0f) in.down = 1;
-            // Walk onto a disc that lies still on the own half.
-            if (discOnMySide && std::fabs(d.vx) < 0.5f && std::fabs(d.x - p.x) > 10.0f) {
-                (d.x < p.x ? in.left : in.right) = 1;
-            }
-        } else if (!chase && comingMyWay) {
-            (d.y < p.y ? in.down : in.up) = 1; // steps out of the disc's way
-        } else if (std::fabs(p.x - homeX) > 20.0f) {
-            (p.x < homeX ? in.right : in.left) = 1;
-        }
-        (void)back;
-    }
-
-    void frame()
-    {
-        play(0);
-        play(1);
-        world.updateCameraOffset();
-        world.updateStage();
-        world.update(false);
-        world.updateMatchFlow();
-        takeSounds();
-    }
-
-    void expectInRange(int frame)
-    {
-        for (int side = 0; side < 2; ++side) {
-            const PlayerRecord& p = player(side);
-            SCOPED_TRACE(::testing::Message() << "frame " << frame << " side " << side << " state " << p.actionState);
-            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-            ASSERT_GE(p.actionState, 0);
-            ASSERT_LE(p.actionState, 202);
-            ASSERT_GE(p.powerGauge, 0.0f);
-            ASSERT_LE(p.powerGauge, 100.0f);
-            ASSERT_GE(p.x, 0.0f);
-            ASSERT_LE(p.x, 640.0f);
-            ASSERT_GE(p.y, world.court.top);
-            ASSERT_LE(p.y, world.court.bottom);
-        }
-        const DiscState& d = world.disc;
-        ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z));
-        ASSERT_GE(d.x, 0.0f);
-        ASSERT_LE(d.x, 640.0f);
-    }
-};
-
-TEST_F(FighterCBout, ThrowsGoBackAndForthUntilASetEnds)
+TEST_F(FighterCWorld, ThrowsGoBackAndForthUntilASetEnds)
 {
-    world.resetAll();
-    world.players[0].fighterKind = 2;
-    world.players[1].fighterKind = 2;
-    world.initCommands();
-    world.setupStage(0);
-    world.setMatchPhase(0);
-
-    int catches[2] = {0, 0};
-    int pointsSeen = 0;
-    int lastPoints = 0;
-    int n = 0;
-    for (; n < 20000 && world.score.setsWon[0] + world.score.setsWon[1] == 0; ++n) {
-        const int before[2] = {player(0).actionState, player(1).actionState};
-        frame();
-        for (int side = 0; side < 2; ++side) {
-            const int now = player(side).actionState;
-            if (now != before[side] && (now == 52 || now == 49 || now == 54 || (now >= 55 && now <= 58))) ++catches[side];
-        }
-        const int points = world.score.points[0] + world.score.points[1];
-        if (points > lastPoints) ++pointsSeen;
-        lastPoints = points;
-        expectInRange(n);
-        if (HasFatalFailure()) return;
-    }
-    EXPECT_GT(n, 2000);
-    EXPECT_GE(world.score.setsWon[0] + world.score.setsWon[1], 1) << "no set ended in " << n << " frames";
-    EXPECT_GT(pointsSeen, 2);
-    EXPECT_GT(catches[0], 0);
-    EXPECT_GT(catches[1], 0);
-    EXPECT_GT(throwsMade[0], 0);
-    EXPECT_GT(throwsMade[1], 0);
+    ScriptedBout bout(world, inputs);
+    bout.run(Fighter::C, Fighter::C, 20000);
+    if (HasFatalFailure()) return;
+    expectAFullSet(bout, world);
 }
 
 } // namespace

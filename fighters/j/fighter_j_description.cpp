@@ -1,0 +1,192 @@
+// Fighter J as the shared machine kit reads it: its boxes, catches, throw
+// frames, voices, the step of every state and what its CPU copy reads. Each
+// field reads against fighter J's design.
+#include "fighters/j/fighter_j_steps.h"
+#include "fighters/machine/shared_steps.h"
+
+namespace {
+
+using F = ThrowFrameStep;
+
+// The throw frames: the sound window and frames, the double-pace count (it
+// runs while the counter is below the design's limit, so its last frame is
+// one less), the order of the frame's middle, release, follow-through hold
+// and end. The curves and the jump throw read their commands after the sound
+// step.
+constexpr ThrowFrame kThrowFrames[] = {
+    {.state = Action::Throw, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
+     .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 11, .holdFrame = 15, .holdLimit = 20.0f, .endFrame = 24, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJThrow, .perfectSetsFactor = true,
+     .readerAfterSound = false},
+    {.state = Action::HighLob, .soundWindow = 16, .lateSoundFrame = 8, .normalSoundFrame = 4,
+     .quickCountLast = 14, .quickCountPace = 18.0f, .order = {F::Release, F::Hold, F::Count}, .stepCount = 3,
+     .releaseFrame = 16, .holdFrame = 21, .holdLimit = 17.0f, .endFrame = 36, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJHighLob, .perfectSetsFactor = true,
+     .readerAfterSound = false},
+    {.state = Action::CurveUp, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
+     .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJCurve, .perfectSetsFactor = true,
+     .readerAfterSound = true},
+    {.state = Action::CurveDown, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
+     .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
+     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJCurve, .perfectSetsFactor = true,
+     .readerAfterSound = true},
+    // The jump throw falls on without a hold.
+    {.state = Action::JumpThrow, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
+     .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Release, F::Count}, .stepCount = 2,
+     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24, .endExactly = false,
+     .next = Action::JumpStraight, .nextFrames = 13, .release = releaseFighterJJumpThrow, .perfectSetsFactor = true,
+     .readerAfterSound = true},
+};
+
+constexpr StepRange kStepRows[] = {
+    {Action::Stand, Action::Stand, fighterJStand},
+    {Action::WalkLeft, Action::WalkDownRight, fighterJWalk},
+    {Action::Landing, Action::Landing, fighterJLanding},
+    {Action::JumpStraight, Action::JumpDownRight, fighterJJump},
+    {Action::DashLeft, Action::DashDownRight, fighterJDash},
+    {Action::CrashGoalLine, Action::CrashBottomWall, fighterJCrashedDash},
+    {Action::Lob, Action::Lob, fighterJGroundLob},
+    {Action::JumpLob, Action::JumpLob, fighterJAirLob},
+    {Action::HeavyDashSlide, Action::HeavySlide, catchSlideStep},
+    {Action::Deflect, Action::Deflect, deflectStep},
+    {Action::ReadyToThrow, Action::ReadyToThrow, fighterJGroundHold},
+    {Action::CatchSlide, Action::CatchSlide, catchSlideStep},
+    {Action::DeflectRecoil, Action::DeflectRecoil, deflectRecoilStep},
+    {Action::AirHold, Action::AirHold, airHoldStep},
+    {Action::DashSlideRight, Action::DashSlideDown, catchSlideStep},
+    {Action::DashCharge, Action::DashCharge, fighterJDashCharge},
+    {Action::KnockedDown, Action::KnockedDown, fighterJKnockedDown},
+    {Action::Lying, Action::Lying, lyingStep},
+    {Action::ReverseThrow, Action::ReverseThrow, groundReverseStep},
+    {Action::AirReverseThrow, Action::AirReverseThrow, airReverseStep},
+    {Action::RefusedSpecial, Action::RefusedAirSpecial, fighterJRefused},
+    {ActionJ::GroundReturn, ActionJ::GroundReturnFollow, fighterJGroundReturn},
+    {ActionJ::AirReturn, ActionJ::AirReturnFollow, fighterJAirReturn},
+    {ActionJ::TripleThrow, ActionJ::TripleThrow, fighterJTripleThrow},
+    {ActionJ::GroundSuper, ActionJ::SuperCatch, fighterJGroundSuper},
+    {ActionJ::AirSuper, ActionJ::AirSuperFollow, fighterJAirSuper},
+    {Action::SetWinnerPose, Action::MatchWinnerPose, fighterJPose},
+};
+
+constexpr StepTable kSteps = buildStepTable(kStepRows, kThrowFrames);
+
+// The catch variants of the stand, walk, jump, dash and crashed dash.
+constexpr CatchVariant kStandCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.5f, .burst = CatchBurst::Ground, .dotSpeedMod = 10, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = true, .hitStop = 3, .outcome = CatchOutcome::Slide,
+    .push = 0.8f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kWalkCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.4f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = true, .hitStop = 3, .outcome = CatchOutcome::Slide,
+    .push = 1.2f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kAirCatch{
+    .tolerance = 20.0f, .gaugeFactor = 0.5f, .burst = CatchBurst::Air, .dotSpeedMod = 20, .dotFullCircle = false,
+    .heldPhase = Disc::AirHeld, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
+    .outcome = CatchOutcome::AirHold, .push = 0.15f, .pushZ = 0.05f, .backwardSlowdown = 0.0f};
+constexpr CatchVariant kDashCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.2f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
+    .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
+    .outcome = CatchOutcome::DashSlide, .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.7f};
+// A crashed dash takes the disc without gain or burst and leaves its box.
+constexpr CatchVariant kCrashCatch{
+    .tolerance = 30.0f, .gaugeFactor = 0.0f, .burst = CatchBurst::None, .dotSpeedMod = 0, .dotFullCircle = false,
+    .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
+    .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
+
+// The CPU copy's aim codes as the right-side copy's held keys (left is
+// toward the opponent there). The lobs: 3 x row + column, rows up, none,
+// down, columns left, none, right.
+constexpr HeldKeys kLobAims[] = {
+    {.up = true, .left = true}, {.up = true}, {.up = true, .right = true},
+    {.left = true}, {}, {.right = true},
+    {.down = true, .left = true}, {.down = true}, {.down = true, .right = true},
+};
+// The throw: 1 up, 2 left and up, 3 left and down, 4 down.
+constexpr HeldKeys kThrowAims[] = {
+    {}, {.up = true}, {.up = true, .left = true}, {.down = true, .left = true}, {.down = true},
+};
+// The high lob, the jump throw, the air return and the triple throw: 1 up, 2 down.
+constexpr HeldKeys kUpDownAims[] = {{}, {.up = true}, {.down = true}};
+
+constexpr CpuAimRow kCpuAims[] = {
+    {Action::Lob, Action::Lob, kLobAims},
+    {Action::JumpLob, Action::JumpLob, kLobAims},
+    {Action::Throw, Action::Throw, kThrowAims},
+    {Action::HighLob, Action::HighLob, kUpDownAims},
+    {Action::JumpThrow, Action::JumpThrow, kUpDownAims},
+    {ActionJ::AirReturn, ActionJ::AirReturn, kUpDownAims},
+    {ActionJ::TripleThrow, ActionJ::TripleThrow, kUpDownAims},
+};
+
+// The state changes by time after which the CPU copy does not steer in that frame.
+constexpr StateChange kNoSteeringAfter[] = {
+    {Action::DashLeft, Action::DashDownRight, Action::Landing},
+    {ActionJ::GroundSuper, ActionJ::GroundSuper, Action::Landing},
+    {ActionJ::SuperCharge, ActionJ::SuperCharge, ActionJ::SuperSmash},
+    {ActionJ::SuperSmash, ActionJ::SuperSmash, Action::Landing},
+    {ActionJ::SuperCatch, ActionJ::SuperCatch, ActionJ::SuperCharge},
+    {ActionJ::AirSuper, ActionJ::AirSuperFollow, Action::JumpStraight},
+    {Action::SetWinnerPose, Action::MatchWinnerPose, Action::Landing},
+};
+
+} // namespace
+
+constexpr FighterDescription kFighterJ{
+    .kind = Fighter::J,
+    .drivers = {.machineLeft = &MatchWorld::updateFighterJLeft,
+                .machineRight = &MatchWorld::updateFighterJRight,
+                .machineCpu = &MatchWorld::updateFighterJCpu,
+                .moveLeft = &MatchWorld::moveFighterJLeft,
+                .moveRight = &MatchWorld::moveFighterJRight,
+                .initCommandsLeft = &MatchWorld::initCommandsJLeft,
+                .initCommandsRight = &MatchWorld::initCommandsJRight},
+    .readCommandsLeft = &MatchWorld::readCommandsJLeft,
+    .readCommandsRight = &MatchWorld::readCommandsJRight,
+    .hitBox = {-20, -25, 20, 15},
+    .outerBox = {-30, -30, 30, 30},
+    .catches = {.holdLengthFactor = 0.28f,
+                .pushOutMargin = 6.0f,
+                .stand = kStandCatch,
+                .walk = kWalkCatch,
+                .air = kAirCatch,
+                .dash = kDashCatch,
+                .crash = kCrashCatch},
+    .burst = {.handDx = 40.0f, .handDy = -10.0f, .airHandDy = 10.0f, .sparkDx = 10.0f, .sparkDy = -25.0f},
+    .mirrorParticles = false,
+    .throws = {.readyFactorThird = 1.55f,
+               .readyFactorCap = 2.2f,
+               .lateFactor = 1.59f,
+               .afterPerfectFactor = 0.0f,
+               .perfectVoices = {Sound::VoiceJPerfectThrowA, Sound::VoiceJPerfectThrowB},
+               .frames = kThrowFrames},
+    .deflect = {.box = {-45, -50, 45, 40},
+                .lastBoxFrame = 8,
+                .voice = Sound::VoiceJDeflect,
+                .knockRandomMod = 20,
+                .bounceZ = 0.5f,
+                .keepZ = 0.6f,
+                .keepXY = 0.6f,
+                .rightSwapsSlashHeights = false,
+                .ringAngleUnmirrored = true},
+    .reverse = {.groundHandDx = 45.0f,
+                .airHandDx = 80.0f,
+                .afterFactor = 0.0f,
+                .holdFrame = 15,
+                .perfectVoice = true,
+                .airFlashUnmirrored = true},
+    .steps = &kSteps,
+    .cpu = {.control = &MatchWorld::cpuControlJ,
+            .aims = kCpuAims,
+            .afterStep = fighterJCpuSteering,
+            .skipAfter = kNoSteeringAfter},
+};
+
+void MatchWorld::updateFighterJLeft(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Left); }
+
+void MatchWorld::updateFighterJRight(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Right); }
+
+void MatchWorld::updateFighterJCpu(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Cpu); }

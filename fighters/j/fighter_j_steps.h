@@ -1,0 +1,47 @@
+#pragma once
+// Fighter J's state steps, one per group of states; its description
+// (fighter_j_description.cpp) maps each state number to one of them. They
+// are written for the left side in terms of the kit's FighterCopy; a
+// right-side or CPU departure is an explicit, commented branch.
+#include "fighters/j/fighter_j_states.h"
+#include "fighters/machine/catch_reactions.h"
+#include "fighters/machine/fighter_copy.h"
+#include "fighters/machine/fighter_description.h"
+
+// Fighter J as the kit reads it.
+extern const FighterDescription kFighterJ;
+
+// Standing, walking, landing, jumping, dashing, the crashed dash.
+void fighterJStand(FighterCopy& c);
+void fighterJWalk(FighterCopy& c);
+void fighterJLanding(FighterCopy& c);
+void fighterJJump(FighterCopy& c);
+void fighterJDash(FighterCopy& c);
+void fighterJCrashedDash(FighterCopy& c);
+
+// The lobs and the releases of the throw frame's rows (40, 41, 42 and 43, 45).
+void fighterJGroundLob(FighterCopy& c);
+void fighterJAirLob(FighterCopy& c);
+void releaseFighterJThrow(FighterCopy& c, float factor, bool perfect);
+void releaseFighterJHighLob(FighterCopy& c, float factor, bool perfect);
+void releaseFighterJCurve(FighterCopy& c, float factor, bool perfect);
+void releaseFighterJJumpThrow(FighterCopy& c, float factor, bool perfect);
+
+// The ground hold and the dash-charge (the other holds are the kit's).
+void fighterJGroundHold(FighterCopy& c);
+void fighterJDashCharge(FighterCopy& c);
+
+// Knocked down, the refused specials and the poses.
+void fighterJKnockedDown(FighterCopy& c);
+void fighterJRefused(FighterCopy& c); // 98 and 99
+void fighterJPose(FighterCopy& c);    // 200, 201, 202
+
+// The specials and supers (fighter_j_specials.cpp).
+void fighterJGroundReturn(FighterCopy& c);       // 100, 101
+void fighterJAirReturn(FighterCopy& c);          // 110, 111
+void fighterJTripleThrow(FighterCopy& c);        // 130
+void fighterJGroundSuper(FighterCopy& c);        // 140-143
+void fighterJAirSuper(FighterCopy& c);           // 150, 151
+
+// The CPU copy's steering of a steerable special it has thrown back.
+void fighterJCpuSteering(FighterCopy& c);

@@ -1,0 +1,28 @@
+#pragma once
+// The state steps every machine fighter runs alike, their differences read
+// from the fighter's description: the catch slides, the ready states'
+// timing factor and the air hold, the deflect and its recoil, lying on the
+// court and the reverse throws.
+#include "fighters/machine/fighter_copy.h"
+#include "fighters/machine/fighter_description.h"
+
+// 48, 49, 52, 55-58: pushed back while holding the caught disc; ends in the
+// ready state, or over the own goal line in a knock-down or the dash-charge.
+void catchSlideStep(FighterCopy& c);
+
+// The ready states' timing factor before this frame's count: 1.0, then the
+// fighter's third-frame value, then growing by `step` a frame to its cap.
+void rampReadyFactor(FighterCopy& c, double step);
+// 54: ready to throw in the air after an air catch.
+void airHoldStep(FighterCopy& c);
+
+// 50 and 53: the deflect and the recoil after it.
+void deflectStep(FighterCopy& c);
+void deflectRecoilStep(FighterCopy& c);
+
+// 61: lying on the court; the movement step gets the fighter up.
+void lyingStep(FighterCopy& c);
+
+// 70 and 71: the ground and air reverse throws of a caught special throw.
+void groundReverseStep(FighterCopy& c);
+void airReverseStep(FighterCopy& c);
