@@ -7,7 +7,7 @@
 #include "effects/effect_kind.h"
 #include "fighters/control/command_context.h"
 #include "fighters/j/fighter_j_special_kit.h"
-#include "fighters/j/fighter_j_special_steps.h"
+#include "fighters/j/fighter_j_steps.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -161,7 +161,7 @@ void airReturnHit(FighterCopy& c)
         d.z = p.z;
     }
     // The right copy leaves the disc where the catch box met it.
-    d.heading = aimUp(c) ? -10.0f : aimDown(c) ? 10.0f : 0.0f;
+    d.heading = c.upHeld() ? -10.0f : c.downHeld() ? 10.0f : 0.0f;
     d.phase = Disc::JLob;
     d.timer = 0;
     d.vx = c.s * static_cast<float>(cosDeg(c, d.heading) * 15.0);
@@ -213,7 +213,7 @@ void fighterJGroundReturn(FighterCopy& c)
     if (c.isLeft() && p.stateFrames >= 13) c.hitTest();
 }
 
-void fighterJAfterGroundReturn(FighterCopy& c)
+void fighterJGroundReturnFollow(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     count(c);
@@ -244,7 +244,7 @@ void fighterJAirReturn(FighterCopy& c)
     if (p.stateFrames >= 16) c.hitTest();
 }
 
-void fighterJAfterAirReturn(FighterCopy& c)
+void fighterJAirReturnFollow(FighterCopy& c)
 {
     c.controlCall(Context::RecordOnly);
     c.trail(15, 1);

@@ -18,18 +18,6 @@ CollisionBox facingBox(const FighterCopy& c, int32_t back, int32_t top, int32_t 
     return c.boxAround(-front, top, -back, bottom);
 }
 
-bool aimUp(const FighterCopy& c)
-{
-    if (c.source == FighterControl::Cpu) return c.world.cpu.plan == 1;
-    return c.upHeld();
-}
-
-bool aimDown(const FighterCopy& c)
-{
-    if (c.source == FighterControl::Cpu) return c.world.cpu.plan == 2;
-    return c.downHeld();
-}
-
 void restartDiscTrail(FighterCopy& c, int32_t length, int32_t step)
 {
     c.emptyDiscRing();

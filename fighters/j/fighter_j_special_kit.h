@@ -15,11 +15,6 @@ bool discReturnable(const FighterCopy& c, float tolerance);
 // the right side), top..bottom about y.
 CollisionBox facingBox(const FighterCopy& c, int32_t back, int32_t top, int32_t front, int32_t bottom);
 
-// The direction the player chooses with up and down. The CPU copy chooses
-// with its plan instead: 1 is up, 2 down.
-bool aimUp(const FighterCopy& c);
-bool aimDown(const FighterCopy& c);
-
 // cos and sin of degrees with the world's degree factor.
 inline double cosDeg(const FighterCopy& c, double a) { return std::cos(a * c.world.degreeFactor); }
 inline double sinDeg(const FighterCopy& c, double a) { return std::sin(a * c.world.degreeFactor); }

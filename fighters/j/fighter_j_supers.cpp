@@ -6,7 +6,7 @@
 #include "effects/effect_kind.h"
 #include "fighters/control/command_context.h"
 #include "fighters/j/fighter_j_special_kit.h"
-#include "fighters/j/fighter_j_special_steps.h"
+#include "fighters/j/fighter_j_steps.h"
 #include "shell/game_random.h"
 #include "shell/input_record.h"
 
@@ -236,14 +236,14 @@ void fighterJGroundSuper(FighterCopy& c)
     if (p.stateFrames >= kGroundSuperEnd) endInto(c, Action::Landing, 0);
 }
 
-void fighterJKickedUpWait(FighterCopy& c)
+void fighterJSuperCatch(FighterCopy& c)
 {
     recordAndTrail(c);
     count(c);
     if (c.p.stateFrames >= kKickedUpWaitEnd) endInto(c, ActionJ::SuperCharge, 0);
 }
 
-void fighterJSmashCharge(FighterCopy& c)
+void fighterJSuperCharge(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     // A new press of A (the command reading below latches it until A is let
@@ -275,7 +275,7 @@ void fighterJSmashCharge(FighterCopy& c)
     }
 }
 
-void fighterJSmash(FighterCopy& c)
+void fighterJSuperSmash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     recordAndTrail(c);
@@ -307,7 +307,7 @@ void fighterJAirSuper(FighterCopy& c)
     if (p.stateFrames >= kAirSuperEnd) endInto(c, Action::JumpStraight, kJumpResumeFrames);
 }
 
-void fighterJAfterSlam(FighterCopy& c)
+void fighterJAirSuperFollow(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     recordAndTrail(c);

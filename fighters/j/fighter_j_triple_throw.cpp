@@ -4,7 +4,7 @@
 #include "effects/effect_kind.h"
 #include "fighters/control/command_context.h"
 #include "fighters/j/fighter_j_special_kit.h"
-#include "fighters/j/fighter_j_special_steps.h"
+#include "fighters/j/fighter_j_steps.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -67,8 +67,8 @@ void release(FighterCopy& c)
 
     FanDirection real = straight, decoy0 = upward, decoy1 = downward;
     float knockY = 0.0f;
-    const bool up = aimUp(c);
-    const bool down = !up && aimDown(c);
+    const bool up = c.upHeld();
+    const bool down = !up && c.downHeld();
     if (up) {
         real = upward;
         decoy0 = straight;
