@@ -8,6 +8,7 @@
 #include "fighters/control/command_context.h"
 #include "fighters/j/fighter_j_special_kit.h"
 #include "fighters/j/fighter_j_steps.h"
+#include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -111,16 +112,7 @@ void groundReturnHit(FighterCopy& c)
         c.ownEffect(EffectBackSmear, 0, c.angle(180.0f), p.x + c.s * 40.0f, p.y - 20.0f, 0.0f, 0, kBlack);
     c.neutralEffect(EffectDiscStreak, 0, 0.0f, dx, dy, 0.0f, 0, kBlack);
 
-    if (d.phase == Disc::ForeignSpecial || (d.phase == Disc::ForeignRebound && d.speed <= 100.0f)) {
-        // Stopped in place for the disc logic to throw at the side its
-        // heading names: below 0 to the right, else to the left.
-        d.phase = Disc::ForeignRebound;
-        d.timer = 0;
-        d.vx = d.vy = 0.0f;
-        d.z = -10.0f;
-        d.heading = c.isLeft() ? -10.0f : 10.0f;
-        return;
-    }
+    if (stopForeignRebound(c)) return;
     sendBackStraight(c);
 }
 
