@@ -179,6 +179,7 @@ void endAirReturn(FighterCopy& c)
 void fighterJGroundReturn(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
+    // Read as each step runs: a hit test or a return may change the counter.
     const int32_t& f = p.stateFrames;
     c.controlCall(Context::RecordOnly);
     if (!c.isLeft()) {
@@ -221,7 +222,7 @@ void fighterJGroundReturnFollow(FighterCopy& c)
 void fighterJAirReturn(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    const int32_t& f = p.stateFrames;
+    const int32_t& f = p.stateFrames;  // read as each step runs
     if (f == 2) {
         c.sound(Sound::SpecialJC);
         voiceOneOf(c, Sound::VoiceJAirReturnA, Sound::VoiceJAirReturnB);
