@@ -14,7 +14,7 @@
 
 template <FighterKind Kind>
 class MachineFighterWorld : public ::testing::Test {
-protected:
+public:
     MatchWorld world;
     InputManager inputs{nullptr};
 
