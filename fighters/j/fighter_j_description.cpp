@@ -103,29 +103,16 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
-// The CPU copy's aim codes as the right-side copy's held keys (left is
-// toward the opponent there). The lobs: 3 x row + column, rows up, none,
-// down, columns left, none, right.
-constexpr HeldKeys kLobAims[] = {
-    {.up = true, .left = true}, {.up = true}, {.up = true, .right = true},
-    {.left = true}, {}, {.right = true},
-    {.down = true, .left = true}, {.down = true}, {.down = true, .right = true},
-};
-// The throw: 1 up, 2 left and up, 3 left and down, 4 down.
-constexpr HeldKeys kThrowAims[] = {
-    {}, {.up = true}, {.up = true, .left = true}, {.down = true, .left = true}, {.down = true},
-};
-// The high lob, the jump throw, the air return and the triple throw: 1 up, 2 down.
-constexpr HeldKeys kUpDownAims[] = {{}, {.up = true}, {.down = true}};
-
-constexpr CpuAimRow kCpuAims[] = {
-    {Action::Lob, Action::Lob, kLobAims},
-    {Action::JumpLob, Action::JumpLob, kLobAims},
-    {Action::Throw, Action::Throw, kThrowAims},
-    {Action::HighLob, Action::HighLob, kUpDownAims},
-    {Action::JumpThrow, Action::JumpThrow, kUpDownAims},
-    {ActionJ::AirReturn, ActionJ::AirReturn, kUpDownAims},
-    {ActionJ::TripleThrow, ActionJ::TripleThrow, kUpDownAims},
+// The CPU copy reads its plan as the right-side copy's held keys (left is
+// toward the opponent there).
+constexpr PlanStickRow kCpuStick[] = {
+    {Action::Lob, Action::Lob, PlanStick::LobGrid},
+    {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
+    {Action::Throw, Action::Throw, PlanStick::PlainThrow},
+    {Action::HighLob, Action::HighLob, PlanStick::UpDown},
+    {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
+    {ActionJ::AirReturn, ActionJ::AirReturn, PlanStick::UpDown},
+    {ActionJ::TripleThrow, ActionJ::TripleThrow, PlanStick::UpDown},
 };
 
 // The state changes by time after which the CPU copy does not steer in that frame.
@@ -185,10 +172,12 @@ constexpr FighterDescription kFighterJ{
                 .perfectVoice = true,
                 .airFlashUnmirrored = true},
     .steps = &kSteps,
-    .cpu = {.control = &MatchWorld::cpuControlJ,
-            .aims = kCpuAims,
-            .afterStep = fighterJCpuSteering,
-            .skipAfter = kNoSteeringAfter},
+    // The CPU copy passes the human copies' contexts to its control.
+    .cpuControl = &MatchWorld::cpuControlJ,
+    .cpuContexts = {},
+    .cpuStick = kCpuStick,
+    .cpuFrameEnd = fighterJCpuSteering,
+    .cpuFrameEndSkips = kNoSteeringAfter,
 };
 
 void MatchWorld::updateFighterJLeft(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Left); }

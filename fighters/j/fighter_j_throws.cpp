@@ -31,17 +31,18 @@ void releaseFighterJThrow(FighterCopy& c, float tf, bool perfect)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
-    const HeldKeys keys = c.held();
+    const bool up = c.upHeld();
+    const bool down = c.downHeld();
     const bool forward = c.forwardHeld();
     // Keys tested in this order; "forward" is toward the opponent.
     PlainThrowAim aim{0.0f, 20.0f, 4.0f, 0.0f, -20.0f, 10.0f};
-    if (forward && keys.up)
+    if (forward && up)
         aim = {-30.0f, 18.0f, 4.2f, -30.0f, -20.0f, 40.0f};
-    else if (forward && keys.down)
+    else if (forward && down)
         aim = {30.0f, 18.0f, 4.2f, 30.0f, -20.0f, 0.0f};
-    else if (keys.up)
+    else if (up)
         aim = {-55.0f, 18.0f, 4.2f, -70.0f, 60.0f, 10.0f};
-    else if (keys.down)
+    else if (down)
         aim = {55.0f, 18.0f, 4.2f, 70.0f, 0.0f, 10.0f};
 
     startRelease(c);
@@ -60,7 +61,7 @@ void releaseFighterJThrow(FighterCopy& c, float tf, bool perfect)
     c.neutralEffect(EffectDiscStreak, 0, c.angle(aim.angle), d.x, d.y, 0.0f, 0, {0.0f, 0.0f, 0.0f});
     float flashAngle = c.angle(aim.flashAngle);
     // The right copy's forward-and-up flash is turned to 150, not to the mirrored 210.
-    if (!c.isLeft() && forward && keys.up) flashAngle = 150.0f;
+    if (!c.isLeft() && forward && up) flashAngle = 150.0f;
     c.ownEffect(EffectLineFlash, 0, flashAngle, p.x + c.s * aim.flashDx, p.y + aim.flashDy, 0.0f, 0, kFlourishBlue);
     flourishDots(c, 0.0f, 3);
 }

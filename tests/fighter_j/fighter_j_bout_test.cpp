@@ -28,6 +28,7 @@ TEST_F(FighterJWorld, OnePlayerBoutsAgainstTheCpuRunToASetEnd)
         EXPECT_GE(world.score.setsWon[0] + world.score.setsWon[1], 1) << "no set ended in " << bout.frames << " frames";
         EXPECT_GT(bout.pointsSeen, 2);
         EXPECT_GT(bout.throwsMade[0], 0);
+        EXPECT_GT(bout.catches[1], 0) << "the CPU catches";
     }
 }
 
