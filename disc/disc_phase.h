@@ -29,6 +29,15 @@ struct Disc {
         AirHeld = 50,
         Tossed = 90,           // the referee's serve, glowing
         FirstSpecialThrow = 100,
+
+        // Fighter J's special throws.
+        JLob = 100,            // the air return: lands and slides on as JLobSliding
+        JFlaming = 101,        // the ground super's smash: straight, burning, heavy
+        JDiveLeft = 102,       // the air super's slam from the left side: dives into the court
+        JStuckLeft = 103,      // ... stuck in the court, then splits into three lobs
+        JDiveRight = 104,      // the same slam from the right side
+        JStuckRight = 105,
+
         // Fighter C's special throws; of a pair or triple the first is the
         // left thrower's.
         SteeredLeft = 106,         // flies straight while the thrower holds A or C
@@ -44,6 +53,30 @@ struct Disc {
         AirSuperShotRight = 116,
         SteeredTurned = 151,       // the steered throw after its turn: straight flight
         SpecialFalling = 152,      // falls like 21 (fighter C's air throw, reverse throws)
+
+        // Another fighter's special throw (no fighter of this game throws it)
+        // and its rebound, which a deflect, return or smash can stop in place.
+        ForeignSpecial = 133,
+        ForeignRebound = 134,
+
+        // Shared straight and rolling ends of the specials.
+        SpecialStraight = 148,     // fighter J's triple throw and some reverse throws
+        JLobSliding = 149,         // the landed air return, rolling as 11
+        SpecialStraightFast = 150, // fighter J's ground return and some reverse throws
+    };
+};
+
+// The phases of an extra disc.
+struct ExtraDiscPhase {
+    enum : int32_t {
+        Idle = 0,
+        StraightDecoy = 1,
+        SplitLob = 510,     // one of the three lobs of fighter J's split
+        SplitRolling = 511,
+        PoppedUp = 520,
+        PoppedUpSpare = 521, // moves as 520; nothing sets it
+        Lying = 522,
+        Vanishing = 523,
     };
 };
 

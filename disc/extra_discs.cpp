@@ -5,16 +5,6 @@
 #include "world/match_world.h"
 
 namespace {
-// Extra-disc phases.
-constexpr int kIdle = 0;
-constexpr int kStraightDecoy = 1;
-constexpr int kSplitLob = 510;
-constexpr int kSplitRolling = 511;
-constexpr int kPoppedUp = 520;
-constexpr int kPoppedUpSpare = 521;  // moves as 520; nothing sets it
-constexpr int kLying = 522;
-constexpr int kVanishing = 523;
-
 constexpr float kSplitLobGravity = 1.05f;
 constexpr float kFallingGravity = 0.28f;
 constexpr int kRingFirst = 50;  // slot k owns ring entries 50 + 20k .. 69 + 20k
@@ -31,7 +21,7 @@ void countWrapping(int32_t& timer, int wrap) {
 void popUpFromGoalEnd(ExtraDisc& e, float x, float driftX) {
     e.x = x;
     e.z = 0.0f;
-    e.phase = kPoppedUp;
+    e.phase = ExtraDiscPhase::PoppedUp;
     e.timer = 0;
     e.vx = driftX;
     e.vy = 0.0f;
@@ -42,7 +32,7 @@ void popUpFromGoalEnd(ExtraDisc& e, float x, float driftX) {
 void MatchWorld::expireExtraDisc(int32_t i) {
     ExtraDisc& e = extraDiscs[i];
     e.timer = 0;
-    e.phase = kIdle;
+    e.phase = ExtraDiscPhase::Idle;
     e.x = 0.0f;
     e.y = -1000.0f;
     e.z = 0.0f;
@@ -53,15 +43,15 @@ void MatchWorld::updateExtraDisc(int32_t i) {
     ExtraDisc& e = extraDiscs[i];
     e.catchable = 0;
     switch (e.phase) {
-    case kIdle:
-    case kStraightDecoy:
+    case ExtraDiscPhase::Idle:
+    case ExtraDiscPhase::StraightDecoy:
         countWrapping(e.timer, 11);
         break;
-    case kSplitLob:
+    case ExtraDiscPhase::SplitLob:
         e.catchable = 1;
         countWrapping(e.timer, 7);
         break;
-    case kSplitRolling:
+    case ExtraDiscPhase::SplitRolling:
         for (int n = 0; n < 10; ++n) {
             const int speedDraw = gameRand() % 20;
             const int riseDraw = gameRand() % 5;
@@ -71,17 +61,17 @@ void MatchWorld::updateExtraDisc(int32_t i) {
         }
         countWrapping(e.timer, 7);
         break;
-    case kPoppedUp:
+    case ExtraDiscPhase::PoppedUp:
         countWrapping(e.timer, 55);
         break;
-    case kLying:
+    case ExtraDiscPhase::Lying:
         e.timer += 1;
         if (e.timer == 35) {
             e.timer = 0;
-            e.phase = kVanishing;
+            e.phase = ExtraDiscPhase::Vanishing;
         }
         break;
-    case kVanishing:
+    case ExtraDiscPhase::Vanishing:
         e.timer += 1;
         if (e.timer == 20) expireExtraDisc(i);
         break;
@@ -124,7 +114,7 @@ void MatchWorld::bounceExtraDiscOffWall(int32_t i, bool topWall) {
 void MatchWorld::moveExtraDisc(int32_t i) {
     ExtraDisc& e = extraDiscs[i];
     switch (e.phase) {
-    case kStraightDecoy: {
+    case ExtraDiscPhase::StraightDecoy: {
         e.x += e.vx;
         e.y += e.vy;
         // The decoy fades linearly over the half it flies into.
@@ -144,7 +134,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
             bounceExtraDiscOffWall(i, false);
         break;
     }
-    case kSplitLob:
+    case ExtraDiscPhase::SplitLob:
         e.alpha = 1.0f;
         e.x += e.vx;
         e.y += e.vy;
@@ -159,7 +149,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
             e.y = court.bottom - 1.0f;
         if (e.z >= 0.0f) {
             e.z = 0.0f;
-            e.phase = kSplitRolling;
+            e.phase = ExtraDiscPhase::SplitRolling;
             e.vx *= 0.5f;
             e.vy *= 0.5f;
             e.vz = 0.0f;
@@ -168,7 +158,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
         }
         e.vz -= kSplitLobGravity;
         break;
-    case kSplitRolling:
+    case ExtraDiscPhase::SplitRolling:
         e.alpha = 1.0f;
         e.x += e.vx;
         e.y += e.vy;
@@ -186,8 +176,8 @@ void MatchWorld::moveExtraDisc(int32_t i) {
         e.vx *= 1.1f;
         e.vy *= 1.1f;
         break;
-    case kPoppedUp:
-    case kPoppedUpSpare:
+    case ExtraDiscPhase::PoppedUp:
+    case ExtraDiscPhase::PoppedUpSpare:
         e.x += e.vx;
         e.y += e.vy;
         e.z -= e.vz;
@@ -198,7 +188,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
         if (e.z >= 0.0f) {
             e.catchable = 0;
             e.z = 0.0f;
-            e.phase = kLying;
+            e.phase = ExtraDiscPhase::Lying;
             e.vy = 0.0f;
             e.vz = 0.0f;
             e.timer = 0;
@@ -206,8 +196,8 @@ void MatchWorld::moveExtraDisc(int32_t i) {
         }
         e.vz -= kFallingGravity;
         break;
-    case kLying:
-    case kVanishing:
+    case ExtraDiscPhase::Lying:
+    case ExtraDiscPhase::Vanishing:
         e.alpha = 1.0f;
         break;
     default:

@@ -80,5 +80,20 @@ struct Sound {
         VoiceJKnockedDown = 72,
         // Fighter D's voices.
         VoiceDDiveImpact = 112,
+
+        // The supers' start and the specials' impact, shared by the fighters.
+        SuperStart = 9,          // "tyouhissatu"
+        SpecialImpact = 14,      // "k_hit"
+        // Fighter J's special and super voices, one by one.
+        VoiceJTripleA = 60,      // "j_03"
+        VoiceJTripleB = 61,      // "j_04"
+        VoiceJGroundReturnA = 62, // "j_05"
+        VoiceJGroundReturnB = 63, // "j_06"
+        VoiceJAirReturnA = 64,   // "j_07"
+        VoiceJAirReturnB = 65,   // "j_08"
+        VoiceJGroundSuper = 66,  // "j_09"
+        VoiceJSmash = 67,        // "j_10"
+        VoiceJAirSuper = 68,     // "j_11"
+        VoiceJSlam = 69,         // "j_12"
     };
 };

@@ -36,12 +36,19 @@ void fighterJKnockedDown(FighterCopy& c);
 void fighterJRefused(FighterCopy& c); // 98 and 99
 void fighterJPose(FighterCopy& c);    // 200, 201, 202
 
-// The specials and supers (fighter_j_specials.cpp).
-void fighterJGroundReturn(FighterCopy& c);       // 100, 101
-void fighterJAirReturn(FighterCopy& c);          // 110, 111
+// The specials (fighter_j_returns.cpp, fighter_j_triple_throw.cpp) and the
+// supers (fighter_j_supers.cpp), one step per state.
+void fighterJGroundReturn(FighterCopy& c);       // 100
+void fighterJGroundReturnFollow(FighterCopy& c); // 101
+void fighterJAirReturn(FighterCopy& c);          // 110
+void fighterJAirReturnFollow(FighterCopy& c);    // 111
 void fighterJTripleThrow(FighterCopy& c);        // 130
-void fighterJGroundSuper(FighterCopy& c);        // 140-143
-void fighterJAirSuper(FighterCopy& c);           // 150, 151
+void fighterJGroundSuper(FighterCopy& c);        // 140
+void fighterJSuperCharge(FighterCopy& c);        // 141
+void fighterJSuperSmash(FighterCopy& c);         // 142
+void fighterJSuperCatch(FighterCopy& c);         // 143
+void fighterJAirSuper(FighterCopy& c);           // 150
+void fighterJAirSuperFollow(FighterCopy& c);     // 151
 
 // The CPU copy's steering of a steerable special it has thrown back.
 void fighterJCpuSteering(FighterCopy& c);

@@ -115,6 +115,20 @@ static void deflectEffects(FighterCopy& c)
     }
 }
 
+bool stopForeignRebound(FighterCopy& c)
+{
+    DiscState& d = c.disc;
+    if (!(d.phase == Disc::ForeignSpecial || (d.phase == Disc::ForeignRebound && d.speed <= 100.0f))) return false;
+    // Stopped in place for the disc logic to throw at the side its heading
+    // names: below 0 to the right, else to the left.
+    d.phase = Disc::ForeignRebound;
+    d.timer = 0;
+    d.vx = d.vy = 0.0f;
+    d.z = -10.0f;
+    d.heading = c.isLeft() ? -10.0f : 10.0f;
+    return true;
+}
+
 static void deflect(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
@@ -148,15 +162,7 @@ static void deflect(FighterCopy& c)
         p.vz = kz / static_cast<float>(n);
     }
 
-    if (d.phase == 133 || (d.phase == 134 && d.speed <= 100.0f)) {
-        // Another fighter's special throw parks; its heading follows the side.
-        d.phase = 134;
-        d.timer = 0;
-        d.vx = d.vy = 0.0f;
-        d.z = -10.0f;
-        d.heading = c.side == 0 ? -10.0f : 10.0f;
-        return;
-    }
+    if (stopForeignRebound(c)) return;
     const int rx = gameRand() % rules.knockRandomMod;
     d.vx = static_cast<float>(-(rx * static_cast<double>(0.01f) * d.knockX));
     d.knockX = -d.knockX;

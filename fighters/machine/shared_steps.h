@@ -22,6 +22,10 @@ void rampReadyFactor(FighterCopy& c, double step);
 // 54: ready to throw in the air after an air catch.
 void airHoldStep(FighterCopy& c);
 
+// A disc of another fighter's special throw, or its slow rebound, met by a
+// deflect or a return: stopped in place as a rebound (true), or left alone.
+bool stopForeignRebound(FighterCopy& c);
+
 // 50 and 53: the deflect and the recoil after it.
 void deflectStep(FighterCopy& c);
 void deflectRecoilStep(FighterCopy& c);
