@@ -29,6 +29,21 @@ struct Disc {
         AirHeld = 50,
         Tossed = 90,           // the referee's serve, glowing
         FirstSpecialThrow = 100,
+        // Fighter C's special throws; of a pair or triple the first is the
+        // left thrower's.
+        SteeredLeft = 106,         // flies straight while the thrower holds A or C
+        SteeredRight = 107,
+        SuperThrow = 108,          // straight, speeding up
+        SuperThrowSpare = 109,     // shares 108's handlers; never written
+        SuperThrowStopped = 110,   // hangs still for the relaunch
+        AirSuperHoverLeft = 111,   // on the court, steered by the hovering thrower
+        AirSuperLobLeft = 112,
+        AirSuperShotLeft = 113,
+        AirSuperHoverRight = 114,
+        AirSuperLobRight = 115,
+        AirSuperShotRight = 116,
+        SteeredTurned = 151,       // the steered throw after its turn: straight flight
+        SpecialFalling = 152,      // falls like 21 (fighter C's air throw, reverse throws)
     };
 };
 

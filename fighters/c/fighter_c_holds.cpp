@@ -10,11 +10,28 @@
 
 // Whether the fighter's outer box (of the frame entry) lies more than 4
 // pixels beyond its own goal line.
-static bool pastOwnGoalLine(const FighterCopy& c)
+bool pastOwnGoalLine(const FighterCopy& c)
 {
     const CourtBounds& court = c.world.court;
     if (c.isLeft()) return c.p.outerBox.left < court.left - 4.0f;
     return c.p.outerBox.right > court.right + 4.0f;
+}
+
+// Knocked down over the own goal line: the fall carries the fighter back
+// into the court (heading is -knockX on both sides) and the disc goes to the
+// goal end, where the stage gives the point to the opponent.
+void knockDownPastGoalLine(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    DiscState& d = c.disc;
+    p.vx = p.vy = p.vz = 0.0f;
+    p.actionState = Action::KnockedDown;
+    p.stateFrames = 0;
+    p.heading = -d.knockX;
+    p.aimAngle = d.knockY;
+    p.moveSpeed = d.knockZ == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(d.knockZ) * 0.5);
+    c.world.timers.hitStopFrames += 10;
+    d.x = c.isLeft() ? 0.0f : 640.0f;
 }
 
 void fighterCCatchSlide(FighterCopy& c)
@@ -42,17 +59,7 @@ void fighterCCatchSlide(FighterCopy& c)
         c.controlCall(Context::PastGoalLine);
         if (p.actionState == Action::DashCharge) return;
     }
-    // Knocked down over the own goal line: the fall carries the fighter back
-    // into the court (heading is -knockX on both sides) and the disc goes to
-    // the goal end, where the stage gives the point to the opponent.
-    p.vx = p.vy = p.vz = 0.0f;
-    p.actionState = Action::KnockedDown;
-    p.stateFrames = 0;
-    p.heading = -d.knockX;
-    p.aimAngle = d.knockY;
-    p.moveSpeed = d.knockZ == 0.0f ? 0.0f : static_cast<float>(static_cast<double>(d.knockZ) * 0.5);
-    c.world.timers.hitStopFrames += 10;
-    d.x = c.isLeft() ? 0.0f : 640.0f;
+    knockDownPastGoalLine(c);
 }
 
 // ---- holds ----

@@ -2,7 +2,6 @@
 // Fighter C's state steps, one per group of states; its description
 // (fighter_c_description.cpp) maps each state number to one of them. They
 // are written for the left side in terms of the kit's FighterCopy.
-#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/catch_reactions.h"
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"
@@ -40,6 +39,31 @@ void fighterCAirReverse(FighterCopy& c);
 void fighterCRefused(FighterCopy& c); // 98 and 99
 
 void fighterCPose(FighterCopy& c); // 200, 201, 202
+
+// The specials.
+void fighterCAuraStance(FighterCopy& c);   // 100, 106
+void fighterCAuraPushBack(FighterCopy& c); // 105
+void fighterCAuraHold(FighterCopy& c);     // 101, 107
+void fighterCAuraThrow(FighterCopy& c);    // 102, 103, 104
+void fighterCAirAuraStance(FighterCopy& c);   // 110
+void fighterCAirAuraHold(FighterCopy& c);     // 111
+void fighterCAirAuraDive(FighterCopy& c);     // 112
+void fighterCAirAuraPushBack(FighterCopy& c); // 115
+void fighterCAirThrowSpecial(FighterCopy& c); // 120
+void fighterCSteeredThrow(FighterCopy& c);    // 130
+void fighterCSuperThrow(FighterCopy& c);      // 140
+void fighterCSuperWatch(FighterCopy& c);      // 141
+void fighterCSuperStop(FighterCopy& c);       // 148
+void fighterCSuperCharge(FighterCopy& c);     // 147
+void fighterCSuperRelaunch(FighterCopy& c);   // 142, 145, 146
+void fighterCAirSuperLob(FighterCopy& c);     // 150
+void fighterCAirSuperHover(FighterCopy& c);   // 151
+void fighterCAirSuperDrop(FighterCopy& c);    // 152
+
+// Shared with the specials: the outer box more than 4 pixels past the own
+// goal line, and the knock-down that puts the held disc on that goal.
+bool pastOwnGoalLine(const FighterCopy& c);
+void knockDownPastGoalLine(FighterCopy& c);
 
 // The CPU copy's frame end: it lets go of its steered throw by the disc's
 // distance from the opponent.

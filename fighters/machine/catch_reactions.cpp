@@ -17,7 +17,7 @@ int32_t knockSum(float kx, float ky, float kz)
 
 // Sparks, dots and streaks at the catching hand. dz is the disc's height at
 // the catch; the air burst shifts its points by it (mirrored with the hand).
-static void catchBurst(FighterCopy& c, const CatchVariant& v)
+void catchBurst(FighterCopy& c, const CatchVariant& v)
 {
     PlayerRecord& p = c.p;
     const CatchBurstPoints& at = c.fighter.burst;

@@ -10,6 +10,9 @@
 // Returns whether the disc was caught.
 bool tryCatch(FighterCopy& c, const CatchVariant& v);
 
+// The variant's burst of sparks, dots and streaks at the catching hand.
+void catchBurst(FighterCopy& c, const CatchVariant& v);
+
 // n = trunc(count x factor) with the float factor taken into double, so that
 // with 0.32 a count of 25 gives 7.
 int32_t catchPushFrames(int32_t count, float factor);

@@ -105,6 +105,9 @@ bool FighterCopy::rightHeld() const
     if (source == FighterControl::Cpu) return (cpuStickKeys() & (isLeft() ? Forward : Back)) != 0;
     return input && input->right;
 }
+bool FighterCopy::specialHeld() const { return p.buttonLatch[PadC] != 0; }
+bool FighterCopy::shootPressed() const { return input && input->buttons[PadA] && !p.buttonLatch[PadA]; }
+bool FighterCopy::jumpPressed() const { return input && input->buttons[PadB] && !p.buttonLatch[PadB]; }
 
 void FighterCopy::trail(int32_t length, int32_t step)
 {

@@ -66,6 +66,12 @@ public:
     bool rightHeld() const;
     bool forwardHeld() const { return isLeft() ? rightHeld() : leftHeld(); }
     bool backHeld() const { return isLeft() ? leftHeld() : rightHeld(); }
+    // Button C held: its latch, as this frame's control call left it.
+    bool specialHeld() const;
+    // Button A or B newly pressed: held now while its latch, as the last
+    // control call left it, is still clear.
+    bool shootPressed() const;
+    bool jumpPressed() const;
 
     // ---- shared mechanisms of the states ----
     // The plan as held keys, by the state's row of the CPU stick table.

@@ -1,0 +1,212 @@
+// Fighter C's aura catch on the ground: the stance that catches any disc in
+// its wide box, the push-back the caught disc gives, the hold, the rebounds
+// off the centre barrier and the three aura throws.
+#include <cmath>
+
+#include "fighters/c/fighter_c_special_steps.h"
+#include "shell/game_random.h"
+
+namespace {
+
+constexpr int32_t kAuraTrailLength = 5;
+constexpr int32_t kAuraTrailStep = 4;
+constexpr int32_t kReboundFrames = 6;
+constexpr int32_t kStanceMinFrames = 10;
+constexpr float kLowGauge = 1.0f;
+constexpr float kStanceDrain = 0.2f;
+constexpr float kHoldDrain = 0.4f;
+constexpr float kGroundSteer = 1.0f;
+constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
+
+// The aura hums every 10 frames of each aura state.
+void auraHum(FighterCopy& c, int32_t f)
+{
+    if (f % 10 == 0) c.sound(Sound::CAuraHum);
+}
+
+} // namespace
+
+// 100 and its barrier rebound 106.
+void fighterCAuraStance(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    const int32_t f = p.stateFrames;
+    c.controlCall(Context::RecordOnly);
+    c.trail(kAuraTrailLength, kAuraTrailStep);
+    if (f == 1) {
+        c.sound(Sound::CAuraStart);
+        // Angle 40 on both sides.
+        c.ownEffect(EffectImpactRing, 0, 40.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
+    }
+    auraHum(c, f);
+    p.catchBox = c.boxAround(-50, -50, 50, 50);
+    auraGlow(c, f, kGroundAura);
+    p.stateFrames += 1;
+    if (p.actionState == ActionC::AuraStanceRebound && p.stateFrames == kReboundFrames) {
+        p.actionState = ActionC::AuraStance;
+        p.stateFrames = 0;
+    }
+    if (p.powerGauge < kLowGauge) {
+        p.actionState = Action::RefusedSpecial;
+        p.stateFrames = 0;
+    } else if (auraKept(c)) {
+        p.powerGauge -= kStanceDrain;
+    } else if (p.stateFrames >= kStanceMinFrames) {
+        p.actionState = Action::Stand;
+        p.stateFrames = 0;
+    }
+    // Steering and the catch run whatever the state became; a catch wins.
+    auraSteer(c, kGroundSteer);
+    auraCatch(c, false);
+}
+
+void fighterCAuraPushBack(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    const int32_t f = p.stateFrames;
+    c.controlCall(Context::RecordOnly);
+    c.trail(kAuraTrailLength, kAuraTrailStep);
+    auraHum(c, f);
+    discToFighter(c);
+    auraGlow(c, f, kGroundPushBackAura);
+    p.stateFrames -= 1;
+    if (p.stateFrames <= 0) {
+        p.stateFrames = 0;
+        p.actionState = ActionC::AuraHold;
+    }
+    pushBackSteer(c, kGroundSteer, 1.0f);
+    auraGoalLineCheck(c, true);
+}
+
+// 101 and its barrier rebound 107.
+void fighterCAuraHold(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    const int32_t f = p.stateFrames;
+    c.controlCall(Context::RecordOnly);
+    c.trail(kAuraTrailLength, kAuraTrailStep);
+    auraHum(c, f);
+    discToFighter(c);
+    auraGlow(c, f, kGroundAura);
+    p.stateFrames += 1;
+    if (p.actionState == ActionC::AuraHoldRebound && p.stateFrames == kReboundFrames) {
+        p.actionState = ActionC::AuraHold;
+        p.stateFrames = 0;
+    }
+    if (p.powerGauge < kLowGauge || auraLetGo(c)) {
+        if (c.source == FighterControl::Cpu) {
+            // The CPU picks its throw by chance.
+            static constexpr ActionState kCpuThrows[3] = {ActionC::AuraThrowDown, ActionC::AuraThrowUp,
+                                                          ActionC::AuraThrowStraight};
+            p.actionState = kCpuThrows[gameRand() % 3];
+        } else {
+            // Down is tested first, so both keys give the downward curve.
+            p.actionState = c.downHeld() ? ActionC::AuraThrowDown
+                            : c.upHeld() ? ActionC::AuraThrowUp
+                                         : ActionC::AuraThrowStraight;
+        }
+        p.timingFactor = 1.0f;
+        p.stateFrames = 0;
+    } else {
+        p.powerGauge -= kHoldDrain;
+    }
+    auraSteer(c, kGroundSteer);
+    auraGoalLineCheck(c, false);
+}
+
+// ---- the aura throws 102, 103, 104 ----
+
+namespace {
+
+// One aura throw: its double-pace opening, the release, the disc it sends
+// (curves by heading, turn and speed; the right side's values beside the
+// left's), the flash behind the fighter and the follow-through hold.
+struct AuraThrow {
+    ActionState state;
+    int32_t doublePaceLast; // f up to this advances by 2
+    int32_t releaseFrame;
+    float discDx, discDy;   // disc from the fighter, dx × s
+    DiscPhase phase;
+    float headingLeft, headingRight, turnLeft, turnRight; // curves only
+    int16_t dotRise;        // dots rise by -(rand() % 5 + this)
+    float flashDy;          // the flash at (x - 20s, y + this, 0)
+    int32_t holdFrame;
+    float holdLimit;        // the hold lasts while this - 10 x factor > 0
+    int32_t endFrame;
+};
+
+constexpr AuraThrow kAuraThrows[] = {
+    {ActionC::AuraThrowStraight, 9, 11, 45.0f, 0.0f, Disc::Straight, 0, 0, 0, 0, 3, 10.0f, 19, 20.0f, 24},
+    {ActionC::AuraThrowUp, 13, 15, 30.0f, -30.0f, Disc::CurveGrowing, -60.0f, -120.0f, 3.5f, -3.5f, 8, 40.0f, 24, 18.0f, 38},
+    {ActionC::AuraThrowDown, 13, 15, 30.0f, 30.0f, Disc::CurveGrowing, 60.0f, 120.0f, -3.5f, 3.5f, 8, -90.0f, 25, 18.0f, 38},
+};
+
+const AuraThrow& auraThrowOf(ActionState state)
+{
+    for (const AuraThrow& t : kAuraThrows)
+        if (t.state == state) return t;
+    return kAuraThrows[0];
+}
+
+void releaseAuraThrow(FighterCopy& c, const AuraThrow& t)
+{
+    PlayerRecord& p = c.p;
+    DiscState& d = c.disc;
+    const float s = c.s;
+    const bool curve = t.phase != Disc::Straight;
+    resetDiscRing(c, 20, 2);
+    d.x = p.x + t.discDx * s;
+    d.y = p.y + t.discDy;
+    d.z = -10.0f;
+    d.phase = t.phase;
+    // The right side starts the disc's timer at 0, the left at 14.
+    d.timer = c.isLeft() ? 14 : 0;
+    d.vz = 0.0f;
+    d.knockZ = 12.0f;
+    if (curve) {
+        d.heading = c.isLeft() ? t.headingLeft : t.headingRight;
+        d.turnRate = c.isLeft() ? t.turnLeft : t.turnRight;
+        d.speed = 15.0f;
+        d.knockSpeed = 2.0f;
+        const float r = d.heading * c.world.degreeFactor;
+        d.vx = std::cos(r) * d.speed;
+        d.vy = std::sin(r) * d.speed;
+        d.knockX = 2.0f * std::cos(r);
+        d.knockY = 2.0f * std::sin(r);
+        discFollower(c, 0.0f, d.heading);
+    } else {
+        d.vx = 16.0f * s;
+        d.vy = 0.0f;
+        d.knockX = 2.0f * s;
+        d.knockY = 0.0f;
+        discFollower(c, -400.0f, d.vx < 0.0f ? 180.0f : 0.0f);
+    }
+    const DotRow dots{50, SpecialPoint::FighterOnCourt, kThrowBlue, negDrawn(5, static_cast<int16_t>(-t.dotRise)),
+                      drawn(20)};
+    const SpecialEffectRow flash[] = {
+        {SpecialBand::Own, EffectLineFlash, 0, 0, 180, kFixed, 1, SpecialPoint::FighterOnCourt, -20, t.flashDy, kThrowBlue}};
+    // The curves spray their dots before the flash, the straight throw after it.
+    if (curve) dotBurst(c, dots);
+    spawnEffectRows(c, flash);
+    if (!curve) dotBurst(c, dots);
+}
+
+} // namespace
+
+void fighterCAuraThrow(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    const AuraThrow& t = auraThrowOf(p.actionState);
+    const int32_t f = p.stateFrames;
+    c.controlCall(Context::RecordOnly);
+    c.trail(kAuraTrailLength, kAuraTrailStep);
+    auraThrowVoice(c, f);
+    p.stateFrames += f <= t.doublePaceLast ? 2 : 1;
+    if (p.stateFrames == t.releaseFrame) releaseAuraThrow(c, t);
+    if (p.stateFrames == t.holdFrame && t.holdLimit - 10.0 * p.timingFactor > 0.0) {
+        p.stateFrames -= 1;
+        p.timingFactor += 0.1f;
+    }
+    if (p.stateFrames >= t.endFrame) c.finishThrow(Action::Stand, 0);
+    c.hitTest();
+}
