@@ -21,13 +21,13 @@ struct CpuStarts {
         DGroundHoldSuper = 140,
         DAirHoldSuper = 150,
 
-        CAuraStance = 100,
-        CAirAuraStance = 110,
-        CAirThrowSpecial = 120,
-        CSteeredThrow = 130,
-        CSuperThrow = 140,
-        CSuperStop = 148,      // the super throw's follow-up
-        CAirSuper = 150,
+        CAuraStance = ActionC::AuraStance,
+        CAirAuraStance = ActionC::AirAuraStance,
+        CAirThrowSpecial = ActionC::AirThrowSpecial,
+        CSteeredThrow = ActionC::SteeredThrow,
+        CSuperThrow = ActionC::SuperThrow,
+        CSuperStop = ActionC::SuperStop,  // the super throw's follow-up
+        CAirSuper = ActionC::AirSuperLob,
     };
 };
 
@@ -44,7 +44,7 @@ struct CpuDiscPhase {
         Special132 = 132,
         Special141 = 141,
         // The CPU side's own steered throw (fighter C's 130 from the right).
-        RightSteeredThrow = 107,
+        RightSteeredThrow = Disc::SteeredRight,
     };
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "shell/game_random.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void fighterCAirAuraStance(FighterCopy& c)
     if (p.powerGauge < kLowGauge) {
         p.actionState = Action::RefusedAirSpecial;
         p.stateFrames = 0;
-    } else if (c.specialHeld()) {
+    } else if (auraKept(c)) {
         p.powerGauge -= kStanceDrain;
     } else if (p.stateFrames >= kStanceMinFrames) {
         p.actionState = Action::Fall;
@@ -65,7 +66,9 @@ void fighterCAirAuraHold(FighterCopy& c)
     airDiscToFighter(c);
     auraGlow(c, f, kAirAura);
     p.stateFrames += 1;
-    if (p.powerGauge < kLowGauge || !c.specialHeld()) {
+    if (p.powerGauge < kLowGauge || auraLetGo(c)) {
+        // The CPU's dive goes straight, up or down (never back).
+        if (c.source == FighterControl::Cpu) c.world.cpu.plan = gameRand() % 3;
         p.actionState = ActionC::AirAuraDive;
         p.timingFactor = 1.0f;
         p.stateFrames = 0;
@@ -103,7 +106,7 @@ void fighterCAirAuraPushBack(FighterCopy& c)
         p.z = 0.0f;
         c.disc.phase = Disc::Held;
     }
-    auraSteer(c, kAirSteer);
+    pushBackSteer(c, kAirSteer, 0.4f);
     auraGoalLineCheck(c, false);
 }
 

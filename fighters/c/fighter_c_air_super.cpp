@@ -174,8 +174,10 @@ void steerDisc(FighterCopy& c, const SuperDiscPhases& phases)
 {
     DiscState& d = c.disc;
     const bool left = c.leftHeld(), right = c.rightHeld(), up = c.upHeld(), down = c.downHeld();
-    if (!left && !right) slowToRest(d.vx);
-    if (!up && !down) slowToRest(d.vy);
+    // The CPU steers by its plan's direction code and never slows the disc.
+    const bool cpu = c.source == FighterControl::Cpu;
+    if (!cpu && !left && !right) slowToRest(d.vx);
+    if (!cpu && !up && !down) slowToRest(d.vy);
     if (left) d.vx -= kDiscSteer;
     if (right) d.vx += kDiscSteer;
     if (up) d.vy -= kDiscSteer;
@@ -184,10 +186,14 @@ void steerDisc(FighterCopy& c, const SuperDiscPhases& phases)
     clampDiscSpeed(d.vy);
     // The buttons are read before this frame's control call, against the
     // latches the last call left.
-    if (c.shootPressed())
+    // The CPU shoots on its stop plan and never lobs again.
+    if (cpu) {
+        if (c.world.cpu.plan == kCpuStopPlan) shoot(c, phases);
+    } else if (c.shootPressed()) {
         shoot(c, phases);
-    else if (c.jumpPressed())
+    } else if (c.jumpPressed()) {
         lobAgain(c, phases);
+    }
 }
 
 void knockDiscLoose(FighterCopy& c)
@@ -238,6 +244,7 @@ void fighterCAirSuperLob(FighterCopy& c)
         p.actionState = ActionC::AirSuperHover;
         p.stateFrames = 0;
         p.vx = p.vy = p.vz = 0.0f;
+        c.endFrameEarly();
     }
 }
 
@@ -258,9 +265,13 @@ void fighterCAirSuperHover(FighterCopy& c)
         p.powerGauge = 0.0f;
         p.actionState = ActionC::AirSuperDrop;
         p.stateFrames = kDropStartFrames;
+        c.endFrameEarly();
         return;
     }
-    if (p.powerGauge <= 0.0f) knockDiscLoose(c);
+    if (p.powerGauge <= 0.0f) {
+        knockDiscLoose(c);
+        c.endFrameEarly();
+    }
 }
 
 void fighterCAirSuperDrop(FighterCopy& c)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "shell/game_random.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void fighterCAuraStance(FighterCopy& c)
     if (p.powerGauge < kLowGauge) {
         p.actionState = Action::RefusedSpecial;
         p.stateFrames = 0;
-    } else if (c.specialHeld()) {
+    } else if (auraKept(c)) {
         p.powerGauge -= kStanceDrain;
     } else if (p.stateFrames >= kStanceMinFrames) {
         p.actionState = Action::Stand;
@@ -73,7 +74,7 @@ void fighterCAuraPushBack(FighterCopy& c)
         p.stateFrames = 0;
         p.actionState = ActionC::AuraHold;
     }
-    auraSteer(c, kGroundSteer);
+    pushBackSteer(c, kGroundSteer, 1.0f);
     auraGoalLineCheck(c, true);
 }
 
@@ -92,11 +93,18 @@ void fighterCAuraHold(FighterCopy& c)
         p.actionState = ActionC::AuraHold;
         p.stateFrames = 0;
     }
-    if (p.powerGauge < kLowGauge || !c.specialHeld()) {
-        // Down is tested first, so both keys give the downward curve.
-        p.actionState = c.downHeld() ? ActionC::AuraThrowDown
-                        : c.upHeld() ? ActionC::AuraThrowUp
-                                     : ActionC::AuraThrowStraight;
+    if (p.powerGauge < kLowGauge || auraLetGo(c)) {
+        if (c.source == FighterControl::Cpu) {
+            // The CPU picks its throw by chance.
+            static constexpr ActionState kCpuThrows[3] = {ActionC::AuraThrowDown, ActionC::AuraThrowUp,
+                                                          ActionC::AuraThrowStraight};
+            p.actionState = kCpuThrows[gameRand() % 3];
+        } else {
+            // Down is tested first, so both keys give the downward curve.
+            p.actionState = c.downHeld() ? ActionC::AuraThrowDown
+                            : c.upHeld() ? ActionC::AuraThrowUp
+                                         : ActionC::AuraThrowStraight;
+        }
         p.timingFactor = 1.0f;
         p.stateFrames = 0;
     } else {

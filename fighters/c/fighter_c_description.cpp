@@ -112,15 +112,15 @@ constexpr CatchVariant kCrashCatch{
 // special states ask the CPU for a direction or a follow-up.
 constexpr CpuContextRow kCpuContexts[] = {
     {Action::DashLeft, Action::DashDownRight, Context::EarlyDashC, Context::EarlyDash},
-    {FighterCState::AuraStance, FighterCState::AuraStance, Context::RecordOnly, CpuContext::DiscDirection},
-    {FighterCState::AuraStanceRebound, FighterCState::AuraStanceRebound, Context::RecordOnly,
+    {ActionC::AuraStance, ActionC::AuraStance, Context::RecordOnly, CpuContext::DiscDirection},
+    {ActionC::AuraStanceRebound, ActionC::AuraStanceRebound, Context::RecordOnly,
      CpuContext::DiscDirection},
-    {FighterCState::AuraHold, FighterCState::AuraHold, Context::RecordOnly, CpuContext::Row},
-    {FighterCState::AuraHoldRebound, FighterCState::AuraHoldRebound, Context::RecordOnly, CpuContext::Row},
-    {FighterCState::AirAuraStance, FighterCState::AirAuraStance, Context::RecordOnly, CpuContext::AirDiscDirection},
-    {FighterCState::AirAuraHold, FighterCState::AirAuraHold, Context::RecordOnly, CpuContext::AirRow},
-    {FighterCState::SuperWatch, FighterCState::SuperWatch, Context::SuperFollowUp, CpuContext::SuperFollowUp},
-    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, Context::RecordOnly,
+    {ActionC::AuraHold, ActionC::AuraHold, Context::RecordOnly, CpuContext::Row},
+    {ActionC::AuraHoldRebound, ActionC::AuraHoldRebound, Context::RecordOnly, CpuContext::Row},
+    {ActionC::AirAuraStance, ActionC::AirAuraStance, Context::RecordOnly, CpuContext::AirDiscDirection},
+    {ActionC::AirAuraHold, ActionC::AirAuraHold, Context::RecordOnly, CpuContext::AirRow},
+    {ActionC::SuperWatch, ActionC::SuperWatch, Context::SuperFollowUp, CpuContext::SuperFollowUp},
+    {ActionC::AirSuperHover, ActionC::AirSuperHover, Context::RecordOnly,
      CpuContext::OpponentDirection},
 };
 
@@ -131,12 +131,12 @@ constexpr PlanStickRow kCpuStick[] = {
     {Action::HighLob, Action::HighLob, PlanStick::UpDown},
     {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
     {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
-    {FighterCState::AuraStance, FighterCState::AuraHoldRebound, PlanStick::Direction},
-    {FighterCState::AirAuraStance, FighterCState::AirAuraHold, PlanStick::Direction},
-    {FighterCState::AirDive, FighterCState::AirDive, PlanStick::UpDownBack},
-    {FighterCState::AirThrowSpecial, FighterCState::AirThrowSpecial, PlanStick::BackForward},
-    {FighterCState::SteeredThrow, FighterCState::SteeredThrow, PlanStick::UpDown},
-    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, PlanStick::Direction},
+    {ActionC::AuraStance, ActionC::AuraHoldRebound, PlanStick::Direction},
+    {ActionC::AirAuraStance, ActionC::AirAuraHold, PlanStick::Direction},
+    {ActionC::AirAuraDive, ActionC::AirAuraDive, PlanStick::UpDownBack},
+    {ActionC::AirThrowSpecial, ActionC::AirThrowSpecial, PlanStick::BackForward},
+    {ActionC::SteeredThrow, ActionC::SteeredThrow, PlanStick::UpDown},
+    {ActionC::AirSuperHover, ActionC::AirSuperHover, PlanStick::Direction},
 };
 
 } // namespace

@@ -202,16 +202,43 @@ void slowToRest(float& v)
 void auraSteer(FighterCopy& c, float step)
 {
     PlayerRecord& p = c.p;
+    const bool cpu = c.source == FighterControl::Cpu;
+    // The CPU steers by its plan's direction code with the full step in the
+    // air too.
+    if (cpu) step = 1.0f;
     // Screen directions on both sides: left always lowers vx.
     const bool left = c.leftHeld(), right = c.rightHeld(), up = c.upHeld(), down = c.downHeld();
     if (left) p.vx -= step;
     if (right) p.vx += step;
     if (up) p.vy -= step;
     if (down) p.vy += step;
-    if (!left && !right && !up && !down) {
+    // The CPU slows down only on its stop plan; any other plan without a
+    // direction leaves the velocity as it is.
+    if (!left && !right && !up && !down && (!cpu || c.world.cpu.plan == kCpuStopPlan)) {
         slowToRest(p.vx);
         slowToRest(p.vy);
     }
+}
+
+void pushBackSteer(FighterCopy& c, float step, float cpuPull)
+{
+    // The CPU leans against the push toward the centre line instead.
+    if (c.source == FighterControl::Cpu)
+        c.p.vx -= cpuPull;
+    else
+        auraSteer(c, step);
+}
+
+bool auraKept(FighterCopy& c)
+{
+    if (c.source != FighterControl::Cpu) return c.specialHeld();
+    return gameRand() % 100 <= c.world.cpu.level * 2 + 10;
+}
+
+bool auraLetGo(FighterCopy& c)
+{
+    if (c.source != FighterControl::Cpu) return !c.specialHeld();
+    return gameRand() % 100 < c.world.cpu.level + 5;
 }
 
 namespace {

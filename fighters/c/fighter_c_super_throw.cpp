@@ -174,16 +174,25 @@ void fighterCSuperCharge(FighterCopy& c)
         spawnEffectRows(c, kChargeBeams);
         spawnEffectRows(c, kChargeGlow);
     }
-    if (!c.specialHeld() || p.stateFrames >= kLongestCharge) {
+    // The CPU lets the charge go by chance.
+    const bool cpu = c.source == FighterControl::Cpu;
+    const bool letGo = cpu ? gameRand() % 100 <= w.cpu.level + 4 : !c.specialHeld();
+    if (letGo || p.stateFrames >= kLongestCharge) {
         p.stateFrames = 0;
         w.screenShake.amplitude = 6;
         w.screenShake.active = 1;
         w.screenShake.framesLeft = 6;
         // The right side leaves the disc's timer running.
         if (c.isLeft()) c.disc.timer = 0;
-        p.actionState = c.upHeld()     ? ActionC::SuperRelaunchUp
-                        : c.downHeld() ? ActionC::SuperRelaunchDown
-                                       : ActionC::SuperRelaunch;
+        if (cpu) {
+            static constexpr ActionState kCpuRelaunches[3] = {ActionC::SuperRelaunchUp, ActionC::SuperRelaunchDown,
+                                                              ActionC::SuperRelaunch};
+            p.actionState = kCpuRelaunches[gameRand() % 3];
+        } else {
+            p.actionState = c.upHeld()     ? ActionC::SuperRelaunchUp
+                            : c.downHeld() ? ActionC::SuperRelaunchDown
+                                           : ActionC::SuperRelaunch;
+        }
         spawnEffectRows(c, kChargeBeams);
     }
     // Also after the release: the relaunch begins at 1.
