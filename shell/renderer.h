@@ -123,6 +123,7 @@ public:
 #include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
 #include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
 #include "screens/screen_drawing_methods.inc"  // gauges, system-effect overlays
+#include "effects/rubble_drawing_methods.inc"  // rubble chunks
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -34,6 +34,29 @@ struct Sound {
         Goal = 300,
         Barrier = 301,       // "s_line_hit"
 
+        // Menus and screens.
+        MenuCursor = 10,     // "cursor"
+        MenuConfirm = 11,    // "kettei"
+        NextFight = 34,
+        ContinueCall = 35,   // "continue"
+        SelectFighter = 46,
+        // Name calls of the fighters when chosen, J, C, D first.
+        NameCallJ = 40,
+        NameCallC = 41,
+        NameCallD = 42,
+        NameCallT = 43,
+        NameCallH = 44,
+        NameCallB = 45,
+        NameCallW = 28,
+        NameCallA = 29,
+        NameCallB2 = 30,
+
+        // Music.
+        MusicTitle = 400,    // "bgm_title"
+        MusicSelect = 401,   // "bgm_charasel"
+        MusicStage0 = 402,   // "bgm_s_normal"
+        MusicStage1 = 408,   // "bgm_s_india"
+
         // Fighter C's voices.
         VoiceCPerfectThrowA = 90,
         VoiceCPerfectThrowB = 91,
