@@ -95,6 +95,21 @@ protected:
             if (app->world->soundRequestPending(s) && app->world->soundRequestId(s) == id) return true;
         return false;
     }
+    // A bout of fighter C against fighter C on stage 0, set up as the
+    // loading scene leaves it, without the menus.
+    void enterMatch(Scene matchScene = Scenes::MatchTwoPlayers) {
+        app->renderer->loadSystemPacks();
+        app->world->setFighterKind(kLeftSide, Fighter::C);
+        app->world->setFighterKind(kRightSide, Fighter::C);
+        app->world->setStageType(0);
+        app->world->initCommands();
+        app->world->prepareStage(0);
+        app->renderer->loadFighterPacksLeft(Fighter::C);
+        app->renderer->loadFighterPacksRight(Fighter::C);
+        app->renderer->loadStagePacks(0);
+        app->onePlayerMode = matchScene == Scenes::MatchOnePlayer;
+        app->scene = matchScene;
+    }
     const std::vector<platform::RecordedQuad>& quads() const { return app->device->device()->frameQuads(); }
 
     WorkFolder folder;
