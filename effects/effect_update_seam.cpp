@@ -1,12 +1,6 @@
-// The effect-update seam: the per-frame passes that the world update calls.
-// Particles and rubble move here in full. The band and hit-stop passes walk
-// their ranges in their fixed order, but the per-kind rules (effects/
-// effect_rules.h) are not applied yet, so a visited slot stays as it is; the
-// field objects are not built yet either.
-#include <cmath>
-#include <span>
-
-#include "effects/effect_pass_walk.h"
+// The particles' and the rubble's per-frame steps; the field objects are
+// not built yet.
+#include "effects/advance_step.h"
 #include "effects/free_slot.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
@@ -14,9 +8,7 @@
 void MatchWorld::updateDotParticle(int32_t slot) {
     DotParticle& d = dots[slot];
     if (!d.active) return;
-    const float a = d.angle * degreeFactor;
-    d.x += static_cast<float>(std::cos(static_cast<double>(a)) * d.speed);
-    d.y += static_cast<float>(std::sin(static_cast<double>(a)) * d.speed);
+    advanceAlong(d.x, d.y, d.angle, degreeFactor, d.speed);
     d.z += d.vz;  // this frame's vertical speed, before gravity
     d.vz += 0.5f;
     if (d.z >= 0) d.active = 0;  // landed
@@ -32,10 +24,7 @@ void MatchWorld::tickStreakParticle(int32_t slot) {
 // higher up (z negative) flies faster.
 void MatchWorld::moveStreakParticle(int32_t slot) {
     StreakParticle& s = streaks[slot];
-    const float a = s.angle * degreeFactor;
-    const float speed = s.speed - 0.05f * s.z;
-    s.x += static_cast<float>(std::cos(static_cast<double>(a)) * speed);
-    s.y += static_cast<float>(std::sin(static_cast<double>(a)) * speed);
+    advanceAlong(s.x, s.y, s.angle, degreeFactor, s.speed - 0.05f * s.z);
 }
 
 void MatchWorld::tickRubbleChunk(int32_t slot) { rubble[slot].counter += 1; }
@@ -74,23 +63,6 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
     }
     c.active = 0;
 }
-
-namespace {
-
-// Where a slot's tick and motion step will run, by its step's pool and its
-// kind's rule row. Not built yet.
-void advanceSlot(MatchWorld&, const EffectPassStep&, int32_t) {}
-
-void runPass(MatchWorld& w, std::span<const EffectPassStep> steps) {
-    forEachLiveSlot(w, steps, [&w](const EffectPassStep& step, int32_t slot) { advanceSlot(w, step, slot); });
-}
-
-}  // namespace
-
-void MatchWorld::updateHitStopProofEffects() { runPass(*this, kHitStopPassSteps); }
-void MatchWorld::updateLeftEffects() { runPass(*this, kLeftPassSteps); }
-void MatchWorld::updateRightEffects() { runPass(*this, kRightPassSteps); }
-void MatchWorld::updateNeutralEffects() { runPass(*this, kNeutralPassSteps); }
 
 // ---- not built yet ----
 void MatchWorld::updateFieldObject(int32_t) {}

@@ -15,5 +15,5 @@ void Renderer::drawSystemSprite(const SystemSpriteQuad& q, float x, float y, flo
 void Renderer::drawSystemEffect(SystemEffectKind kind, float x, float y, float z, int32_t timer, float angle) {
     const SystemSprite* sprite = systemSprite(kind);
     if (!sprite) return;
-    drawSystemSprite(systemSpriteQuad(*sprite, z, timer, angle), x, y, angle);
+    drawSystemSprite(systemSpriteQuad(*sprite, z, timer, angle), x, sprite->raised ? y + z : y, angle);
 }

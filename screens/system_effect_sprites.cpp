@@ -34,6 +34,13 @@ constexpr SystemSprite kSprites[] = {
     {SystemMatchWonOverlay, P::ZeroPicksFirst, {{703, 1024}, {1023, 702}},               783, 1024,     -320, -240,   640, 480,
      S::Rest, 0, 0, 0, 0, 0, BlendMode::Additive},
     {SystemTimeUpDrawBanner, P::One,            {{0, 424}},                               548,  679,   -211.5f, -65,   423, 130, S::ShrinksToHeight},
+    // The marks on the court, drawn by the ground pass with the camera offset.
+    {SystemDeflectSpark, P::One,            {{603, 752}},                             548,  646,      -74, -48.5f, 148,  97, S::ShrinksToWidth},
+    {SystemDiscHitMark, P::One,            {{424, 603}},                             548,  637,      -89,  -44,   178,  88, S::ShrinksFromSixfold},
+    // Held at the thrower's height; after timer 10 it jumps wide and flattens
+    // each frame until its height turns negative and the quad is culled.
+    {SystemReverseThrowFlash, P::One,      {{1665, 2013}},                           220,  470,  -103.8f, -74.4f, 208.2f, 149.4f,
+     S::JumpsThenStretches, 10, -100, 12, 200, -24, BlendMode::Alpha, true, -121.1f, -86.8f, 242.9f, 174.3f},
 };
 // clang-format on
 
@@ -105,6 +112,24 @@ SystemSpriteQuad systemSpriteQuad(const SystemSprite& s, float z, int32_t timer,
                 q.top = s.top * (10.0f - t);
                 q.width = s.width * (0.1f * t);
                 q.height = s.height * (10.0f - t);
+            }
+            break;
+        case SizeRule::ShrinksFromSixfold:
+            if (timer >= 0 && timer <= 5) {
+                const float k = 6.0f - t;
+                q.left = s.left * k;
+                q.top = s.top * k;
+                q.width = s.width * k;
+                q.height = s.height * k;
+            }
+            break;
+        case SizeRule::JumpsThenStretches:
+            if (timer > s.stretchFrom) {
+                const float k = static_cast<float>(timer - s.stretchFrom);
+                q.left = s.lateLeft + s.stretchLeft * k;
+                q.top = s.lateTop + s.stretchTop * k;
+                q.width = s.lateWidth + s.stretchWidth * k;
+                q.height = s.lateHeight + s.stretchHeight * k;
             }
             break;
     }

@@ -23,6 +23,8 @@ enum class SizeRule : uint8_t {
     StretchesLate,        // from the row's timer on: wider and flatter each frame
     ShrinksToWidth,       // timers 0..9: ten times as wide, no height, to rest at 10
     ShrinksToHeight,      // timers 0..9: no width, ten times as high, to rest at 10
+    ShrinksFromSixfold,   // timers 0..5: (6 - timer) times the rest quad
+    JumpsThenStretches,   // after the row's timer: the late quad, changed by the stretch each frame
 };
 
 // One quad of the system sheet about an anchor: corner offsets (left, top,
@@ -47,6 +49,8 @@ struct SystemSprite {
     int32_t stretchFrom = 0;
     float stretchLeft = 0, stretchTop = 0, stretchWidth = 0, stretchHeight = 0;
     BlendMode blend = BlendMode::Alpha;
+    bool raised = false;  // anchored at the height z above the court point
+    float lateLeft = 0, lateTop = 0, lateWidth = 0, lateHeight = 0;
 };
 
 // The row of a drawn kind (121 draws as 101), or null for a kind without a

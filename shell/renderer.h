@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/effect_sprite_args.h"
+#include "effects/effect_sprites.h"
 #include "platform/gfx_device.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer_blend.h"
@@ -123,6 +125,7 @@ public:
 #include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
 #include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
 #include "screens/screen_drawing_methods.inc"  // gauges, system-effect overlays
+#include "effects/effect_drawing_methods.inc"  // pooled effects, particles, debris, confetti, flash
 #include "effects/rubble_drawing_methods.inc"  // rubble chunks
 
     // ---- members ----

@@ -29,6 +29,7 @@ struct Sound {
         GameSet = 37,
         SetReady = 38,
         Shoot = 39,
+        BombLanding = 209,   // "b_thw_d_0": a falling bomb reaches the court
         DiscWall = 230,      // "d_k_hit": the disc or a dashing fighter meets a wall
         DiscLanding = 231,   // "d_srip"
         Goal = 300,
