@@ -8,5 +8,8 @@ namespace platform {
 double monotonicSeconds();
 void sleepMilliseconds(int ms);
 void sleepSeconds(double seconds);
+// Sleeps until monotonicSeconds() reaches `deadline` (returns at once when
+// it already has).
+void sleepUntilSeconds(double deadline);
 
 }  // namespace platform

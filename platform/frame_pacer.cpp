@@ -10,7 +10,7 @@ void FramePacer::waitForDeadline() {
         started_ = true;
         deadline_ = now + kFramePeriod;
     }
-    if (deadline_ - now > kSpinMargin) sleepSeconds(deadline_ - now - kSpinMargin);
+    if (deadline_ - now > kSpinMargin) sleepUntilSeconds(deadline_ - kSpinMargin);
     while ((now = monotonicSeconds()) < deadline_) {
     }
     deadline_ += kFramePeriod;

@@ -1,45 +1,111 @@
 #include "platform/image.h"
 
-#include <climits>
-#include <cstring>
+#include <png.h>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <csetjmp>
+#include <cstring>
 
 namespace platform {
 
-bool decodeImage(const uint8_t* bytes, size_t length, Image& image) {
-    if (!bytes || length == 0 || length > static_cast<size_t>(INT_MAX)) return false;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(length), &width, &height,
-                                            &channels, 4);
-    if (!pixels) return false;
-    image.width = width;
-    image.height = height;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    image.rgba.assign(pixels, pixels + count * 4);
-    stbi_image_free(pixels);
-    // Only an exactly opaque pure green pixel is keyed out; any other alpha
-    // or shade of green stays as it is.
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t* p = &image.rgba[i * 4];
-        if (p[0] == 0x00 && p[1] == 0xFF && p[2] == 0x00 && p[3] == 0xFF) std::memset(p, 0, 4);
+namespace {
+
+// The bytes libpng reads from: a pack already in memory.
+struct MemoryReader {
+    const uint8_t* bytes;
+    size_t length;
+    size_t offset;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (count > reader->length - reader->offset) png_error(png, "truncated");
+    std::memcpy(out, reader->bytes + reader->offset, count);
+    reader->offset += count;
+}
+
+// A pack comes from outside: libpng's errors and warnings go nowhere (the
+// loader's caller decides what a failure means), and an error returns to
+// the setjmp in decodePng.
+[[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietWarning(png_structp, png_const_charp) {}
+
+// Decodes into `image`, which the caller owns: this function holds no C++
+// object with a destructor, since libpng leaves it by longjmp.
+bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& image) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, reader, readFromMemory);
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_read_info(png, info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colourType = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colourType, nullptr, nullptr, nullptr);
+    // Every format becomes 8-bit RGBA; 16-bit samples keep their high byte,
+    // and gamma chunks are ignored, so pixels are taken as they are stored.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    // Interlaced images fill the same rows once per pass.
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, image.rgba.data() + static_cast<size_t>(y) * width * 4, nullptr);
     }
+    png_read_end(png, nullptr);
     return true;
 }
 
-namespace {
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
 }  // namespace
+
+bool decodeImage(const uint8_t* bytes, size_t length, Image& image) {
+    // Only PNG is read: any other format is no pack.
+    if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    MemoryReader reader{bytes, length, 0};
+    Image decoded;
+    const bool ok = decodePng(png, info, &reader, decoded);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) return false;
+    // Only an exactly opaque pure green pixel is keyed out; any other alpha
+    // or shade of green stays as it is.
+    for (size_t i = 0; i < decoded.rgba.size(); i += 4) {
+        uint8_t* p = &decoded.rgba[i];
+        if (p[0] == 0x00 && p[1] == 0xFF && p[2] == 0x00 && p[3] == 0xFF) std::memset(p, 0, 4);
+    }
+    image = std::move(decoded);
+    return true;
+}
 
 bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& png) {
     png.clear();
     if (!rgba || width <= 0 || height <= 0) return false;
-    return stbi_write_png_to_func(appendBytes, &png, width, height, 4, rgba, width * 4) != 0;
+    png_image out;
+    std::memset(&out, 0, sizeof out);
+    out.version = PNG_IMAGE_VERSION;
+    out.width = static_cast<png_uint_32>(width);
+    out.height = static_cast<png_uint_32>(height);
+    out.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(out, size, 0, rgba, 0, nullptr)) return false;
+    png.resize(size);
+    if (!png_image_write_to_memory(&out, png.data(), &size, 0, rgba, 0, nullptr)) {
+        png.clear();
+        return false;
+    }
+    png.resize(size);
+    return true;
 }
 
 }  // namespace platform

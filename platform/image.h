@@ -1,6 +1,7 @@
 #pragma once
-// Image files in memory (PNG, BMP, JPEG, TGA, PNM) decoded to RGBA8, with
-// opaque pure green as the transparent colour.
+// PNG images in memory decoded to RGBA8, with opaque pure green as the
+// transparent colour. Packs come from outside, so the decoder reads PNG
+// alone (by its signature) and nothing larger than kMaxImageSide a side.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,7 +17,11 @@ struct Image {
 // The colour key: pixels that are exactly this (ARGB) become 0x00000000.
 constexpr uint32_t kColourKey = 0xFF00FF00u;
 
-// False when the bytes are no image the decoder reads.
+// The widest and tallest image a pack may hold.
+constexpr int kMaxImageSide = 4096;
+
+// False when the bytes are no PNG, hold an image wider or taller than
+// kMaxImageSide, or do not decode; `image` is then left as it was.
 bool decodeImage(const uint8_t* bytes, size_t length, Image& image);
 
 // Encodes RGBA8 pixels as a PNG file image (the same bytes every time).

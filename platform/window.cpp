@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -15,14 +16,44 @@ bool isHeadlessDriverName(const char* name) {
     return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
 }
 
+bool headlessSwitchOn() {
+    const char* env = std::getenv("VORN_HEADLESS");
+    return env && *env && std::strcmp(env, "0") != 0;
+}
+
+// Left to itself SDL falls back to a driver with no screen when no display
+// answers, and the game would run on unseen. Unless the environment names a
+// driver, only those that show a window are offered (the headless switch
+// alone asks for the offscreen one).
+void chooseVideoDrivers() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    if (headlessSwitchOn()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        return;
+    }
+    std::string shown;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        // evdev is the dummy driver with raw input devices.
+        if (!name || isHeadlessDriverName(name) || std::strcmp(name, "evdev") == 0) continue;
+        if (!shown.empty()) shown += ',';
+        shown += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, shown.empty() ? "none" : shown.c_str());
+}
+
+WindowFailure lastFailure = WindowFailure::None;
+
 }  // namespace
 
 bool isHeadless() {
-    const char* env = std::getenv("VORN_HEADLESS");
-    if (env && *env && std::strcmp(env, "0") != 0) return true;
+    if (headlessSwitchOn()) return true;
     if (SDL_WasInit(SDL_INIT_VIDEO)) return isHeadlessDriverName(SDL_GetCurrentVideoDriver());
     return isHeadlessDriverName(std::getenv("SDL_VIDEODRIVER"));
 }
+
+WindowFailure lastWindowFailure() { return lastFailure; }
 
 int32_t translateAccelerator(const Accelerator* table, int count, const Message& msg) {
     if (msg.type != MessageType::KeyDown || (msg.flags & kKeyRepeat)) return -1;
@@ -34,8 +65,11 @@ int32_t translateAccelerator(const Accelerator* table, int count, const Message&
 }
 
 std::unique_ptr<Window> Window::create(const std::string& title, int width, int height) {
+    lastFailure = WindowFailure::None;
+    chooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_Log("video: %s", SDL_GetError());
+        lastFailure = WindowFailure::NoDisplay;
         return nullptr;
     }
     // An OpenGL 3.3 core context; the presenter keeps its own depth buffer.
@@ -56,6 +90,7 @@ std::unique_ptr<Window> Window::create(const std::string& title, int width, int 
     }
     if (!w) {
         SDL_Log("window: %s", SDL_GetError());
+        lastFailure = WindowFailure::NotCreated;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

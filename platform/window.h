@@ -49,7 +49,9 @@ int32_t translateAccelerator(const Accelerator* table, int count, const Message&
 class Window {
 public:
     // A hidden window with an OpenGL surface, titled `title`. Null when no
-    // window can be made (no video driver, no display). (The offscreen
+    // window can be made (lastWindowFailure says why). Only drivers that
+    // show a window are used, unless SDL_VIDEODRIVER names one or the
+    // headless switch (VORN_HEADLESS) asks for the offscreen driver. (The offscreen
     // driver keeps its drawing surface at the size the window was made with.)
     static std::unique_ptr<Window> create(const std::string& title, int width = 640,
                                           int height = 480);
@@ -102,6 +104,14 @@ private:
     bool maximizePending_ = false;  // a maximise awaiting the handler's answer
     uint64_t idleWaits_ = 0;
 };
+
+// Why the last Window::create gave no window.
+enum class WindowFailure : uint8_t {
+    None,
+    NoDisplay,   // no video driver that shows a window could start
+    NotCreated,  // a driver started, but the window could not be made
+};
+WindowFailure lastWindowFailure();
 
 // True when the program runs without a display: VORN_HEADLESS is set, or SDL
 // uses its offscreen or dummy video driver.

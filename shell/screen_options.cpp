@@ -1,6 +1,21 @@
 #include "shell/screen_options.h"
 
+#include <cerrno>
 #include <cstdlib>
+
+namespace {
+
+// The value of a size option, converted like atoi (leading digits count, a
+// non-number is 0), or 0 when it does not fit: an overflowing value must not
+// wrap into some other size.
+int64_t sizeValue(const std::string& text) {
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return 0;
+    return value;
+}
+
+}  // namespace
 
 void applyScreenOptions(const std::vector<std::string>& args, ScreenOptions& options) {
     for (size_t i = 1; i < args.size(); ++i) {
@@ -28,12 +43,12 @@ void applyScreenOptions(const std::vector<std::string>& args, ScreenOptions& opt
             continue;
         }
         if (i + 1 >= args.size()) break;  // the value is missing
-        // Converted like atoi (a non-number is 0); a size that is not
-        // positive would make an unusable window, so it is ignored.
-        const int32_t value = static_cast<int32_t>(std::atoi(args[++i].c_str()));
-        if (value <= 0) continue;
+        // A size that is not positive would make an unusable window, and
+        // one beyond kMaxScreenSide one no system can make: both are ignored.
+        const int64_t value = sizeValue(args[++i]);
+        if (value <= 0 || value > kMaxScreenSide) continue;
         for (int32_t* t : targets) {
-            if (t) *t = value;
+            if (t) *t = static_cast<int32_t>(value);
         }
     }
 }

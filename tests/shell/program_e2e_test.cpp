@@ -1,6 +1,6 @@
 // The program itself: under Xvfb it opens its window at the asked size with
 // its title and ends with exit code 0 on Escape; without any graphics
-// context it says so and exits non-zero.
+// context, or without any display, it says so and exits non-zero.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,6 +23,8 @@
 namespace {
 
 const std::string kProgram = std::string(VORN_BIN_DIR) + "/VORN_TRIAL";
+const std::string kLeakSuppressions =
+    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -54,8 +56,12 @@ TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     std::filesystem::create_directories("vorn_data");
     Xvfb xvfb;
     ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    // In a sanitizer build the leak checker runs at the end too (the test
+    // process itself skips it): a normal Escape must leave no report.
     const pid_t game = spawn({kProgram, "-w", "800", "-h", "600"},
-                             {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11"}, "game.err");
+                             {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
+                              "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions},
+                             "game.err");
     ASSERT_GT(game, 0);
 
     Display* dpy = XOpenDisplay(xvfb.display().c_str());
@@ -99,4 +105,29 @@ TEST(Program, WithoutAnyGraphicsContextItSaysSoAndExitsNonZero) {
     std::ifstream err("game.err");
     const std::string text(std::istreambuf_iterator<char>(err), {});
     EXPECT_NE(text.find("graphics"), std::string::npos) << text;
+}
+
+TEST(Program, WithNoDisplayItSaysSoAndExitsWithOne) {
+    // No display and nothing that asks for a driver without one: the game
+    // must not quietly run on with no window.
+    WorkFolder folder;
+    const pid_t game = spawn({kProgram},
+                             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VORN_HEADLESS"},
+                             "game.err");
+    ASSERT_GT(game, 0);
+    const int code = waitExit(game, 30);
+    EXPECT_EQ(code, 1);
+    std::ifstream err("game.err");
+    const std::string text(std::istreambuf_iterator<char>(err), {});
+    EXPECT_NE(text.find("No display: "), std::string::npos) << text;
+}
+
+TEST(Program, TheHeadlessSwitchAloneStillRunsWithoutADisplay) {
+    WorkFolder folder;
+    std::filesystem::create_directories("vorn_data");
+    const pid_t game = spawn({kProgram}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VORN_HEADLESS=1"},
+                             "game.err");
+    ASSERT_GT(game, 0);
+    // Still running after two seconds (then ended by the test).
+    EXPECT_EQ(waitExit(game, 2.0), -1);
 }

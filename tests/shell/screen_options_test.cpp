@@ -25,6 +25,11 @@ TEST(ScreenOptions, AppliesTheCommandLineInOrder) {
         {{"-w", "abc"}, {640, 480, 640, 480, false}},        // not a positive number
         {{"-w", "0", "-h", "-5"}, {640, 480, 640, 480, false}},
         {{"-w", "800px"}, {800, 480, 800, 480, false}},      // leading digits count
+        {{"-w", "99999999999"}, {640, 480, 640, 480, false}},  // does not fit 32 bits
+        {{"-w", "99999999999999999999999"}, {640, 480, 640, 480, false}},  // nor 64
+        {{"-w", "4294967936"}, {640, 480, 640, 480, false}},   // would wrap to 640
+        {{"-w", "16385", "-h", "100000"}, {640, 480, 640, 480, false}},  // above the cap
+        {{"-w", "16384", "-fh", "16384"}, {16384, 480, 16384, 16384, false}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"VORN_TRIAL"};

@@ -13,13 +13,19 @@
 
 #include "platform/clock.h"
 
-// Starts `args` with extra environment entries, in the current folder, with
-// standard error going to `stderrPath` (when given).
+// Starts `args` with extra environment entries ("NAME=value" sets, a bare
+// "NAME" removes), in the current folder, with standard error going to
+// `stderrPath` (when given).
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
             const std::string& stderrPath = "", int keepFd = -1) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    for (const std::string& e : env) {
+        if (e.find('=') == std::string::npos)
+            unsetenv(e.c_str());
+        else
+            putenv(const_cast<char*>(e.c_str()));
+    }
     if (!stderrPath.empty()) {
         const int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, 2);
