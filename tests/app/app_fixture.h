@@ -24,15 +24,25 @@
 
 namespace app_test {
 
-// The demo data, written once per test program.
+// The demo data, shared by the test programs of one build: written next to
+// the binaries once per build of the generator (the folder's name carries
+// the generator's time). Each writer works in a folder of its own and moves
+// it into place; one that finds the place already taken uses that.
 inline const std::filesystem::path& demoData() {
     static const std::filesystem::path dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("vorn_app_data_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d / "vorn_data");
-        const std::string command = std::string(VORN_BIN_DIR) + "/vorn_datagen '" + (d / "vorn_data").string() +
-                                    "' > /dev/null";
+        namespace fs = std::filesystem;
+        const fs::path generator = fs::path(VORN_BIN_DIR) / "vorn_datagen";
+        const auto built = fs::last_write_time(generator).time_since_epoch().count();
+        const fs::path shared = fs::path(VORN_BIN_DIR) / ("app_test_data_" + std::to_string(built));
+        if (fs::exists(shared)) return shared;
+        const fs::path own = fs::path(VORN_BIN_DIR) / ("app_test_data_writing_" + std::to_string(::getpid()));
+        fs::create_directories(own);
+        const std::string command = generator.string() + " '" + own.string() + "' > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        return d / "vorn_data";
+        std::error_code ec;
+        fs::rename(own, shared, ec);
+        if (ec) fs::remove_all(own, ec);
+        return shared;
     }();
     return dir;
 }
