@@ -198,3 +198,29 @@ TEST_F(SceneSteps, ThePauseMenuRestartsTheMatchOrQuitsToTheTitle) {
     EXPECT_EQ(app->paused, 1);  // cleared when a game is next left for
     EXPECT_FALSE(anyTextureIn(0));
 }
+
+TEST_F(SceneSteps, TheDebugOverlayFlipsInEveryFrameItsKeyIsHeld) {
+    for (int held : {1, 2, 3}) {
+        const uint8_t before = app->showDebugBoxes;
+        for (int f = 0; f < held; ++f) frame({key::P1Debug});
+        frame();
+        EXPECT_EQ(app->showDebugBoxes != before, held % 2 == 1) << held;
+    }
+}
+
+TEST_F(SceneSteps, TheEndingTakesAFreshAFromFrame200OnOrEndsAt1800) {
+    app->scene = Scenes::Ending;
+    // A press held from before the ending does nothing, even past frame 200.
+    for (int f = 0; f < 250; ++f) frame({key::P1A});
+    EXPECT_EQ(app->scene, Scenes::Ending);
+    frame();
+    frame({key::P1A});
+    EXPECT_EQ(app->scene, Scenes::Title);
+    EXPECT_EQ(app->sceneFrames, 0);
+
+    app->scene = Scenes::Ending;
+    for (int f = 0; f < 1799; ++f) frame();
+    EXPECT_EQ(app->scene, Scenes::Ending);
+    frame();
+    EXPECT_EQ(app->scene, Scenes::Title);
+}
