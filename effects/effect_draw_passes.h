@@ -11,8 +11,8 @@ void drawRightEffectsBehindPass(Renderer& renderer, const MatchWorld& world, con
 void drawRightEffectsInFrontPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawNeutralEffectsBehindPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawNeutralEffectsInFrontPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
-// The top layer comes in two halves: the first part up to the cut-in
-// portraits' slices, and the rest drawn after the fighters are redrawn.
+// The top layer in three parts: the flash under the cut-in portraits, the
+// slices between the portraits and the redrawn fighters, and the rest.
 void drawTopEffectsFlashPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawTopEffectsSlicesPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);
 void drawTopEffectsRestPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera);

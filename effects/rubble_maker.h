@@ -7,7 +7,7 @@
 
 #include "effects/effect_records.h"
 
-// A value of (rand % mod) + bias; a mod of 0 draws nothing and gives 0.
+// A value of (rand % mod) + bias; a mod of 0 draws nothing and gives the bias.
 struct RandomSpan {
     int32_t mod = 0;
     int32_t bias = 0;

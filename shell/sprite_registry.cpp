@@ -17,6 +17,7 @@ constexpr AddCells kDrawingModules[] = {
     addFighterSpriteCells,
     addStageSpriteCells,
     addScreenSpriteCells,
+    addEffectSpriteCells,
 };
 
 }  // namespace

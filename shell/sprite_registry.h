@@ -68,3 +68,4 @@ void addMenuScreenSpriteCells(SpriteRegistry& registry);
 void addFighterSpriteCells(SpriteRegistry& registry);
 void addStageSpriteCells(SpriteRegistry& registry);
 void addScreenSpriteCells(SpriteRegistry& registry);
+void addEffectSpriteCells(SpriteRegistry& registry);

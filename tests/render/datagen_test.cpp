@@ -1,6 +1,7 @@
 // The demo data generator: every pack the loaders name, loadable, holding
 // every registered cell, the same bytes on every run.
 #include <cstdlib>
+#include <set>
 
 #include "render_fixture.h"
 #include "shell/sprite_registry.h"
@@ -205,4 +206,37 @@ TEST_F(DatagenTest, PacksOfAFixedSizeAreWrittenAtItWithTheirNewCellsInside) {
     renderer.loadPack(fileOf("vorn_data/Kankyaku_00.ghp").string().c_str(), 0);
     EXPECT_EQ(renderer.imageInfo[0].width, 902u);
     EXPECT_EQ(renderer.imageInfo[0].height, 530u);
+}
+
+TEST_F(DatagenTest, EffectAtlasesAreWrittenAtTheirSizeWithEveryEffectCellInside) {
+    ASSERT_EQ(exitCode, 0);
+    platform::GfxDevice device;
+    Renderer renderer(&device);
+    for (int n = 0; n <= 5; ++n) {
+        const std::string pack = "vorn_data/EFFECT_0" + std::to_string(n) + ".ghp";
+        int width = 0, height = 0;
+        ASSERT_TRUE(spriteRegistry().fixedPackSize(pack, width, height)) << pack;
+        renderer.loadPack(fileOf(pack).string().c_str(), 0);
+        EXPECT_EQ(renderer.imageInfo[0].width, static_cast<uint32_t>(width)) << pack;
+        EXPECT_EQ(renderer.imageInfo[0].height, static_cast<uint32_t>(height)) << pack;
+        size_t cells = 0;
+        for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
+            for (const SpriteCell& cell : sheet->cells) {
+                ++cells;
+                EXPECT_GE(cell.left, 0) << pack;
+                EXPECT_GE(cell.top, 0) << pack;
+                EXPECT_LE(cell.right, width) << pack << " cell of " << cell.label;
+                EXPECT_LE(cell.bottom, height) << pack << " cell of " << cell.label;
+            }
+        EXPECT_GT(cells, 0u) << pack;
+    }
+    // The court marks' cells on the system sheet and the disc smear's on the disc sheet.
+    std::set<int> labels;
+    for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack("vorn_data/SYSTEM_00.ghp"))
+        for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
+    for (int mark : {119, 120, 122}) EXPECT_TRUE(labels.count(mark)) << mark;
+    labels.clear();
+    for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack("vorn_data/DISK_01.ghp"))
+        for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
+    EXPECT_TRUE(labels.count(32));
 }
