@@ -64,14 +64,16 @@ void GameApp::drawFighterAfterimages(Side side, FighterKind kind) {
     const AfterimageTrail& trail = world->playerTrail(side);
     if (trail.length <= 0 || trail.step <= 0) return;
     const int32_t span = trail.length * trail.step;
+    const AfterimageMethod method = row ? row->afterimage[side] : nullptr;
+    Renderer& r = *renderer;
     for (int32_t i = span; i > 0; i -= trail.step) {
         if (i >= kPlayerAfterimageCount) continue;
         const AfterimageEntry& e = world->playerAfterimage(side, i);
         if (e.y == kEmptyAfterimageY) continue;
         const float x = e.x + cameraOffset.x, y = e.y + cameraOffset.y;
         const float fade = static_cast<float>(i) / static_cast<float>(span);
-        if (row)
-            (renderer->*row->afterimage[side])(x, y, e.z, e.frame, e.state, fade);
+        if (method)
+            (r.*method)(x, y, e.z, e.frame, e.state, fade);
         else
             drawFighterDAfterimage(side, x, y, e.z, e.frame, e.state, fade);
     }
