@@ -6,6 +6,18 @@
 // 0 MovingBarrier, 1 FallingBlock, 2 CourtPost, 3 SpeedPad, 4 RollingBomb,
 // 5 ShrinkingWall, 6 SweepBeam, 7 SinkingMark.
 using FieldObjectKind = int32_t;
+struct FieldObjects {
+    enum : FieldObjectKind {
+        MovingBarrier = 0,
+        FallingBlock = 1,
+        CourtPost = 2,
+        SpeedPad = 3,
+        RollingBomb = 4,
+        ShrinkingWall = 5,
+        SweepBeam = 6,
+        SinkingMark = 7,
+    };
+};
 
 // An object that the stage setup or a special throw places on the court.
 // Copied by value into the world's growing list.

@@ -6,6 +6,7 @@
 #include "shell/control_settings.h"
 #include "shell/game_window.h"
 #include "shell/int_array_file.h"
+#include "shell/scene.h"
 #include "world/camera.h"
 #include "world/match_score.h"
 #include "world/player_record.h"
@@ -19,6 +20,20 @@ public:
     void draw() override;
     void flushSounds() override;
 
+    // ---- screen handlers, run by the scene machine ----
+    void handleTitleInput();
+    void handleFighterSelectInput();
+    void handleVersusSelectInput();
+    void handlePauseInput();
+    void handleContinueInput();
+    void handleEndingInput();
+    // The one-player bout's opponent, CPU strength, stage and stage music.
+    void chooseOpponent();
+    void tickVersusScreen();
+    void startStageMusic();
+    // Stops the music last requested, whether or not it has been played yet.
+    void stopMusic();
+
     // Passes of a match frame's drawing (each only reads the world).
     void drawStageBack();
     void drawStageFront();
@@ -26,6 +41,11 @@ public:
     void drawSystemEffects();
     MatchPhase matchPhase() const;
 #include "effects/effect_pass_methods.inc"  // effect layers around fighters, disc, ground, top
+
+    // ---- the fighter dispatch by FighterKind (J, C, D) and side ----
+    void drawFighterBody(Side side);
+    void drawFighterAfterimages(Side side, FighterKind kind);
+#include "shell/pending_drawing_hooks.inc"  // drawings other subsystems have not delivered yet
 
     int32_t scene = 0;                 // Scene 0..15
     int32_t titleCursor = 0;           // 0 one player, 1 two players, 2 exit
@@ -62,4 +82,34 @@ public:
 
 private:
     void applyKeyFile();
+
+    // ---- the scene machine's steps and sequences ----
+    void stepScene();
+    void stepTitle();
+    void stepFighterSelect();
+    void stepPreMatch();
+    void stepVersus(Scene next);
+    void loadBoutOnePlayer();
+    void loadBoutTwoPlayers();
+    void stepContinue();
+    void stepEnding();
+    void stepVersusSelect();
+    void runMatchFrame();
+    void checkMatchEndOnePlayer();
+    void checkMatchEndTwoPlayers();
+    void leaveTitleForGame(bool onePlayer);
+    void returnToTitle();
+    void restartMatch();
+
+    // ---- the drawing of one frame ----
+    void drawScene();
+    void drawMatch();
+    void drawGroundLayer();
+    void drawDepthSortedPass();
+    void drawDisc();
+    void drawExtraDisc(int slot);
+    void drawRubbleChunk(int slot);
+    void drawCatchMarkers();
+    void drawDebugBoxes();
+    void drawScreen();
 };

@@ -5,6 +5,22 @@
 // (left/right), 6/7 time up with a leader (left/right), 8 time up level,
 // 9 sudden-death intro, 10 sudden death, 100 match over.
 using MatchPhase = int32_t;
+struct MatchPhases {
+    enum : MatchPhase {
+        SetIntro = 0,
+        Play = 1,
+        SetWonLeft = 2,
+        SetWonRight = 3,
+        MatchWonLeft = 4,
+        MatchWonRight = 5,
+        TimeUpLeftLeads = 6,
+        TimeUpRightLeads = 7,
+        TimeUpLevel = 8,
+        SuddenDeathIntro = 9,
+        SuddenDeath = 10,
+        MatchOver = 100,
+    };
+};
 
 struct MatchScore {
     MatchPhase phase = 0;

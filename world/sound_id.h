@@ -47,6 +47,30 @@ struct Sound {
         CSuperDiscHum = 86,    // "c_thw_d_0"
         CSuperDiscLob = 87,    // "c_thw_d_1"
         CSuperRelaunch = 88,   // "c_thw_d_2"
+
+        // Menus and screens.
+        MenuCursor = 10,     // "cursor"
+        MenuConfirm = 11,    // "kettei"
+        NextFight = 34,
+        ContinueCall = 35,   // "continue"
+        SelectFighter = 46,
+        // Name calls of the fighters when chosen, J, C, D first.
+        NameCallJ = 40,
+        NameCallC = 41,
+        NameCallD = 42,
+        NameCallT = 43,
+        NameCallH = 44,
+        NameCallB = 45,
+        NameCallW = 28,
+        NameCallA = 29,
+        NameCallB2 = 30,
+
+        // Music.
+        MusicTitle = 400,    // "bgm_title"
+        MusicSelect = 401,   // "bgm_charasel"
+        MusicStage0 = 402,   // "bgm_s_normal"
+        MusicStage1 = 408,   // "bgm_s_india"
+
         // Fighter C's voices.
         VoiceCPerfectThrowA = 90, // also an aura throw's voice
         VoiceCPerfectThrowB = 91, // also an aura throw's voice

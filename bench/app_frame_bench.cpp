@@ -1,0 +1,147 @@
+// A busy match frame of the real game: fighter C on both sides walking with
+// trails, the disc in flight with its trail, every effect pool half full,
+// system effects live, stage 0. Measured: the scene machine's match update,
+// the recording of the frame's picture, and the quads a frame records
+// against the draw calls the presenter makes of them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gfx_device.h"
+#include "platform/gl_presenter.h"
+#include "platform/process_args.h"
+#include "shell/game_app.h"
+#include "shell/graphics_device.h"
+#include "shell/renderer.h"
+#include "world/match_world.h"
+
+namespace {
+
+std::filesystem::path scratchFolder;
+void removeScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchFolder, ec);
+}
+
+// The demo data in a scratch folder that the game runs from (removed at exit).
+void enterDemoDataFolder() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() / ("vorn_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "vorn_data");
+    scratchFolder = dir;
+    std::atexit(removeScratchFolder);
+    const std::string command =
+        std::string(VORN_BIN_DIR) + "/vorn_datagen '" + (dir / "vorn_data").string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) std::abort();
+    std::filesystem::current_path(dir);
+    platform::setProcessArguments({"VORN_TRIAL"});
+}
+
+void fillEffectPoolsHalf(MatchWorld& w) {
+    for (int32_t kind = 4; kind < kEffectKindCount; ++kind) {
+        const EffectPoolLayout& row = kEffectPoolLayout[kind];
+        for (int i = 0; i < row.left.count() / 2; ++i) w.spawnLeftEffect(kind, 0, 0, 100, 200, 0, 0, 1, 1, 1);
+        for (int i = 0; i < row.right.count() / 2; ++i) w.spawnRightEffect(kind, 0, 0, 500, 200, 0, 0, 1, 1, 1);
+        for (int i = 0; i < row.neutral.count() / 2; ++i) w.spawnNeutralEffect(kind, 0, 0, 320, 200, 0, 0, 1, 1, 1);
+    }
+    for (int32_t kind = SystemScorePopUp; kind <= SystemReverseThrowFlash; ++kind)
+        w.spawnSystemEffect(kind, 320, 240, 3, 0, 1, 1, 1);
+}
+
+// Walking fighters and a flying disc, all with trails; put back every few
+// frames so the frame can be repeated.
+void setBusyPlay(MatchWorld& w) {
+    const float xs[2] = {150.0f, 480.0f};
+    for (int side = 0; side < 2; ++side) {
+        PlayerRecord& p = w.players[side];
+        p.x = xs[side];
+        p.y = 280.0f;
+        p.actionState = 3;
+        p.vx = side == 0 ? 2.0f : -2.0f;
+        p.vy = 1.0f;
+        p.powerGauge = 50;
+        w.playerTrails[side] = {10, 2, 1};
+        for (int i = 0; i < kPlayerAfterimageCount; ++i)
+            w.playerAfterimages[side][i] = {3, xs[side] - i, 280.0f, 0.0f, i};
+    }
+    w.disc.phase = 20;
+    w.disc.x = 320;
+    w.disc.y = 280;
+    w.disc.z = -40;
+    w.disc.vx = 5;
+    w.disc.catchable = 1;
+    w.discTrail = {20, 2, 0};
+    for (int i = 0; i < kDiscOwnAfterimageCount; ++i) w.discAfterimages[i] = {20, 320.0f - 5 * i, 280.0f, -40.0f, i};
+    w.timers.discDelayFrames = -1;
+    w.score.phase = 1;
+}
+
+struct BusyMatch {
+    std::unique_ptr<GameApp> app;
+    BusyMatch() {
+        enterDemoDataFolder();
+        app = std::make_unique<GameApp>();
+        app->device->device()->setPacing(false);
+        MatchWorld& w = *app->world;
+        app->renderer->loadSystemPacks();
+        w.setFighterKind(kLeftSide, Fighter::C);
+        w.setFighterKind(kRightSide, Fighter::C);
+        w.setStageType(0);
+        w.initCommands();
+        w.prepareStage(0);
+        app->renderer->loadFighterPacksLeft(Fighter::C);
+        app->renderer->loadFighterPacksRight(Fighter::C);
+        app->renderer->loadStagePacks(0);
+        app->scene = Scenes::MatchTwoPlayers;
+        refill();
+    }
+    void refill() {
+        MatchWorld& w = *app->world;
+        w.clearPools();
+        setBusyPlay(w);
+        fillEffectPoolsHalf(w);
+    }
+};
+
+void BM_MatchUpdate(benchmark::State& state) {
+    BusyMatch match;
+    int frames = 0;
+    for (auto _ : state) {
+        match.app->update();
+        if (++frames == 16) {
+            state.PauseTiming();
+            match.refill();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MatchUpdate);
+
+// The picture only recorded (no presenter), then one frame presented to
+// count the presenter's draw calls for the same picture.
+void BM_MatchDrawRecording(benchmark::State& state) {
+    BusyMatch match;
+    platform::GfxDevice& device = *match.app->device->device();
+    platform::Presenter* presenter = device.presenter();
+    device.attachPresenter(nullptr);
+    for (auto _ : state) match.app->draw();
+    state.counters["quads_per_frame"] = static_cast<double>(device.frameQuads().size());
+    if (presenter) {
+        device.attachPresenter(presenter);
+        match.app->draw();
+        state.counters["presenter_draw_calls"] = presenter->drawCallsLastFrame();
+    }
+}
+BENCHMARK(BM_MatchDrawRecording);
+
+}  // namespace
