@@ -3,6 +3,7 @@
 // field reads against fighter J's design.
 #include "fighters/j/fighter_j_steps.h"
 #include "fighters/machine/shared_steps.h"
+#include "fighters/machine/throw_aims.h"
 
 namespace {
 
@@ -103,21 +104,6 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
-// The CPU copy's aim codes as the right-side copy's held keys (left is
-// toward the opponent there). The lobs: 3 x row + column, rows up, none,
-// down, columns left, none, right.
-constexpr HeldKeys kLobAims[] = {
-    {.up = true, .left = true}, {.up = true}, {.up = true, .right = true},
-    {.left = true}, {}, {.right = true},
-    {.down = true, .left = true}, {.down = true}, {.down = true, .right = true},
-};
-// The throw: 1 up, 2 left and up, 3 left and down, 4 down.
-constexpr HeldKeys kThrowAims[] = {
-    {}, {.up = true}, {.up = true, .left = true}, {.down = true, .left = true}, {.down = true},
-};
-// The high lob, the jump throw, the air return and the triple throw: 1 up, 2 down.
-constexpr HeldKeys kUpDownAims[] = {{}, {.up = true}, {.down = true}};
-
 constexpr CpuAimRow kCpuAims[] = {
     {Action::Lob, Action::Lob, kLobAims},
     {Action::JumpLob, Action::JumpLob, kLobAims},
@@ -154,6 +140,27 @@ constexpr FighterDescription kFighterJ{
     .readCommandsRight = &MatchWorld::readCommandsJRight,
     .hitBox = {-20, -25, 20, 15},
     .outerBox = {-30, -30, 30, 30},
+    .body = {.catchBox = {-40, -50, 40, 37},
+             .standWrap = 32,
+             .walkWrap = 40,
+             .landingEnd = 4,
+             .jumpFallFrame = 0,
+             .dash = {.endFrame = 14,
+                      .landingFrames = 0,
+                      .endShakes = false,
+                      .hitTestFirst = 0,
+                      .hitTestLast = 9,
+                      .lastCatchBoxFrame = 10,
+                      .lastDeflectFrame = 0,
+                      .deflectGauge = 0.0f,
+                      .rightDeflectGauge = 0.0f,
+                      .boxes = {{-80, -40, 0, 40}, {0, -40, 80, 40}, {-40, -80, 40, 0}, {-40, 0, 40, 80},
+                                {-70, -70, 0, 0}, {0, -70, 70, 0}, {-70, 0, 0, 70}, {0, 0, 70, 70}},
+                      .rightDownDashDiffers = false,
+                      .rightDownBox = {}},
+             .knockDownVoice = Sound::VoiceJKnockedDown,
+             .matchWinVoices = {Sound::VoiceJMatchWinA, Sound::VoiceJMatchWinB},
+             .leftLiesWithoutTrail = false},
     .catches = {.holdLengthFactor = 0.28f,
                 .pushOutMargin = 6.0f,
                 .stand = kStandCatch,
@@ -168,10 +175,51 @@ constexpr FighterDescription kFighterJ{
                .lateFactor = 1.59f,
                .afterPerfectFactor = 0.0f,
                .perfectVoices = {Sound::VoiceJPerfectThrowA, Sound::VoiceJPerfectThrowB},
-               .frames = kThrowFrames},
+               .frames = kThrowFrames,
+               .shapes = {.throwHandDx = 45.0f,
+                          .straight = {0.0f, 20.0f, 4.0f},
+                          .forwardUp = {-30.0f, 18.0f, 4.2f},
+                          .forwardDown = {30.0f, 18.0f, 4.2f},
+                          .up = {-55.0f, 18.0f, 4.2f},
+                          .down = {55.0f, 18.0f, 4.2f},
+                          .throwKnockZ = 10.0f,
+                          .highLobHandDx = 50.0f,
+                          .highLobHandDy = -10.0f,
+                          .highLobAngle = 15.0f,
+                          .highLobTimeSlope = 14.0f,
+                          .highLobTimeBase = 23.0f,
+                          .highLobDistance = 300.0f,
+                          .highLobVzBase = 10.0f,
+                          .highLobVzSlope = 4.0f,
+                          .highLobKnock = 2.5f,
+                          .highLobKnockZ = 13.0f,
+                          .curveUpDx = 60.0f,
+                          .curveUpDy = -30.0f,
+                          .curveDownDx = 30.0f,
+                          .curveDownDy = 30.0f,
+                          .curveHeadingBase = 0.0f,
+                          .curveHeadingSlope = 20.0f,
+                          .curveTurnA = 2.5f,
+                          .curveTurnB = 0.6f,
+                          .curveSpeed = 17.0f,
+                          .curveKnockSpeed = 2.0f,
+                          .curveKnockZ = 10.0f,
+                          .jumpThrowAngle = 18.0f,
+                          .jumpThrowSpeed = 16.0f,
+                          .jumpThrowVz = 9.0f,
+                          .jumpThrowKnock = 2.5f,
+                          .jumpThrowKnockZ = 7.0f,
+                          .lobHandDy = -10.0f,
+                          .lobSideSpeed = 2.5f,
+                          .lobFlightFrames = 55.0f,
+                          .lobVz = 9.0f,
+                          .lobGravity = 4.0f / 11.0f,
+                          .jumpLobCountsFirst = false,
+                          .rightKeepsFlourishFlashes = true}},
     .deflect = {.box = {-45, -50, 45, 40},
                 .lastBoxFrame = 8,
                 .voice = Sound::VoiceJDeflect,
+                .rightSilent = false,
                 .knockRandomMod = 20,
                 .bounceZ = 0.5f,
                 .keepZ = 0.6f,
