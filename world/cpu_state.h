@@ -14,3 +14,8 @@ struct CpuState {
     float distance = 0;
     uint8_t pressForward = 0;  // attack latch: set from the level every 240 frames
 };
+
+// Holds the program's one thread for a number of milliseconds: the CPU's
+// hesitation and one of its aim's reactions. Null means the platform's sleep;
+// tests put a counter here.
+using ThreadPause = void (*)(int32_t milliseconds);

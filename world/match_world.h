@@ -59,6 +59,7 @@ public:
     // CPU opponent and the disc lookahead.
     CpuState cpu;
     DiscPrediction prediction;
+    ThreadPause cpuPause = nullptr;  // null: the platform's sleep
 
     // Score, clock and phase of the match.
     MatchScore score;

@@ -87,13 +87,44 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
+// The CPU copy's own contexts: where a player's input is only recorded, the
+// special states ask the CPU for a direction or a follow-up.
+constexpr CpuContextRow kCpuContexts[] = {
+    {Action::DashLeft, Action::DashDownRight, Context::EarlyDashC, Context::EarlyDash},
+    {FighterCState::AuraStance, FighterCState::AuraStance, Context::RecordOnly, CpuContext::DiscDirection},
+    {FighterCState::AuraStanceRebound, FighterCState::AuraStanceRebound, Context::RecordOnly,
+     CpuContext::DiscDirection},
+    {FighterCState::AuraHold, FighterCState::AuraHold, Context::RecordOnly, CpuContext::Row},
+    {FighterCState::AuraHoldRebound, FighterCState::AuraHoldRebound, Context::RecordOnly, CpuContext::Row},
+    {FighterCState::AirAuraStance, FighterCState::AirAuraStance, Context::RecordOnly, CpuContext::AirDiscDirection},
+    {FighterCState::AirAuraHold, FighterCState::AirAuraHold, Context::RecordOnly, CpuContext::AirRow},
+    {FighterCState::SuperWatch, FighterCState::SuperWatch, Context::SuperFollowUp, CpuContext::SuperFollowUp},
+    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, Context::RecordOnly,
+     CpuContext::OpponentDirection},
+};
+
+// What the plan stands for in the states whose human copies read held keys.
+constexpr PlanStickRow kCpuStick[] = {
+    {Action::Lob, Action::Lob, PlanStick::LobGrid},
+    {Action::Throw, Action::Throw, PlanStick::PlainThrow},
+    {Action::HighLob, Action::HighLob, PlanStick::UpDown},
+    {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
+    {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
+    {FighterCState::AuraStance, FighterCState::AuraHoldRebound, PlanStick::Direction},
+    {FighterCState::AirAuraStance, FighterCState::AirAuraHold, PlanStick::Direction},
+    {FighterCState::AirDive, FighterCState::AirDive, PlanStick::UpDownBack},
+    {FighterCState::AirThrowSpecial, FighterCState::AirThrowSpecial, PlanStick::BackForward},
+    {FighterCState::SteeredThrow, FighterCState::SteeredThrow, PlanStick::UpDown},
+    {FighterCState::AirSuperFlight, FighterCState::AirSuperFlight, PlanStick::Direction},
+};
+
 } // namespace
 
 constexpr FighterDescription kFighterC{
     .kind = Fighter::C,
     .drivers = {.machineLeft = &MatchWorld::updateFighterCLeft,
                 .machineRight = &MatchWorld::updateFighterCRight,
-                .machineCpu = nullptr, // comes with the CPU opponent
+                .machineCpu = &MatchWorld::updateFighterCCpu,
                 .moveLeft = &MatchWorld::moveFighterCLeft,
                 .moveRight = &MatchWorld::moveFighterCRight,
                 .initCommandsLeft = &MatchWorld::initCommandsCLeft,
@@ -137,8 +168,14 @@ constexpr FighterDescription kFighterC{
                 .perfectVoice = false,
                 .airFlashUnmirrored = false},
     .steps = &kSteps,
+    .cpuControl = &MatchWorld::cpuControlC,
+    .cpuContexts = kCpuContexts,
+    .cpuStick = kCpuStick,
+    .cpuFrameEnd = fighterCCpuReleaseStep,
 };
 
 void MatchWorld::updateFighterCLeft(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Left); }
 
 void MatchWorld::updateFighterCRight(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Right); }
+
+void MatchWorld::updateFighterCCpu(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Cpu); }

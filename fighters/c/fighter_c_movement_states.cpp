@@ -117,15 +117,15 @@ static const DashDirection kDashDirections[8] = {
 void fighterCDash(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    // The CPU control turns an early dash into a jump with its own context.
-    const CommandContext early = c.source == FighterControl::Cpu ? Context::EarlyDash : Context::EarlyDashC;
-    c.controlCall(p.stateFrames <= 10 ? early : Context::RecordOnlyLate);
+    // The CPU copy passes its own early context (fighter C's CPU contexts).
+    c.controlCall(p.stateFrames <= 10 ? Context::EarlyDashC : Context::RecordOnlyLate);
     if (p.stateFrames == 1) c.sound(Sound::Dash);
     p.stateFrames += 1;
     const int32_t f = p.stateFrames;
     if (f >= 12) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
+        c.endFrameEarly();
         return;
     }
     // The right copies can be hit two frames earlier in their dash.

@@ -17,5 +17,6 @@ void fighterCPose(FighterCopy& c)
     if (p.stateFrames >= kPoseEndFrames) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
+        c.endFrameEarly();
     }
 }

@@ -21,3 +21,17 @@ struct Context {
         RecordOnlyLate = 999999, // the same, from the late frames of a dash
     };
 };
+
+// The contexts only fighter C's CPU-controlled machine passes to its CPU
+// control, from its special states, to ask for a stick direction or a
+// follow-up (the human copies record their input there instead).
+struct CpuContext {
+    enum : CommandContext {
+        DiscDirection = 70,      // the aura stance and its rebound: toward the disc
+        Row = 80,                // the aura hold and its rebound: up or down the court
+        AirDiscDirection = 90,   // the air aura stance
+        AirRow = 100,            // the air aura hold
+        SuperFollowUp = 110,     // the super throw's watch: its stop 148
+        OpponentDirection = 120, // the air super's disc: toward the opponent
+    };
+};

@@ -5,7 +5,6 @@
 #include "fighters/d/fighter_d_steps.h"
 #include "fighters/j/fighter_j_steps.h"
 #include "fighters/machine/shared_steps.h"
-#include "fighters/machine/throw_aims.h"
 
 namespace {
 
@@ -100,23 +99,16 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 1.0f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
-// The ground super's drop point (read in its strike): 1 up and left, 2 up
-// and right, 3 down and left, 4 down and right, 5 up, 6 down, 7 left, 8 right.
-constexpr HeldKeys kDropAims[] = {
-    {},
-    {.up = true, .left = true}, {.up = true, .right = true},
-    {.down = true, .left = true}, {.down = true, .right = true},
-    {.up = true}, {.down = true}, {.left = true}, {.right = true},
-};
-
-constexpr CpuAimRow kCpuAims[] = {
-    {Action::Lob, Action::Lob, kLobAims},
-    {Action::JumpLob, Action::JumpLob, kLobAims},
-    {Action::Throw, Action::Throw, kThrowAims},
-    {Action::HighLob, Action::HighLob, kUpDownAims},
-    {Action::JumpThrow, Action::JumpThrow, kUpDownAims},
-    {ActionD::SpecialThrow, ActionD::AirSpecialThrow, kUpDownAims},
-    {ActionD::MeteorStrike, ActionD::MeteorStrike, kDropAims},
+// The CPU copy reads its plan as the right-side copy's held keys (left is
+// toward the opponent there); the ground super's strike reads its drop point.
+constexpr PlanStickRow kCpuStick[] = {
+    {Action::Lob, Action::Lob, PlanStick::LobGrid},
+    {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
+    {Action::Throw, Action::Throw, PlanStick::PlainThrow},
+    {Action::HighLob, Action::HighLob, PlanStick::UpDown},
+    {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
+    {ActionD::SpecialThrow, ActionD::AirSpecialThrow, PlanStick::UpDown},
+    {ActionD::MeteorStrike, ActionD::MeteorStrike, PlanStick::DropPoint},
 };
 
 // The state changes by time after which the CPU copy does not steer in that frame.
@@ -235,10 +227,11 @@ constexpr FighterDescription kFighterD{
                 .perfectVoice = false,
                 .airFlashUnmirrored = true},
     .steps = &kSteps,
-    .cpu = {.control = &MatchWorld::cpuControlD,
-            .aims = kCpuAims,
-            .afterStep = fighterJCpuSteering,
-            .skipAfter = kNoSteeringAfter},
+    .cpuControl = &MatchWorld::cpuControlD,
+    .cpuContexts = {},
+    .cpuStick = kCpuStick,
+    .cpuFrameEnd = fighterJCpuSteering,
+    .cpuFrameEndSkips = kNoSteeringAfter,
 };
 
 void MatchWorld::updateFighterDLeft(int32_t side) { runFighterMachine(*this, kFighterD, side, MachineCopy::Left); }

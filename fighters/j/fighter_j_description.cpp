@@ -3,7 +3,6 @@
 // field reads against fighter J's design.
 #include "fighters/j/fighter_j_steps.h"
 #include "fighters/machine/shared_steps.h"
-#include "fighters/machine/throw_aims.h"
 
 namespace {
 
@@ -104,14 +103,16 @@ constexpr CatchVariant kCrashCatch{
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = false, .hitStop = 2, .outcome = CatchOutcome::Slide,
     .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
 
-constexpr CpuAimRow kCpuAims[] = {
-    {Action::Lob, Action::Lob, kLobAims},
-    {Action::JumpLob, Action::JumpLob, kLobAims},
-    {Action::Throw, Action::Throw, kThrowAims},
-    {Action::HighLob, Action::HighLob, kUpDownAims},
-    {Action::JumpThrow, Action::JumpThrow, kUpDownAims},
-    {ActionJ::AirReturn, ActionJ::AirReturn, kUpDownAims},
-    {ActionJ::TripleThrow, ActionJ::TripleThrow, kUpDownAims},
+// The CPU copy reads its plan as the right-side copy's held keys (left is
+// toward the opponent there).
+constexpr PlanStickRow kCpuStick[] = {
+    {Action::Lob, Action::Lob, PlanStick::LobGrid},
+    {Action::JumpLob, Action::JumpLob, PlanStick::LobGrid},
+    {Action::Throw, Action::Throw, PlanStick::PlainThrow},
+    {Action::HighLob, Action::HighLob, PlanStick::UpDown},
+    {Action::JumpThrow, Action::JumpThrow, PlanStick::UpDown},
+    {ActionJ::AirReturn, ActionJ::AirReturn, PlanStick::UpDown},
+    {ActionJ::TripleThrow, ActionJ::TripleThrow, PlanStick::UpDown},
 };
 
 // The state changes by time after which the CPU copy does not steer in that frame.
@@ -233,10 +234,12 @@ constexpr FighterDescription kFighterJ{
                 .perfectVoice = true,
                 .airFlashUnmirrored = true},
     .steps = &kSteps,
-    .cpu = {.control = &MatchWorld::cpuControlJ,
-            .aims = kCpuAims,
-            .afterStep = fighterJCpuSteering,
-            .skipAfter = kNoSteeringAfter},
+    // The CPU copy passes the human copies' contexts to its control.
+    .cpuControl = &MatchWorld::cpuControlJ,
+    .cpuContexts = {},
+    .cpuStick = kCpuStick,
+    .cpuFrameEnd = fighterJCpuSteering,
+    .cpuFrameEndSkips = kNoSteeringAfter,
 };
 
 void MatchWorld::updateFighterJLeft(int32_t side) { runFighterMachine(*this, kFighterJ, side, MachineCopy::Left); }

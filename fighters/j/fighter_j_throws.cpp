@@ -34,17 +34,18 @@ void releaseFighterJThrow(FighterCopy& c, float tf, bool perfect)
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
     const ThrowShapes& sh = c.fighter.throws.shapes;
-    const HeldKeys keys = c.held();
+    const bool up = c.upHeld();
+    const bool down = c.downHeld();
     const bool forward = c.forwardHeld();
     // Keys tested in this order; "forward" is toward the opponent.
     PlainThrowAim aim{sh.straight, 0.0f, -20.0f, 10.0f};
-    if (forward && keys.up)
+    if (forward && up)
         aim = {sh.forwardUp, -30.0f, -20.0f, 40.0f};
-    else if (forward && keys.down)
+    else if (forward && down)
         aim = {sh.forwardDown, 30.0f, -20.0f, 0.0f};
-    else if (keys.up)
+    else if (up)
         aim = {sh.up, -70.0f, 60.0f, 10.0f};
-    else if (keys.down)
+    else if (down)
         aim = {sh.down, 70.0f, 0.0f, 10.0f};
 
     startRelease(c);
@@ -65,7 +66,7 @@ void releaseFighterJThrow(FighterCopy& c, float tf, bool perfect)
     float flashAngle = c.angle(aim.flashAngle);
     // Fighter J's right copy turns its forward-and-up flash to 150, not to
     // the mirrored 210; a fighter without that quirk mirrors it.
-    if (!c.isLeft() && forward && keys.up && sh.rightKeepsFlourishFlashes) flashAngle = 150.0f;
+    if (!c.isLeft() && forward && up && sh.rightKeepsFlourishFlashes) flashAngle = 150.0f;
     c.ownEffect(EffectLineFlash, 0, flashAngle, p.x + c.s * aim.flashDx, p.y + aim.flashDy, 0.0f, 0, kFlourishBlue);
     flourishDots(c, 0.0f, 3);
 }

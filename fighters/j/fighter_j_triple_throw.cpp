@@ -28,7 +28,7 @@ void windUp(FighterCopy& c)
     c.ownEffect(EffectDashBlast, 0, c.angle(0.0f), p.x, p.y, 0.0f, 0, {1.0f, 0.7f, 0.4f});
 }
 
-// One direction of the fan: forward, tilted by `tilt` degrees (below 0 up).
+// The velocity of one of the fan's three discs.
 struct FanDirection {
     float vx, vy;
 };
@@ -59,32 +59,36 @@ void release(FighterCopy& c)
         // The CPU copy draws its direction now, whatever its control planned.
         c.world.cpu.plan = gameRand() % 3;
     }
-    const float cosA = static_cast<float>(cosDeg(c, a));
-    const float sinA = static_cast<float>(sinDeg(c, a));
+    // Each component is worked out in double and stored as a float.
+    const double cosA = cosDeg(c, a);
+    const double sinA = sinDeg(c, a);
+    auto component = [](double v, double scale) { return static_cast<float>(v * scale); };
     const FanDirection straight{c.s * kSpeed, 0.0f};
-    const FanDirection upward{c.s * cosA * kSpeed, -sinA * kSpeed};
-    const FanDirection downward{c.s * cosA * kSpeed, sinA * kSpeed};
+    const FanDirection upward{c.s * component(cosA, kSpeed), component(-sinA, kSpeed)};
+    const FanDirection downward{c.s * component(cosA, kSpeed), component(sinA, kSpeed)};
 
     FanDirection real = straight, decoy0 = upward, decoy1 = downward;
-    float knockY = 0.0f;
+    float knockX = c.s * kKnock, knockY = 0.0f;
     const bool up = c.upHeld();
     const bool down = !up && c.downHeld();
     if (up) {
         real = upward;
         decoy0 = straight;
         decoy1 = downward;
-        knockY = -sinA * kKnock;
+        knockX = c.s * component(cosA, kKnock);
+        knockY = component(-sinA, kKnock);
     } else if (down) {
         real = downward;
         decoy0 = straight;
         decoy1 = upward;
-        knockY = sinA * kKnock;
+        knockX = c.s * component(cosA, kKnock);
+        knockY = component(sinA, kKnock);
     }
     d.phase = Disc::SpecialStraight;
     d.z = -10.0f;
     d.vx = real.vx;
     d.vy = real.vy;
-    d.knockX = up || down ? c.s * cosA * kKnock : c.s * kKnock;
+    d.knockX = knockX;
     d.knockY = knockY;
     d.knockZ = 10.0f;
     // The straight throw leaves the disc's vz and timer as they were.

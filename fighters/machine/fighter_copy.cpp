@@ -24,26 +24,92 @@ CollisionBox FighterCopy::boxAround(int32_t left, int32_t top, int32_t right, in
 void FighterCopy::controlCall(CommandContext context)
 {
     if (source == FighterControl::Cpu) {
-        // A fighter without a CPU control gives its CPU copy no controls.
-        if (fighter.cpu.control) (world.*fighter.cpu.control)(context, side);
+        if (!fighter.cpuControl) return;  // a fighter without a CPU opponent
+        for (const CpuContextRow& r : fighter.cpuContexts) {
+            if (p.actionState >= r.first && p.actionState <= r.last && context == r.human) {
+                context = r.cpu;
+                break;
+            }
+        }
+        (world.*fighter.cpuControl)(context, side);
         return;
     }
     (world.*(isLeft() ? fighter.readCommandsLeft : fighter.readCommandsRight))(context, side);
 }
 
-HeldKeys FighterCopy::held() const
+namespace {
+
+using K = FighterCopy::StickKey;
+
+// The keys of a direction code 1..8 (1 right, clockwise on the screen; y
+// grows down): 4-6 left, 1, 2, 8 right, 6-8 up, 2-4 down. Left and right are
+// screen directions, taken as back and forward of the right side.
+uint8_t directionKeys(int32_t code, bool left)
 {
-    if (source == FighterControl::Cpu) {
-        const int32_t plan = world.cpu.plan;
-        for (const CpuAimRow& row : fighter.cpu.aims) {
-            if (p.actionState < row.first || p.actionState > row.last) continue;
-            if (plan >= 0 && static_cast<std::size_t>(plan) < row.byPlan.size()) return row.byPlan[plan];
-            return {};
-        }
-        return {};
+    const uint8_t screenLeft = left ? K::Back : K::Forward;
+    const uint8_t screenRight = left ? K::Forward : K::Back;
+    uint8_t keys = 0;
+    if (code >= 4 && code <= 6) keys |= screenLeft;
+    if (code == 1 || code == 2 || code == 8) keys |= screenRight;
+    if (code >= 6 && code <= 8) keys |= K::Up;
+    if (code >= 2 && code <= 4) keys |= K::Down;
+    return keys;
+}
+
+uint8_t planKeys(PlanStick stick, int32_t plan, bool left)
+{
+    switch (stick) {
+    case PlanStick::LobGrid: {
+        if (plan < 0 || plan > 8) return 0;
+        constexpr uint8_t kRow[3] = {K::Up, 0, K::Down};
+        constexpr uint8_t kColumn[3] = {K::Forward, 0, K::Back};
+        return kRow[plan / 3] | kColumn[plan % 3];
     }
-    if (!input) return {};
-    return {.up = input->up != 0, .down = input->down != 0, .left = input->left != 0, .right = input->right != 0};
+    case PlanStick::PlainThrow: {
+        constexpr uint8_t kKeys[5] = {0, K::Up, K::Forward | K::Up, K::Forward | K::Down, K::Down};
+        return plan >= 1 && plan <= 4 ? kKeys[plan] : 0;
+    }
+    case PlanStick::UpDown: return plan == 1 ? K::Up : plan == 2 ? K::Down : 0;
+    case PlanStick::UpDownBack: return plan == 1 ? K::Up : plan == 2 ? K::Down : plan == 3 ? K::Back : 0;
+    case PlanStick::BackForward: return plan == 1 ? K::Back : plan == 2 ? K::Forward : 0;
+    case PlanStick::Direction: return directionKeys(plan, left);
+    case PlanStick::DropPoint: {
+        constexpr uint8_t kKeys[9] = {0,        K::Up | K::Forward, K::Up | K::Back, K::Down | K::Forward,
+                                      K::Down | K::Back, K::Up,     K::Down,         K::Forward,
+                                      K::Back};
+        return plan >= 1 && plan <= 8 ? kKeys[plan] : 0;
+    }
+    }
+    return 0;
+}
+
+}  // namespace
+
+uint8_t FighterCopy::cpuStickKeys() const
+{
+    for (const PlanStickRow& r : fighter.cpuStick)
+        if (p.actionState >= r.first && p.actionState <= r.last) return planKeys(r.stick, world.cpu.plan, isLeft());
+    return 0;
+}
+
+// The CPU copy holds no keys; its plan stands in for them.
+bool FighterCopy::upHeld() const
+{
+    return source == FighterControl::Cpu ? (cpuStickKeys() & Up) != 0 : input && input->up;
+}
+bool FighterCopy::downHeld() const
+{
+    return source == FighterControl::Cpu ? (cpuStickKeys() & Down) != 0 : input && input->down;
+}
+bool FighterCopy::leftHeld() const
+{
+    if (source == FighterControl::Cpu) return (cpuStickKeys() & (isLeft() ? Back : Forward)) != 0;
+    return input && input->left;
+}
+bool FighterCopy::rightHeld() const
+{
+    if (source == FighterControl::Cpu) return (cpuStickKeys() & (isLeft() ? Forward : Back)) != 0;
+    return input && input->right;
 }
 
 void FighterCopy::trail(int32_t length, int32_t step)

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "fighters/control/command_context.h"
-#include "fighters/machine/held_keys.h"
 #include "world/match_world.h"
 
 struct InputRecord;
@@ -17,7 +16,7 @@ struct FighterDescription;
 // Who drives a copy of the machine.
 enum class FighterControl {
     Human, // the side's command reader
-    Cpu,   // the CPU control named in the fighter's description
+    Cpu,   // the CPU control; the plan stands in for held keys
 };
 
 // Colour of an effect or particle.
@@ -43,7 +42,12 @@ public:
     // The side's held keys of this frame (human copies); null for the CPU copy.
     const InputRecord* input = nullptr;
 
+    // Set by the few exits that end the frame at once: the CPU copy's frame
+    // end does not run after them.
+    bool endedEarly = false;
+
     bool isLeft() const { return side == kLeftSide; }
+    void endFrameEarly() { endedEarly = true; }
 
     // trunc(x) and trunc(y): every box is built from them.
     int32_t X() const { return static_cast<int32_t>(p.x); }
@@ -56,16 +60,20 @@ public:
 
     // ---- controls ----
     void controlCall(CommandContext context);
-    // The held direction keys: the side's input for a human copy, the aim
-    // code of the CPU's plan read through the fighter's aim rows for a CPU copy.
-    HeldKeys held() const;
-    bool upHeld() const { return held().up; }
-    bool downHeld() const { return held().down; }
-    bool leftHeld() const { return held().left; }
-    bool rightHeld() const { return held().right; }
+    // The held direction keys: the side's input for a human copy, the CPU's
+    // plan read through the fighter's stick rows for a CPU copy.
+    bool upHeld() const;
+    bool downHeld() const;
+    bool leftHeld() const;
+    bool rightHeld() const;
     bool forwardHeld() const { return isLeft() ? rightHeld() : leftHeld(); }
+    bool backHeld() const { return isLeft() ? leftHeld() : rightHeld(); }
 
     // ---- shared mechanisms of the states ----
+    // The plan as held keys, by the state's row of the CPU stick table.
+    enum StickKey : uint8_t { Up = 1, Down = 2, Forward = 4, Back = 8 };
+    uint8_t cpuStickKeys() const;
+
     // The afterimage switch: the side's trail shows this frame.
     void trail(int32_t length, int32_t step);
     // The one hit test of every machine; its result is not used.

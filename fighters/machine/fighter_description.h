@@ -9,7 +9,6 @@
 #include <span>
 
 #include "fighters/control/command_context.h"
-#include "fighters/machine/held_keys.h"
 #include "world/fighter_drivers.h"
 #include "world/match_world.h"
 
@@ -228,31 +227,38 @@ struct ThrowRules {
 
 // ---- the CPU copy ----
 
-// The keys a CPU copy counts as held in a state: the aim code in the CPU's
-// plan picks one entry; a code the row does not list holds nothing.
-struct CpuAimRow {
-    ActionState first;
-    ActionState last;
-    std::span<const HeldKeys> byPlan;
+// A state whose CPU copy calls its control with another context than the
+// human copies pass to their reader (the CPU asks for a direction or a
+// follow-up where a player's input is only recorded).
+struct CpuContextRow {
+    ActionState first, last;
+    CommandContext human;
+    CommandContext cpu;
 };
 
-// A handler's state change after which the CPU copy skips its after-step in
-// that frame: from a state in first..last into `to`.
+// How the CPU copy of a state reads CpuState::plan in place of held keys.
+enum class PlanStick {
+    LobGrid,       // 3 x row + column: rows up, level, down; columns far goal line (forward), middle, near (back)
+    PlainThrow,    // 1 up, 2 forward and up, 3 forward and down, 4 down
+    UpDown,        // 1 up, 2 down
+    UpDownBack,    // 1 up, 2 down, 3 back
+    BackForward,   // 1 back, 2 forward
+    Direction,     // the eight direction codes: 1 right, 2 down-right, ... 8 up-right
+    // A drop point in the opponent's half: 1 up and forward, 2 up and back,
+    // 3 down and forward, 4 down and back, 5 up, 6 down, 7 forward, 8 back.
+    DropPoint,
+};
+struct PlanStickRow {
+    ActionState first, last;
+    PlanStick stick;
+};
+
+// A state change by which a step ends its state early: from a state in
+// first..last into `to`. The CPU copy's frame end does not run after it.
 struct StateChange {
     ActionState first;
     ActionState last;
     ActionState to;
-};
-
-struct CpuRules {
-    // The CPU control called in place of the command reader; null: the CPU
-    // copy receives no controls.
-    FighterCommandReader control;
-    std::span<const CpuAimRow> aims;
-    // Runs after every frame's step (or in its place when the state has
-    // none), unless the step made one of the `skipAfter` changes.
-    FighterStep afterStep;
-    std::span<const StateChange> skipAfter;
 };
 
 // ---- the description ----
@@ -275,7 +281,14 @@ struct FighterDescription {
     DeflectRules deflect;
     ReverseRules reverse;
     const StepTable* steps;
-    CpuRules cpu = {};
+    // The CPU copy: its control, the contexts it passes instead of the human
+    // ones, how its states read the plan, and the step it runs after every
+    // state (null: none).
+    FighterCommandReader cpuControl;
+    std::span<const CpuContextRow> cpuContexts;
+    std::span<const PlanStickRow> cpuStick;
+    FighterStep cpuFrameEnd;
+    std::span<const StateChange> cpuFrameEndSkips = {};
 };
 
 // The throw frame of a state, or null when the state has none.

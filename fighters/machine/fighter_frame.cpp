@@ -18,11 +18,14 @@ void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int
     // Unsigned test: a negative state counts as above 202 and runs nothing.
     const ActionState before = p.actionState;
     const uint32_t state = static_cast<uint32_t>(before);
-    if (state < static_cast<uint32_t>(kActionStateCount))
+    if (state < static_cast<uint32_t>(kActionStateCount)) {
         if (const FighterStep step = (*fighter.steps)[state]) step(c);
-
-    if (control != FighterControl::Cpu || fighter.cpu.afterStep == nullptr) return;
-    for (const StateChange& change : fighter.cpu.skipAfter)
-        if (before >= change.first && before <= change.last && p.actionState == change.to && before != change.to) return;
-    fighter.cpu.afterStep(c);
+    }
+    // The CPU copy's frame end runs after every state, stepless or out of
+    // range too, unless the state ended its frame at once: by its own word
+    // or by one of the changes the fighter lists.
+    if (control != FighterControl::Cpu || !fighter.cpuFrameEnd || c.endedEarly) return;
+    for (const StateChange& change : fighter.cpuFrameEndSkips)
+        if (before >= change.first && before <= change.last && p.actionState == change.to) return;
+    fighter.cpuFrameEnd(c);
 }

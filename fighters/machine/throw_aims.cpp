@@ -4,23 +4,21 @@
 
 int upOrDown(const FighterCopy& c)
 {
-    const HeldKeys keys = c.held();
-    if (keys.up) return -1;
-    if (keys.down) return 1;
+    if (c.upHeld()) return -1;
+    if (c.downHeld()) return 1;
     return 0;
 }
 
 float lobTargetX(const FighterCopy& c)
 {
     const CourtBounds& court = c.world.court;
-    const HeldKeys keys = c.held();
     if (c.isLeft()) {
-        if (keys.left) return court.rightHalfMinX + 30.0f;
-        if (keys.right) return court.right;
+        if (c.leftHeld()) return court.rightHalfMinX + 30.0f;
+        if (c.rightHeld()) return court.right;
         return static_cast<float>((static_cast<double>(court.right) - court.rightHalfMinX) * 0.5 + court.rightHalfMinX);
     }
-    if (keys.left) return court.left;
-    if (keys.right) return court.leftHalfMaxX - 30.0f;
+    if (c.leftHeld()) return court.left;
+    if (c.rightHeld()) return court.leftHalfMaxX - 30.0f;
     return static_cast<float>((static_cast<double>(court.leftHalfMaxX) - court.left) * 0.5 + court.left);
 }
 

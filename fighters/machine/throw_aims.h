@@ -14,17 +14,3 @@ float lobTargetX(const FighterCopy& c);
 double cosDeg(const FighterCopy& c, double degrees);
 double sinDeg(const FighterCopy& c, double degrees);
 
-// The CPU copies' aim codes as the right-side copy's held keys (left is
-// toward the opponent there), the same for every fighter.
-// The lobs: 3 x row + column, rows up, none, down, columns left, none, right.
-inline constexpr HeldKeys kLobAims[] = {
-    {.up = true, .left = true}, {.up = true}, {.up = true, .right = true},
-    {.left = true}, {}, {.right = true},
-    {.down = true, .left = true}, {.down = true}, {.down = true, .right = true},
-};
-// The throw: 1 up, 2 left and up, 3 left and down, 4 down.
-inline constexpr HeldKeys kThrowAims[] = {
-    {}, {.up = true}, {.up = true, .left = true}, {.down = true, .left = true}, {.down = true},
-};
-// The throws aimed only up or down: 1 up, 2 down.
-inline constexpr HeldKeys kUpDownAims[] = {{}, {.up = true}, {.down = true}};

@@ -140,3 +140,29 @@ TEST_F(FighterJHold, TheDeflectKnocksTheDiscOffByItsStrength)
 }
 
 } // namespace
+
+namespace {
+
+// An A press made while still sliding starts the throw in the ready state's
+// first frame on the left; the right reader counts a press for two frames
+// only, so there a press five frames old starts nothing.
+TEST_F(FighterJHold, AnEarlyPressThrowsOnTheLeftOnly)
+{
+    for (int side = 0; side < 2; ++side) {
+        SetUp();
+        SCOPED_TRACE(side);
+        PlayerRecord& p = player(side);
+        p.actionState = Action::CatchSlide;
+        p.stateFrames = 5;
+        holdDisc(side);
+        keys(side).buttons[PadA] = 1;
+        runFighter(side);
+        keys(side).buttons[PadA] = 0;
+        while (p.actionState == Action::CatchSlide) runFighter(side);
+        ASSERT_EQ(p.actionState, Action::ReadyToThrow);
+        runFighter(side); // the ready state's first frame
+        EXPECT_EQ(p.actionState, side == 0 ? Action::Throw : Action::ReadyToThrow);
+    }
+}
+
+} // namespace

@@ -111,3 +111,140 @@ TEST_F(FighterJSpecialMirror, RightCopyEffectsTakeTheirOwnAngles)
     }
     EXPECT_EQ(returnSparks, 6);
 }
+
+namespace {
+
+struct SpecialSnapshot {
+    int state, frames;
+    float x, y, z, vx, vy, vz;
+    float discX, discY, discZ, discVx, discVy;
+    int discPhase, discTimer;
+};
+
+enum class Scene { GroundReturn, GroundSuper, AirSuper, TripleThrow };
+
+} // namespace
+
+// One special played from its first frame by one side, with the disc arriving
+// from in front and the disc frames running; the A presses go in on the
+// given frames.
+std::vector<SpecialSnapshot> playSpecial(FighterJSpecialMirror& t, int side, Scene scene)
+{
+    t.SetUp();
+    MatchWorld& w = t.world;
+    PlayerRecord& p = w.players[side];
+    const float s = side == 0 ? 1.0f : -1.0f;
+    auto incoming = [&](float distance, float height) {
+        t.flyDiscAt(p.x + s * distance, p.y, height);
+        w.disc.vx = -s * 6.0f;
+        w.disc.vy = 1.0f;
+        w.disc.knockX = -s * 6.0f;
+        w.disc.knockY = 1.0f;
+        w.disc.knockZ = 8.0f;
+    };
+    int frames = 0;
+    switch (scene) {
+    case Scene::GroundReturn:
+        p.actionState = ActionJ::GroundReturn;
+        incoming(90.0f, -10.0f);
+        frames = 70;
+        break;
+    case Scene::GroundSuper:
+        p.actionState = ActionJ::GroundSuper;
+        incoming(120.0f, -10.0f);
+        frames = 200;
+        break;
+    case Scene::AirSuper:
+        p.actionState = ActionJ::AirSuper;
+        p.vz = 7.0f;
+        incoming(110.0f, -40.0f);
+        frames = 140;
+        break;
+    case Scene::TripleThrow:
+        t.holdDisc(side);
+        p.actionState = ActionJ::TripleThrow;
+        p.timingFactor = 1.0f; // both sides charge from the same start here
+        frames = 50;
+        break;
+    }
+    p.stateFrames = 0;
+    std::vector<SpecialSnapshot> snaps;
+    for (int f = 0; f < frames; ++f) {
+        // A is pressed on every other frame of the smash's charge.
+        t.keys(side).buttons[PadA] = p.actionState == ActionJ::SuperCharge && f % 2 == 0;
+        t.keys(side).up = p.actionState == ActionJ::TripleThrow;
+        t.runFighter(side);
+        w.updateDisc();
+        w.moveDisc();
+        const DiscState& d = w.disc;
+        snaps.push_back({p.actionState, p.stateFrames, p.x, p.y, p.z, p.vx, p.vy, p.vz, d.x, d.y, d.z, d.vx, d.vy,
+                         d.phase, d.timer});
+    }
+    return snaps;
+}
+
+// The right copy plays each special as the left one mirrored: the fighter's
+// and the disc's motion, states and counters, frame by frame. The slam dives
+// as its own side's phase.
+TEST_F(FighterJSpecialMirror, RightSpecialsMirrorTheLeftOnes)
+{
+    for (Scene scene : {Scene::GroundReturn, Scene::GroundSuper, Scene::AirSuper, Scene::TripleThrow}) {
+        const std::vector<SpecialSnapshot> left = playSpecial(*this, 0, scene);
+        const std::vector<SpecialSnapshot> right = playSpecial(*this, 1, scene);
+        ASSERT_EQ(left.size(), right.size());
+        std::vector<int> statesSeen, discPhasesSeen;
+        const bool failedBefore = ::testing::Test::HasFailure();
+        for (size_t i = 0; i < left.size(); ++i) {
+            const SpecialSnapshot& l = left[i];
+            const SpecialSnapshot& r = right[i];
+            SCOPED_TRACE(::testing::Message() << "scene " << static_cast<int>(scene) << " frame " << i << " state "
+                                              << l.state);
+            if (statesSeen.empty() || statesSeen.back() != l.state) statesSeen.push_back(l.state);
+            if (discPhasesSeen.empty() || discPhasesSeen.back() != l.discPhase) discPhasesSeen.push_back(l.discPhase);
+            EXPECT_EQ(l.state, r.state);
+            EXPECT_EQ(l.frames, r.frames);
+            EXPECT_NEAR(640.0f - l.x, r.x, 1e-3);
+            EXPECT_NEAR(l.y, r.y, 1e-3);
+            EXPECT_NEAR(l.z, r.z, 1e-3);
+            EXPECT_NEAR(-l.vx, r.vx, 1e-4);
+            EXPECT_NEAR(l.vy, r.vy, 1e-4);
+            EXPECT_NEAR(l.vz, r.vz, 1e-4);
+            EXPECT_NEAR(640.0f - l.discX, r.discX, 1e-2);
+            EXPECT_NEAR(l.discY, r.discY, 1e-2);
+            EXPECT_NEAR(l.discZ, r.discZ, 1e-3);
+            EXPECT_NEAR(l.discVy, r.discVy, 1e-3);
+            const bool held = l.discPhase == Disc::Held;
+            if (!held) {
+                EXPECT_NEAR(-l.discVx, r.discVx, 1e-3);
+            }
+            const int rightPhase = l.discPhase == Disc::JDiveLeft    ? Disc::JDiveRight
+                                   : l.discPhase == Disc::JStuckLeft ? Disc::JStuckRight
+                                                                     : l.discPhase;
+            EXPECT_EQ(rightPhase, r.discPhase);
+            EXPECT_EQ(l.discTimer, r.discTimer);
+            if (::testing::Test::HasFailure() && !failedBefore) break; // one frame of detail is enough
+        }
+        // Each scene runs its special through to the end.
+        switch (scene) {
+        case Scene::GroundReturn:
+            EXPECT_EQ(statesSeen, (std::vector<int>{ActionJ::GroundReturn, ActionJ::GroundReturnFollow, Action::Stand}));
+            EXPECT_EQ(discPhasesSeen, (std::vector<int>{Disc::Straight, Disc::SpecialStraightFast}));
+            break;
+        case Scene::GroundSuper:
+            EXPECT_EQ(statesSeen, (std::vector<int>{ActionJ::GroundSuper, ActionJ::SuperCatch, ActionJ::SuperCharge,
+                                                    ActionJ::SuperSmash, Action::Landing, Action::Stand}));
+            EXPECT_EQ(discPhasesSeen, (std::vector<int>{Disc::Straight, Disc::KnockedOffHard, Disc::JFlaming}));
+            break;
+        case Scene::AirSuper:
+            EXPECT_EQ(statesSeen, (std::vector<int>{ActionJ::AirSuper, ActionJ::AirSuperFollow, Action::Landing,
+                                                    Action::Stand}));
+            // Slammed, stuck and split into the three lobs.
+            EXPECT_EQ(discPhasesSeen, (std::vector<int>{Disc::Straight, Disc::JDiveLeft, Disc::JStuckLeft, Disc::HighLob,
+                                                        Disc::Rolling}));
+            break;
+        case Scene::TripleThrow:
+            EXPECT_EQ(statesSeen, (std::vector<int>{ActionJ::TripleThrow, Action::Stand}));
+            break;
+        }
+    }
+}

@@ -132,9 +132,9 @@ TEST_F(WorldFrameTest, InitCommandsFillsEachSideByItsKindAndSide) {
 
 namespace {
 
-// Fighter C has both human machines; its CPU copy is not built yet, so under
-// the CPU the right side has nothing to run, while the left side does not
-// care who controls the right.
+// Fighter C has all three machines: under a player or the CPU the right side
+// runs its machine and then its movement, and the left side does not care who
+// controls the right.
 TEST_F(WorldFrameTest, EachSideRunsItsMachineThenItsMovementByControlSource) {
     for (bool rightIsCpu : {false, true}) {
         SCOPED_TRACE(rightIsCpu ? "right side under the CPU" : "two players");
@@ -146,7 +146,7 @@ TEST_F(WorldFrameTest, EachSideRunsItsMachineThenItsMovementByControlSource) {
         // The machine wrote the box, the movement clamped by it.
         EXPECT_EQ(w.players[0].outerBox.left, 5);
         EXPECT_FLOAT_EQ(w.players[0].x, 42.0f);
-        EXPECT_FLOAT_EQ(w.players[1].x, rightIsCpu ? 350.0f : 365.0f);
+        EXPECT_FLOAT_EQ(w.players[1].x, 365.0f);
     }
 }
 

@@ -20,9 +20,12 @@ public:
     int frames = 0;
 
     // Plays from the serve until a set is won or `maxFrames` have passed.
-    void run(FighterKind left, FighterKind right, int maxFrames)
+    // With `cpuLevel` above 0 the right side is the CPU opponent of that level.
+    void run(FighterKind left, FighterKind right, int maxFrames, CpuLevel cpuLevel = 0)
     {
+        rightIsCpu = cpuLevel > 0;
         world.resetAll();
+        world.cpu.level = cpuLevel;
         world.players[0].fighterKind = left;
         world.players[1].fighterKind = right;
         world.initCommands();
@@ -48,6 +51,7 @@ public:
 private:
     MatchWorld& world;
     InputManager& inputs;
+    bool rightIsCpu = false;
     bool pressedLastFrame[2] = {false, false};
     int aim[2] = {0, 0}; // 0 straight, 1 forward and up, 2 forward and down
 
@@ -105,10 +109,10 @@ private:
     void frame()
     {
         play(0);
-        play(1);
+        if (!rightIsCpu) play(1);
         world.updateCameraOffset();
         world.updateStage();
-        world.update(false);
+        world.update(rightIsCpu);
         world.updateMatchFlow();
         for (SoundRequest& r : world.soundQueue) r.pending = 0;
     }

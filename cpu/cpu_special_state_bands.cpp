@@ -1,0 +1,47 @@
+// The bands only fighter C's control has: its special states ask for a stick
+// direction or a follow-up.
+#include "cpu/cpu_special_states.h"
+#include "cpu/cpu_turn.h"
+#include "shell/game_random.h"
+
+namespace {
+
+// The direction code 1..8 of a heading's sector (1 right, 3 down, 5 left,
+// 7 up); a heading in no sector leaves the plan.
+void planBySector(CpuTurn& t, float heading)
+{
+    const int32_t sector = headingSector(heading);
+    if (sector >= 0) t.cpu.plan = sector + 1;
+}
+
+}  // namespace
+
+void cpuSpecialStateBand(CpuTurn& t, CommandContext context)
+{
+    if (context <= CpuContext::DiscDirection || (context > CpuContext::Row && context <= CpuContext::AirDiscDirection)) {
+        // Toward the disc.
+        t.predict(4);
+        t.cpu.heading = t.angleTo(t.pr.x, t.pr.y);
+        planBySector(t, t.cpu.heading);
+    } else if (context <= CpuContext::AirRow) {
+        // Up or down the court, toward the opponent's row; now and then back too.
+        const CourtBounds& court = t.court;
+        const float mid = court.top + (court.bottom - court.top) * 0.5f;
+        t.pr.y = mid;
+        const bool below = t.opp.y >= mid;
+        if (t.percent(7, 10))
+            t.cpu.plan = below ? 4 : 6;
+        else
+            t.cpu.plan = below ? 3 : 7;
+    } else if (context <= CpuContext::SuperFollowUp) {
+        if (t.percent(5, 30)) t.enter(CpuStarts::CSuperStop);
+    } else {
+        // From the disc toward the opponent. The shot signal (plan 10) would
+        // need v + 6 L == 0, which no level gives; the draw still belongs to
+        // the sequence.
+        t.cpu.heading = t.w.computeAngle(t.disc.x, t.disc.y, t.opp.x, t.opp.y);
+        planBySector(t, t.cpu.heading);
+        const int32_t v = gameRand() % 50;
+        if (v + 6 * t.L == 0) t.cpu.plan = 10;
+    }
+}
