@@ -6,6 +6,7 @@
 
 #include "fighter_d_fixture.h"
 #include "fighters/control/command_profiles.h"
+#include "fighters/d/fighter_d_steps.h"
 
 namespace {
 
@@ -81,6 +82,33 @@ TEST_F(FighterDCpu, TheCpuCopyRecordsNoInput)
     p.actionState = Action::Stand;
     runCpu();
     EXPECT_EQ(world.programState.commandHistoryIndex[ReaderDRight], before);
+}
+
+// The ground super's strike reads its drop point from the plan as the
+// right copy's keys: 1 up and left (toward the opponent), 2 up and right,
+// 3 down and left, 4 down and right, 5 up, 6 down, 7 left, 8 right; any
+// other code holds nothing, the middle of the half.
+TEST_F(FighterDCpu, TheDropPointCodesHoldTheRightCopysKeys)
+{
+    struct Row {
+        int32_t plan;
+        bool up, down, left, right;
+    };
+    const Row rows[] = {{1, true, false, true, false},  {2, true, false, false, true}, {3, false, true, true, false},
+                        {4, false, true, false, true},  {5, true, false, false, false}, {6, false, true, false, false},
+                        {7, false, false, true, false}, {8, false, false, false, true}, {0, false, false, false, false},
+                        {9, false, false, false, false}};
+    uint8_t latch = 0;
+    const FighterCopy c(world, kFighterD, 1, FighterControl::Cpu, latch);
+    player(1).actionState = ActionD::MeteorStrike;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plan);
+        world.cpu.plan = row.plan;
+        EXPECT_EQ(c.upHeld(), row.up);
+        EXPECT_EQ(c.downHeld(), row.down);
+        EXPECT_EQ(c.leftHeld(), row.left);
+        EXPECT_EQ(c.rightHeld(), row.right);
+    }
 }
 
 } // namespace
