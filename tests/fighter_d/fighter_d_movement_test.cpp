@@ -212,4 +212,32 @@ TEST_F(FighterDWorld, TheRightDownwardDashHasItsOwnBoxAndBlasts)
     }
 }
 
+// A walk that stops hands its counter on to the standing state, and both
+// count up to 50 and start again at 0.
+TEST_F(FighterDWorld, AStoppingWalkKeepsItsCounterAndBothWrapAtFifty)
+{
+    struct Row {
+        ActionState state;
+        bool walkOn;
+        int32_t before, afterState, after;
+    };
+    const Row rows[] = {
+        {Action::WalkRight, false, 30, Action::Stand, 31},
+        {Action::WalkRight, true, 49, Action::WalkRight, 0},
+        {Action::Stand, false, 49, Action::Stand, 0},
+        {Action::Stand, false, 31, Action::Stand, 32},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        SCOPED_TRACE(::testing::Message() << row.state << " at " << row.before);
+        PlayerRecord& p = player(0);
+        p.actionState = row.state;
+        p.stateFrames = row.before;
+        keys(0).right = row.walkOn;
+        runMachine(0);
+        EXPECT_EQ(p.actionState, row.afterState);
+        EXPECT_EQ(p.stateFrames, row.after);
+    }
+}
+
 } // namespace
