@@ -104,6 +104,12 @@ struct Sound {
         VoiceJKnockedDown = 72,
         // Fighter D's voices.
         VoiceDDiveImpact = 112,
+        VoiceDPerfectThrowA = 117, // "d_00"
+        VoiceDPerfectThrowB = 118, // "d_01"
+        VoiceDDeflect = 119,       // "d_02"
+        VoiceDMatchWinA = 129,     // "d_13"
+        VoiceDMatchWinB = 130,     // "d_14"
+        VoiceDKnockedDown = 131,   // "d_15"
 
         // The supers' start and the specials' impact, shared by the fighters.
         SuperStart = 9,          // "tyouhissatu"

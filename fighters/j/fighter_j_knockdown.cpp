@@ -8,7 +8,7 @@ void fighterJKnockedDown(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     c.trail(10, 1);
-    if (p.stateFrames == 1) c.sound(Sound::VoiceJKnockedDown);
+    if (p.stateFrames == 1) c.sound(c.fighter.body.knockDownVoice);
     // The first 10 frames cannot be hit again; a second hit restarts the state.
     if (p.stateFrames >= 10) c.hitTest();
     // The movement step lands the fighter.
@@ -38,7 +38,7 @@ void fighterJPose(FighterCopy& c)
     if (p.actionState == Action::SetWinnerPose && p.stateFrames == 9) {
         c.ownEffect(EffectLineFlash, 0, c.angle(-70.0f), p.x + c.s * 5.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
     } else if (p.actionState == Action::MatchWinnerPose && p.stateFrames == 30) {
-        c.sound(gameRand() % 2 == 0 ? Sound::VoiceJMatchWinA : Sound::VoiceJMatchWinB);
+        c.sound(c.fighter.body.matchWinVoices[gameRand() % 2 == 0 ? 0 : 1]);
     }
     p.stateFrames += 1;
     if (p.stateFrames >= kPoseEndFrames) {

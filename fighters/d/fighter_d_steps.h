@@ -1,0 +1,15 @@
+#pragma once
+// Fighter D's own state steps. Fighter D runs fighter J's steps for the
+// states the two share (its description maps each state to its step); what
+// fighter D does there with other values or in another way comes from its
+// description and from the explicit branches in those steps.
+#include "fighters/d/fighter_d_states.h"
+#include "fighters/machine/catch_reactions.h"
+#include "fighters/machine/fighter_copy.h"
+#include "fighters/machine/fighter_description.h"
+
+// Fighter D as the kit reads it.
+extern const FighterDescription kFighterD;
+
+// 9 and 20: airborne after the jump's catching frames.
+void fighterDAirborne(FighterCopy& c);
