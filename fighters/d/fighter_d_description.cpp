@@ -77,6 +77,10 @@ constexpr StepRange kStepRows[] = {
     {ActionD::Dive, ActionD::Dive, fighterDDive},
     {ActionD::Shockwave, ActionD::Shockwave, fighterDShockwave},
     {ActionD::ShockwaveFollow, ActionD::ShockwaveFollow, fighterDShockwaveFollow},
+    {ActionD::Meteor, ActionD::Meteor, fighterDMeteor},
+    {ActionD::MeteorCharge, ActionD::MeteorCharge, fighterDMeteorCharge},
+    {ActionD::MeteorStrike, ActionD::MeteorStrike, fighterDMeteorStrike},
+    {ActionD::AirSuperThrow, ActionD::AirSuperThrow, fighterDAirSuper},
 };
 
 constexpr StepTable kSteps = buildStepTable(kStepRows, kThrowFrames);

@@ -24,3 +24,9 @@ void fighterDSmashFollow(FighterCopy& c);
 void fighterDDive(FighterCopy& c);
 void fighterDShockwave(FighterCopy& c);
 void fighterDShockwaveFollow(FighterCopy& c);
+// 140-142: the meteor's throw out of sight, its charge and its strike.
+void fighterDMeteor(FighterCopy& c);
+void fighterDMeteorCharge(FighterCopy& c);
+void fighterDMeteorStrike(FighterCopy& c);
+// 150: the air super throw.
+void fighterDAirSuper(FighterCopy& c);
