@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "disc/disc_crash.h"
 #include "disc/disc_state.h"
 #include "effects/effect_pools.h"
 #include "effects/effect_records.h"

@@ -70,6 +70,17 @@ constexpr StepRange kStepRows[] = {
     {Action::AirReverseThrow, Action::AirReverseThrow, airReverseStep},
     {Action::RefusedSpecial, Action::RefusedAirSpecial, fighterJRefused},
     {Action::SetWinnerPose, Action::MatchWinnerPose, fighterJPose},
+    {ActionD::SpecialThrow, ActionD::SpecialThrow, fighterDSpecialThrow},
+    {ActionD::AirSpecialThrow, ActionD::AirSpecialThrow, fighterDAirSpecialThrow},
+    {ActionD::Smash, ActionD::Smash, fighterDSmash},
+    {ActionD::SmashFollow, ActionD::SmashFollow, fighterDSmashFollow},
+    {ActionD::Dive, ActionD::Dive, fighterDDive},
+    {ActionD::Shockwave, ActionD::Shockwave, fighterDShockwave},
+    {ActionD::ShockwaveFollow, ActionD::ShockwaveFollow, fighterDShockwaveFollow},
+    {ActionD::Meteor, ActionD::Meteor, fighterDMeteor},
+    {ActionD::MeteorCharge, ActionD::MeteorCharge, fighterDMeteorCharge},
+    {ActionD::MeteorStrike, ActionD::MeteorStrike, fighterDMeteorStrike},
+    {ActionD::AirSuperThrow, ActionD::AirSuperThrow, fighterDAirSuper},
 };
 
 constexpr StepTable kSteps = buildStepTable(kStepRows, kThrowFrames);

@@ -46,7 +46,7 @@ void freezeOpponent(FighterCopy& c, int32_t frames) { c.world.timers.sideFreezeF
 void startSuper(FighterCopy& c, const SuperStart& start)
 {
     c.sound(Sound::SuperStart);
-    c.sound(start.voice);
+    if (start.voice >= 0) c.sound(start.voice);
     // The cut-in slides in from the fighter's own edge of the screen.
     CutInSlot& cut = c.world.cutIns[c.side];
     cut.active = 1;

@@ -26,7 +26,9 @@ TEST_F(FighterDWorld, OnePlayerBoutsAgainstTheCpuRunToASetEnd)
         bout.run(Fighter::D, Fighter::D, 20000, level);
         if (HasFatalFailure()) return;
         EXPECT_GE(world.score.setsWon[0] + world.score.setsWon[1], 1) << "no set ended in " << bout.frames << " frames";
-        EXPECT_GT(bout.pointsSeen, 2);
+        // Three 5-point goals end a set; the winning one resets the points
+        // in its own frame, so two raises are seen.
+        EXPECT_GE(bout.pointsSeen, 2);
         EXPECT_GT(bout.throwsMade[0], 0);
         EXPECT_GT(bout.catches[1], 0) << "the CPU catches";
     }
