@@ -1,7 +1,6 @@
-// Knocked down, the refused specials and the poses; lying on the court and
-// the reverse throws are the kit's shared steps.
+// Knocked down and the refused specials; lying on the court, the reverse
+// throws and the poses are the kit's shared steps.
 #include "fighters/j/fighter_j_steps.h"
-#include "shell/game_random.h"
 
 void fighterJKnockedDown(FighterCopy& c)
 {
@@ -27,22 +26,4 @@ void fighterJRefused(FighterCopy& c)
         p.stateFrames = ground ? 0 : 13;
     }
     c.hitTest();
-}
-
-// The poses between sets and at the end of a match. The match flow ends
-// them by writing 10000 into the frame counter.
-void fighterJPose(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    c.controlCall(Context::RecordOnly); // no command can start from a pose
-    if (p.actionState == Action::SetWinnerPose && p.stateFrames == 9) {
-        c.ownEffect(EffectLineFlash, 0, c.angle(-70.0f), p.x + c.s * 5.0f, p.y - 10.0f, 0.0f, 0, {0.4f, 0.4f, 0.4f});
-    } else if (p.actionState == Action::MatchWinnerPose && p.stateFrames == 30) {
-        c.sound(gameRand() % 2 == 0 ? Sound::VoiceJMatchWinA : Sound::VoiceJMatchWinB);
-    }
-    p.stateFrames += 1;
-    if (p.stateFrames >= kPoseEndFrames) {
-        p.actionState = Action::Landing;
-        p.stateFrames = 0;
-    }
 }

@@ -107,6 +107,46 @@ struct ReverseRules {
     bool airFlashUnmirrored;
 };
 
+// ---- standing, walking, landing ----
+
+// The values of the shared stand, walk, landing and crashed-dash steps.
+struct MovementRules {
+    CollisionBox bodyCatchBox;  // standing, walking and early jumping; offsets from trunc(x), trunc(y)
+    bool standStopsBody;        // the stand also zeroes vx, vy and vz, not only z
+    int32_t standCycle;         // the stand's frame count wraps to 0 here ...
+    int32_t walkCycle;          // ... and the walk's here
+    int32_t landingFrames;      // the landing turns into the stand after this many frames
+    int32_t crashedDashFrames;  // the crashed dash turns into the landing after this many frames
+    // The counts above end their state at or past their value, not only
+    // exactly on it (a count entered above it ends at once instead of never).
+    bool endsAtOrPast;
+};
+
+// ---- lobs ----
+
+// The values of the shared ground and air lob steps (39, 46).
+struct LobRules {
+    float groundHandDx, groundHandDy; // the ground lob lets go here (x mirrored on the right)
+    double groundFlightFrames;        // the ground lob's vx covers the way to the target in this many frames
+    float airHandDx;                  // the air lob lets go this far in front, at the fighter's height
+    float rise;                       // vz at the release
+    float gravity;
+    double drift;                     // vy is this x upOrDown
+    // The air lob sets its drift after the landing lookahead, so the
+    // lookahead's landing y still has the disc's earlier vy.
+    bool airDriftAfterLookahead;
+};
+
+// ---- poses ----
+
+// The values of the shared pose step (200-202).
+struct PoseRules {
+    int32_t flashFrame;     // the set winner's flash shows on this frame
+    float flashAngle;       // ... turned this way (mirrored on the right)
+    float flashDx;          // ... this far in front, 10 above the feet
+    SoundId winVoices[2];   // the match winner's voice at frame 30, by rand() % 2
+};
+
 // ---- throws ----
 
 // The middle of the throw frame: counting the frame, releasing the disc and
@@ -203,6 +243,9 @@ struct FighterDescription {
     ThrowRules throws;
     DeflectRules deflect;
     ReverseRules reverse;
+    MovementRules movement;
+    LobRules lob;
+    PoseRules pose;
     const StepTable* steps;
     // The CPU copy: its control, the contexts it passes instead of the human
     // ones, how its states read the plan, and the step it runs after every
