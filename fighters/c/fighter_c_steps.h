@@ -22,9 +22,6 @@ void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 void fighterCGroundHold(FighterCopy& c);
 void fighterCDashCharge(FighterCopy& c);
 
-void fighterCKnockedDown(FighterCopy& c);
-void fighterCRefused(FighterCopy& c); // 98 and 99
-
 // The specials.
 void fighterCAuraStance(FighterCopy& c);   // 100, 106
 void fighterCAuraPushBack(FighterCopy& c); // 105

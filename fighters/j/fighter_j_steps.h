@@ -25,10 +25,6 @@ void releaseFighterJJumpThrow(FighterCopy& c, float factor, bool perfect);
 void fighterJGroundHold(FighterCopy& c);
 void fighterJDashCharge(FighterCopy& c);
 
-// Knocked down and the refused specials.
-void fighterJKnockedDown(FighterCopy& c);
-void fighterJRefused(FighterCopy& c); // 98 and 99
-
 // The specials (fighter_j_returns.cpp, fighter_j_triple_throw.cpp) and the
 // supers (fighter_j_supers.cpp), one step per state.
 void fighterJGroundReturn(FighterCopy& c);       // 100

@@ -122,6 +122,22 @@ struct MovementRules {
     bool endsAtOrPast;
 };
 
+// ---- knocked down, refused specials ----
+
+// The values of the shared knocked-down and refused-special steps.
+struct KnockdownRules {
+    SoundId voice;              // the knocked-down voice at frame 1
+    // The knocked-down pictures loop from loopLast + 1 back to loopFirst
+    // until the movement step lands the fighter; loopLast 0: no loop.
+    int32_t loopFirst, loopLast;
+    int32_t refusedFrames;      // a refused special ends after this many frames
+    bool refusedEndsAtOrPast;   // ... at or past that count, not only exactly on it
+    // Where the refused air special goes on, and the count it starts with
+    // (the ground one always lands, from 0).
+    ActionState refusedAirNext;
+    int32_t refusedAirNextFrames;
+};
+
 // ---- lobs ----
 
 // The values of the shared ground and air lob steps (39, 46).
@@ -244,6 +260,7 @@ struct FighterDescription {
     DeflectRules deflect;
     ReverseRules reverse;
     MovementRules movement;
+    KnockdownRules knockdown;
     LobRules lob;
     PoseRules pose;
     const StepTable* steps;

@@ -3,7 +3,7 @@
 // from the fighter's description: the catch slides, the ready states'
 // timing factor and the air hold, the deflect and its recoil, lying on the
 // court, the reverse throws, the lobs, standing, walking, landing, the
-// crashed dash and the poses.
+// crashed dash, the knock-down, the refused specials and the poses.
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"
 
@@ -52,3 +52,8 @@ void crashedDashStep(FighterCopy& c);
 
 // 200, 201, 202: the poses between points, sets and at the end of a match.
 void poseStep(FighterCopy& c);
+
+// The knocked-down fall and 98, 99: the refused specials on the ground and
+// in the air.
+void knockedDownStep(FighterCopy& c);
+void refusedStep(FighterCopy& c);
