@@ -6,6 +6,7 @@
 #include <span>
 
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/shared_steps.h"
 
 // ---- where a row's point lies ----
 
@@ -110,8 +111,6 @@ void resetDiscRing(FighterCopy& c, int32_t length, int32_t step);
 // the disc; it moves onto the disc at its first update.
 void discFollower(FighterCopy& c, float dx, float angle);
 
-// The side's cut-in portrait of a super special starts at its own edge.
-void startSuperCutIn(FighterCopy& c);
 
 // ---- the aura ----
 

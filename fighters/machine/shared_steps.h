@@ -57,3 +57,6 @@ void poseStep(FighterCopy& c);
 // in the air.
 void knockedDownStep(FighterCopy& c);
 void refusedStep(FighterCopy& c);
+
+// The side's cut-in portrait of a super special starts at its own edge.
+void startSuperCutIn(FighterCopy& c);
