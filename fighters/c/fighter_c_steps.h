@@ -19,9 +19,6 @@ void releaseFighterCHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 
-void fighterCGroundHold(FighterCopy& c);
-void fighterCDashCharge(FighterCopy& c);
-
 // The specials.
 void fighterCAuraStance(FighterCopy& c);   // 100, 106
 void fighterCAuraPushBack(FighterCopy& c); // 105

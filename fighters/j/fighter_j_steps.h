@@ -21,10 +21,6 @@ void releaseFighterJHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJJumpThrow(FighterCopy& c, float factor, bool perfect);
 
-// The ground hold and the dash-charge (the other holds are the kit's).
-void fighterJGroundHold(FighterCopy& c);
-void fighterJDashCharge(FighterCopy& c);
-
 // The specials (fighter_j_returns.cpp, fighter_j_triple_throw.cpp) and the
 // supers (fighter_j_supers.cpp), one step per state.
 void fighterJGroundReturn(FighterCopy& c);       // 100

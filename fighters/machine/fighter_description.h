@@ -138,6 +138,18 @@ struct KnockdownRules {
     int32_t refusedAirNextFrames;
 };
 
+// ---- the ground hold and the dash-charge ----
+
+struct HoldRules {
+    bool ringAngleUnmirrored;   // the hold's ring keeps angle 10 on the right side too
+    // The hold's 80 frames and the dash-charge's 18 end at or past the
+    // count, not only exactly on it.
+    bool endsAtOrPast;
+    // The dash-charge calls its control before counting the frame (and the
+    // CPU copy makes no call), not after.
+    bool dashChargeReadsFirst;
+};
+
 // ---- lobs ----
 
 // The values of the shared ground and air lob steps (39, 46).
@@ -261,6 +273,7 @@ struct FighterDescription {
     ReverseRules reverse;
     MovementRules movement;
     KnockdownRules knockdown;
+    HoldRules hold;
     LobRules lob;
     PoseRules pose;
     const StepTable* steps;

@@ -60,3 +60,8 @@ void refusedStep(FighterCopy& c);
 
 // The side's cut-in portrait of a super special starts at its own edge.
 void startSuperCutIn(FighterCopy& c);
+
+// 47 and 51: ready to throw on the ground, and the dash-charge off the own
+// goal line.
+void groundHoldStep(FighterCopy& c);
+void dashChargeStep(FighterCopy& c);
