@@ -54,6 +54,16 @@ struct Disc {
         SteeredTurned = 151,       // the steered throw after its turn: straight flight
         SpecialFalling = 152,      // falls like 21 (fighter C's air throw, reverse throws)
 
+        // Fighter D's special throws.
+        DSmashDiagonal = 117,  // very fast at 50 degrees up or down; crashes into a side wall
+        DSmashBarrier = 118,   // the same straight ahead; crashes into the centre barrier
+        DDive = 119,           // descending from the air, speeding up; crashes on the court
+        DSlowingBolt = 120,    // straight, slowing until it crawls
+        DMeteor = 121,         // rises out of sight and falls back onto the court
+        DCrater = 122,         // lies where the meteor struck
+        DLeapSmash = 123,      // the super's throw down from a jump to a fixed point
+        DShockwave = 124,      // bounces up while a shockwave sweeps one half
+
         // Another fighter's special throw (no fighter of this game throws it)
         // and its rebound, which a deflect, return or smash can stop in place.
         ForeignSpecial = 133,
@@ -63,6 +73,7 @@ struct Disc {
         SpecialStraight = 148,     // fighter J's triple throw and some reverse throws
         JLobSliding = 149,         // the landed air return, rolling as 11
         SpecialStraightFast = 150, // fighter J's ground return and some reverse throws
+        SpecialKnockedOff = 153,   // falling after a special throw's crash, as 20
     };
 };
 

@@ -1,7 +1,7 @@
 // The four operations that draw a fighter by its FighterKind and side: the
 // body, the afterimage trail, the cut-in picture and the redraw over it.
-// Fighters J and C draw through their renderer methods; fighter D's drawing
-// goes through its GameApp hooks. Any other kind or side draws nothing.
+// Each fighter draws through its renderer methods; any other kind or side
+// draws nothing.
 #include "shell/game_app.h"
 #include "shell/renderer.h"
 #include "world/match_world.h"
@@ -28,6 +28,10 @@ constexpr FighterDrawingRow kFighterDrawing[] = {
      {&Renderer::drawFighterCBodyLeft, &Renderer::drawFighterCBodyRight},
      {&Renderer::drawFighterCAfterimageLeft, &Renderer::drawFighterCAfterimageRight},
      {&Renderer::drawFighterCCutInLeft, &Renderer::drawFighterCCutInRight}},
+    {Fighter::D,
+     {&Renderer::drawFighterDBodyLeft, &Renderer::drawFighterDBodyRight},
+     {&Renderer::drawFighterDAfterimageLeft, &Renderer::drawFighterDAfterimageRight},
+     {&Renderer::drawFighterDCutInLeft, &Renderer::drawFighterDCutInRight}},
 };
 
 const FighterDrawingRow* drawingRow(FighterKind kind) {
@@ -47,11 +51,7 @@ void GameApp::drawFighterBody(Side side) {
     const float z = world->playerZ(side);
     const int32_t frames = world->playerStateFrames(side);
     const ActionState state = world->playerActionState(side);
-    if (kind == Fighter::D) {
-        drawFighterDBody(side, x, y, z, frames, state);
-    } else if (const FighterDrawingRow* row = drawingRow(kind)) {
-        (renderer->*row->body[side])(x, y, z, frames, state);
-    }
+    if (const FighterDrawingRow* row = drawingRow(kind)) (renderer->*row->body[side])(x, y, z, frames, state);
 }
 
 // Entries L*S, L*S - S, ... down to S: the newest entry 0 is the fighter
@@ -60,11 +60,11 @@ void GameApp::drawFighterBody(Side side) {
 void GameApp::drawFighterAfterimages(Side side, FighterKind kind) {
     if (!knownSide(side)) return;
     const FighterDrawingRow* row = drawingRow(kind);
-    if (!row && kind != Fighter::D) return;
+    if (!row) return;
     const AfterimageTrail& trail = world->playerTrail(side);
     if (trail.length <= 0 || trail.step <= 0) return;
     const int32_t span = trail.length * trail.step;
-    const AfterimageMethod method = row ? row->afterimage[side] : nullptr;
+    const AfterimageMethod method = row->afterimage[side];
     Renderer& r = *renderer;
     for (int32_t i = span; i > 0; i -= trail.step) {
         if (i >= kPlayerAfterimageCount) continue;
@@ -72,10 +72,7 @@ void GameApp::drawFighterAfterimages(Side side, FighterKind kind) {
         if (e.y == kEmptyAfterimageY) continue;
         const float x = e.x + cameraOffset.x, y = e.y + cameraOffset.y;
         const float fade = static_cast<float>(i) / static_cast<float>(span);
-        if (method)
-            (r.*method)(x, y, e.z, e.frame, e.state, fade);
-        else
-            drawFighterDAfterimage(side, x, y, e.z, e.frame, e.state, fade);
+        (r.*method)(x, y, e.z, e.frame, e.state, fade);
     }
 }
 
@@ -86,11 +83,7 @@ void GameApp::drawFighterCutIn(Side side) {
     const float x = world->cutInX(side), y = world->cutInY(side), z = world->cutInZ(side);
     const int32_t timer = world->cutInTimer(side);
     const float angle = world->cutInAngle(side);
-    if (kind == Fighter::D) {
-        drawFighterDCutIn(side, x, y, z, timer, angle);
-    } else if (const FighterDrawingRow* row = drawingRow(kind)) {
-        (renderer->*row->cutIn[side])(x, y, z, timer, angle);
-    }
+    if (const FighterDrawingRow* row = drawingRow(kind)) (renderer->*row->cutIn[side])(x, y, z, timer, angle);
 }
 
 // While its cut-in runs the fighter is drawn once more over the picture,

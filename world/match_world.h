@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "disc/disc_crash.h"
 #include "disc/disc_state.h"
 #include "effects/effect_pools.h"
 #include "effects/effect_records.h"
@@ -44,6 +45,7 @@ public:
 #include "fighters/control/movement_methods.inc"// movement and court clamping
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
 #include "fighters/j/fighter_j_methods.inc"     // fighter J's action states
+#include "fighters/d/fighter_d_methods.inc"     // fighter D's action states
 #include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
 #include "screens/scene_object_methods.inc"     // the menu screens' streaks
 

@@ -103,7 +103,28 @@ struct Sound {
         VoiceJMatchWinB = 71,
         VoiceJKnockedDown = 72,
         // Fighter D's voices.
+        SpecialDSmash = 110,       // "d_hissatu_0"
+        SpecialDThrow = 111,       // "d_hissatu_1"
         VoiceDDiveImpact = 112,
+        DiscDCrash = 113,          // "d_hissatu_d_0": a special throw crashes into a wall or the court
+        DiscDLeapLanding = 114,    // "d_thw_d_0": the leap smash strikes
+        DiscDMeteorStrike = 115,   // "d_thw_d_1": the meteor strikes
+        DiscDMeteorFall = 116,     // "d_thw_d_2": the meteor starts to fall
+        VoiceDPerfectThrowA = 117, // "d_00"
+        VoiceDPerfectThrowB = 118, // "d_01"
+        VoiceDDeflect = 119,       // "d_02"
+        VoiceDSmashA = 120,        // "d_03"
+        VoiceDSmashB = 121,        // "d_04"
+        VoiceDSpecialThrowA = 122, // "d_05"
+        VoiceDSpecialThrowB = 123, // "d_06"
+        VoiceDDiveA = 124,         // "d_07"
+        VoiceDDiveB = 125,         // "d_08"
+        VoiceDMeteor = 126,        // "d_09"
+        VoiceDMeteorStrike = 127,  // "d_10"
+        VoiceDAirSuper = 128,      // "d_11"
+        VoiceDMatchWinA = 129,     // "d_13"
+        VoiceDMatchWinB = 130,     // "d_14"
+        VoiceDKnockedDown = 131,   // "d_15"
 
         // The supers' start and the specials' impact, shared by the fighters.
         SuperStart = 9,          // "tyouhissatu"

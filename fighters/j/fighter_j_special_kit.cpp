@@ -47,7 +47,7 @@ void freezeOpponent(FighterCopy& c, int32_t frames) { c.world.timers.sideFreezeF
 void startSuper(FighterCopy& c, const SuperStart& start)
 {
     c.sound(Sound::SuperStart);
-    c.sound(start.voice);
+    if (start.voice >= 0) c.sound(start.voice);
     startSuperCutIn(c);
     c.world.timers.hitStopFrames += start.hitStop;
     freezeOpponent(c, start.opponentFreeze);

@@ -30,7 +30,7 @@ void freezeOpponent(FighterCopy& c, int32_t frames);
 // A super's start: its sounds, the side's cut-in picture and the world's
 // hit-stop, the opponent's freeze and the disc's delay.
 struct SuperStart {
-    SoundId voice;
+    SoundId voice;  // below 0: no voice with the start
     int32_t hitStop;
     int32_t opponentFreeze;
     int32_t discDelay;

@@ -73,6 +73,12 @@ uint8_t planKeys(PlanStick stick, int32_t plan, bool left)
     case PlanStick::UpDownBack: return plan == 1 ? K::Up : plan == 2 ? K::Down : plan == 3 ? K::Back : 0;
     case PlanStick::BackForward: return plan == 1 ? K::Back : plan == 2 ? K::Forward : 0;
     case PlanStick::Direction: return directionKeys(plan, left);
+    case PlanStick::DropPoint: {
+        constexpr uint8_t kKeys[9] = {0,        K::Up | K::Forward, K::Up | K::Back, K::Down | K::Forward,
+                                      K::Down | K::Back, K::Up,     K::Down,         K::Forward,
+                                      K::Back};
+        return plan >= 1 && plan <= 8 ? kKeys[plan] : 0;
+    }
     }
     return 0;
 }

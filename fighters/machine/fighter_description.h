@@ -83,6 +83,7 @@ struct DeflectRules {
     CollisionBox box;          // offsets from trunc(x), trunc(y), symmetric about x
     int32_t lastBoxFrame;      // the box is out up to this frame; the hit test runs after it
     SoundId voice;             // at frame 2
+    bool rightSilent;          // the right copies play no voice
     int knockRandomMod;        // the disc's rebound takes rand() % this hundredths of its knock
     float bounceZ;             // the disc rises by knockZ x this
     float keepZ;               // knockZ is multiplied by this
@@ -163,6 +164,9 @@ struct LobRules {
     // The air lob sets its drift after the landing lookahead, so the
     // lookahead's landing y still has the disc's earlier vy.
     bool airDriftAfterLookahead;
+    // The air lob counts its frame before its hit test (the release frame
+    // is the same either way; the frames without a hit test shift by one).
+    bool airCountsFirst;
 };
 
 // ---- poses ----
@@ -173,6 +177,65 @@ struct PoseRules {
     float flashAngle;       // ... turned this way (mirrored on the right)
     float flashDx;          // ... this far in front, 10 above the feet
     SoundId winVoices[2];   // the match winner's voice at frame 30, by rand() % 2
+};
+
+// The shape of each throw's flight: what the throw states' releases (one
+// script for every fighter) read. Angles in degrees, toward the bottom wall
+// positive; x offsets toward the opponent.
+struct PlainThrowShape {
+    float angle, speed, knock;
+};
+struct ThrowShapes {
+    // 40: the straight throw and the four angled ones.
+    float throwHandDx;
+    PlainThrowShape straight, forwardUp, forwardDown, up, down; // up and down: the angle of the up throw, negated for down
+    float throwKnockZ;         // x the factor
+    // 41: the high lob; flight time T = (f - 1) x timeSlope + timeBase frames
+    // covering `distance`, rising at vzBase - (f - 1) x vzSlope.
+    float highLobHandDx, highLobHandDy;
+    float highLobAngle, highLobTimeSlope, highLobTimeBase, highLobDistance;
+    float highLobVzBase, highLobVzSlope, highLobKnock, highLobKnockZ;
+    // 42 and 43: the curves; 42 leaves at headingBase - headingSlope x (f - 1)
+    // turning by turnA - f + turnB a frame, 43 the same turned the other way.
+    float curveUpDx, curveUpDy, curveDownDx, curveDownDy;
+    float curveHeadingBase, curveHeadingSlope, curveTurnA, curveTurnB;
+    float curveSpeed, curveKnockSpeed, curveKnockZ;
+    // 45: the jump throw.
+    float jumpThrowAngle, jumpThrowSpeed, jumpThrowVz, jumpThrowKnock, jumpThrowKnockZ;
+    // The right copy keeps the left copy's angle (turned to 150 for the
+    // throw up and forward) and place for the perfect flourish's flashes of
+    // the throw and the curves, instead of mirroring them.
+    bool rightKeepsFlourishFlashes;
+};
+
+// ---- the body: standing, walking, landing, jumping, dashing, lying ----
+
+struct DashRules {
+    int32_t endFrame;            // the dash ends when its count reaches this
+    int32_t landingFrames;       // ... into the landing with this count
+    bool endShakes;              // ... shaking the screen, a ring at the feet
+    int32_t hitTestFirst;        // the hit test runs while the count is in first..last
+    int32_t hitTestLast;
+    int32_t lastCatchBoxFrame;   // the catch box is out up to this count
+    int32_t lastDeflectFrame;    // up to this count a touch deflects (0: never)
+    float deflectGauge;          // the deflect's gauge gain per unit of the disc's speed
+    float rightDeflectGauge;     // ... in the right copies
+    CollisionBox boxes[8];       // by dash state 21..28, screen directions on both sides
+    // The right copies' downward dash (24) reaches higher and less far down,
+    // and puts out three blasts at its start instead of one.
+    bool rightDownDashDiffers;
+    CollisionBox rightDownBox;
+};
+
+// Jumping and dashing (the body catch box, the stand, walk and landing
+// counts are the movement rules', the voices the knock-down and pose rules').
+struct BodyRules {
+    // 0: the jump lasts until the landing. Else the jump turns at this count
+    // into the airborne state that cannot catch (20 after a backward jump, 9
+    // after any other), counting after its catch test and never hit-tested.
+    int32_t jumpFallFrame;
+    DashRules dash;
+    bool leftLiesWithoutTrail;   // the left copy shows no afterimages lying down (the right copies always do)
 };
 
 // ---- throws ----
@@ -218,6 +281,7 @@ struct ThrowRules {
     float afterPerfectFactor;  // the factor a perfect release leaves (the hold then lasts longer)
     SoundId perfectVoices[2];  // one of them, by rand() % 2, after a perfect release's sound
     std::span<const ThrowFrame> frames;
+    ThrowShapes shapes;
 };
 
 // ---- the CPU copy ----
@@ -239,6 +303,9 @@ enum class PlanStick {
     UpDownBack,    // 1 up, 2 down, 3 back
     BackForward,   // 1 back, 2 forward
     Direction,     // the eight direction codes: 1 right, 2 down-right, ... 8 up-right
+    // A drop point in the opponent's half: 1 up and forward, 2 up and back,
+    // 3 down and forward, 4 down and back, 5 up, 6 down, 7 forward, 8 back.
+    DropPoint,
 };
 struct PlanStickRow {
     ActionState first, last;
@@ -263,6 +330,7 @@ struct FighterDescription {
     // Written by the frame entry every frame from trunc(x), trunc(y).
     CollisionBox hitBox;
     CollisionBox outerBox;
+    BodyRules body;
     CatchRules catches;
     CatchBurstPoints burst;
     // Whether the right copies mirror the x of their dot and streak

@@ -68,7 +68,10 @@ void airLobStep(FighterCopy& c)
         const double frames = c.world.prediction.framesToLand;
         d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - d.x) / frames);
     }
+    // The frames around the release are not hit-tested; a fighter that counts
+    // first shifts them one frame earlier.
+    if (lob.airCountsFirst) p.stateFrames += 1;
     if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
-    p.stateFrames += 1;
+    if (!lob.airCountsFirst) p.stateFrames += 1;
     if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }

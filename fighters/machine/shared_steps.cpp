@@ -129,7 +129,11 @@ bool stopForeignRebound(FighterCopy& c)
     return true;
 }
 
-static void deflect(FighterCopy& c)
+// The rebound every deflect makes: the flash, the recoil from the disc's
+// knock-back and the disc knocked up. `gaugeGain` is the gain per unit of the
+// disc's speed; a deflect that may meet another fighter's special throw stops
+// it in place instead of knocking it up.
+static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsForeignSpecials)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -145,7 +149,7 @@ static void deflect(FighterCopy& c)
     w.screenShake.framesLeft = 4;
     w.screenShake.amplitude = 15;
     deflectEffects(c);
-    p.powerGauge = static_cast<float>(p.powerGauge + (std::fabs(static_cast<double>(d.vx)) + std::fabs(d.vy)) * 1.5);
+    p.powerGauge = static_cast<float>(p.powerGauge + (std::fabs(static_cast<double>(d.vx)) + std::fabs(d.vy)) * gaugeGain);
 
     // Recoil from the knock-back the disc arrived with.
     const float kx = d.knockX, ky = d.knockY, kz = d.knockZ;
@@ -162,7 +166,7 @@ static void deflect(FighterCopy& c)
         p.vz = kz / static_cast<float>(n);
     }
 
-    if (stopForeignRebound(c)) return;
+    if (stopsForeignSpecials && stopForeignRebound(c)) return;
     const int rx = gameRand() % rules.knockRandomMod;
     d.vx = static_cast<float>(-(rx * static_cast<double>(0.01f) * d.knockX));
     d.knockX = -d.knockX;
@@ -181,6 +185,16 @@ static void deflect(FighterCopy& c)
     d.knockY = static_cast<float>(static_cast<double>(d.knockY) * rules.keepXY);
 }
 
+static void deflect(FighterCopy& c) { deflectRebound(c, 1.5, true); }
+
+void dashDeflect(FighterCopy& c)
+{
+    // The dash's deflect knocks any disc up, a special throw too; the right
+    // copies gain less gauge from it.
+    const DashRules& rules = c.fighter.body.dash;
+    deflectRebound(c, c.isLeft() ? rules.deflectGauge : rules.rightDeflectGauge, false);
+}
+
 void deflectStep(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
@@ -189,7 +203,8 @@ void deflectStep(FighterCopy& c)
     p.stateFrames += 1;
     // Left by time the counter is handed on to the stand.
     if (p.stateFrames >= 19) p.actionState = Action::Stand;
-    if (p.stateFrames == 2) c.sound(rules.voice);
+    // A fighter whose right copies deflect in silence plays its voice on the left only.
+    if (p.stateFrames == 2 && (c.isLeft() || !rules.rightSilent)) c.sound(rules.voice);
     if (p.stateFrames <= rules.lastBoxFrame)
         p.catchBox = c.boxAround(rules.box);
     else
@@ -211,7 +226,8 @@ void lyingStep(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
-    c.trail(10, 1);
+    // A fighter may lie without afterimages on the left; the right copies show them.
+    if (!c.isLeft() || !c.fighter.body.leftLiesWithoutTrail) c.trail(10, 1);
     c.hitTest();
     // The movement step gets the fighter up when the knock-back's time is up.
     p.stateFrames += 1;

@@ -30,6 +30,9 @@ bool stopForeignRebound(FighterCopy& c);
 // 50 and 53: the deflect and the recoil after it.
 void deflectStep(FighterCopy& c);
 void deflectRecoilStep(FighterCopy& c);
+// The deflect a dash makes in its first frames: the deflect's rebound
+// without its stop of another fighter's special throw.
+void dashDeflect(FighterCopy& c);
 
 // 61: lying on the court; the movement step gets the fighter up.
 void lyingStep(FighterCopy& c);

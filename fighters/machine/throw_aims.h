@@ -13,3 +13,4 @@ float lobTargetX(const FighterCopy& c);
 // cos and sin of an angle in degrees, through the world's degree factor.
 double cosDeg(const FighterCopy& c, double degrees);
 double sinDeg(const FighterCopy& c, double degrees);
+

@@ -1,6 +1,11 @@
-// The one-player game from the title to the ending and back, driven only by
-// held keys: the player takes fighter C and plays each bout (continuing after
-// a lost one) until the third bout is won.
+// The one-player game from the title to the ending and back: held keys pick
+// the game and fighter C, and the ending is left with A. The CPU opponent
+// plays its bouts for real, so the keys alone cannot promise three wins;
+// each set is handed to the player instead by giving it the set's points at
+// the serve, and the match flow's own scoring ends the set, the match and
+// the bout from there.
+#include <algorithm>
+
 #include "app_fixture.h"
 #include "shell/menu_input.h"
 
@@ -9,6 +14,7 @@ using namespace app_test;
 namespace {
 
 constexpr int kFrameBound = 400000;
+constexpr int32_t kPointsThatWinASet = 15;
 
 class OnePlayerPath : public AppTest {
 protected:
@@ -23,13 +29,18 @@ protected:
         case Scenes::SelectOnePlayer:
             if (app->sceneFrames < 30 || app->confirmed[kLeftSide]) return {};
             return {app->world->fighterKind(kLeftSide) == Fighter::C ? key::P1A : key::P1Right};
-        case Scenes::Continue:
-            return {key::P1A};  // the cursor starts on continue
         case Scenes::Ending:
             return app->sceneFrames >= 200 ? std::vector<uint8_t>{key::P1A} : std::vector<uint8_t>{};
         default:
             return {};
         }
+    }
+
+    // The player's side wins every set it serves into, whatever the CPU does.
+    void handThePlayerTheSet() {
+        MatchWorld& w = *app->world;
+        if (app->scene == Scenes::MatchOnePlayer && w.matchPhase() == MatchPhases::Play)
+            w.score.points[kLeftSide] = kPointsThatWinASet;
     }
 };
 
@@ -40,6 +51,7 @@ TEST_F(OnePlayerPath, ThreeWonBoutsLeadToTheEndingAndBackToTheTitle) {
     int bouts = 0;
     for (int f = 0; f < kFrameBound; ++f) {
         const Scene before = app->scene;
+        handThePlayerTheSet();
         frame(keysFor(f));
         if (app->scene == before) continue;
         visited.push_back(app->scene);
@@ -51,6 +63,7 @@ TEST_F(OnePlayerPath, ThreeWonBoutsLeadToTheEndingAndBackToTheTitle) {
                                              << app->world->matchPhase() << " after " << bouts << " bouts";
     EXPECT_EQ(bouts, 3);
     EXPECT_EQ(app->opponentsBeaten, 3);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), Scenes::Continue), 0);
     // Each opponent once: J, C and D.
     EXPECT_EQ(app->opponentUsed[Fighter::J] + app->opponentUsed[Fighter::C] + app->opponentUsed[Fighter::D], 3);
 }

@@ -76,8 +76,9 @@ TEST_F(WorldFrameTest, AKindWithoutAFighterKeepsItsFreeze) {
 }
 
 TEST_F(WorldFrameTest, AFighterWithoutAMachineStandsWhereItWasPlaced) {
-    // Fighter D has no state machine yet: its movement would clamp it by an
-    // outer box nobody wrote, so nothing runs for it.
+    // A fighter kind without a state machine: its movement would clamp it
+    // by an outer box nobody wrote, so nothing runs for it.
+    w.players[1].fighterKind = Fighter::T;
     w.players[1].powerGauge = 130;
     w.update(false);
     EXPECT_FLOAT_EQ(w.players[1].x, 500.0f);

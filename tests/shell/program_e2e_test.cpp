@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "support/child_process.h"
+#include "support/demo_data.h"
 #include "work_folder.h"
 
 namespace {
@@ -123,8 +124,10 @@ TEST(Program, WithNoDisplayItSaysSoAndExitsWithOne) {
 }
 
 TEST(Program, TheHeadlessSwitchAloneStillRunsWithoutADisplay) {
+    // The game loads its packs from the logo on and ends on a missing one, so
+    // it gets the demo data to keep running on.
     WorkFolder folder;
-    std::filesystem::create_directories("vorn_data");
+    std::filesystem::create_directory_symlink(demoDataFolder(), "vorn_data");
     const pid_t game = spawn({kProgram}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VORN_HEADLESS=1"},
                              "game.err");
     ASSERT_GT(game, 0);

@@ -46,7 +46,8 @@ void PackCanvas::put(int x, int y, Rgb colour) {
     p[3] = 0xFF;
 }
 
-void PackCanvas::paintPlaceholder(int left, int top, int right, int bottom, Rgb fill, int label) {
+void PackCanvas::paintPlaceholder(int left, int top, int right, int bottom, Rgb fill, int label,
+                                  bool hollow) {
     const int w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0) return;
     const double cx = left + w / 2.0, cy = top + h / 2.0;
@@ -54,15 +55,19 @@ void PackCanvas::paintPlaceholder(int left, int top, int right, int bottom, Rgb 
     // The outline is about 1.5 pixels wide whatever the cell's size.
     const double rim = 1.0 - 3.0 / std::max(2.0, std::min<double>(w, h));
     const Rgb outline = scaled(fill, 35);
+    // A hollow figure's rim is about 12 pixels wide.
+    const double inner = 1.0 - 24.0 / std::max(2.0, std::min<double>(w, h));
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const double r2 = ellipseRadius2(x, y, cx, cy, rx, ry);
             if (r2 > 1.0) continue;
+            if (hollow && r2 < inner * inner) continue;
             put(x, y, r2 >= rim * rim ? outline : fill);
         }
     }
     const int digits = static_cast<int>(std::to_string(std::max(0, label)).size());
-    const int scale = std::min(w / (4 * digits + 2), h / 9);
+    int scale = std::min(w / (4 * digits + 2), h / 9);
+    if (hollow) scale = std::min(scale, 4); // a small label at the centre, not a wall of digits
     if (scale >= 1) {
         const int luma = fill.r * 3 + fill.g * 6 + fill.b;
         const Rgb ink = luma > 1200 ? Rgb{20, 20, 20} : Rgb{245, 245, 245};

@@ -17,7 +17,9 @@ public:
 
     // A placeholder cell: a filled ellipse with a dark outline and the label
     // in the middle; the rest of the cell stays transparent.
-    void paintPlaceholder(int left, int top, int right, int bottom, Rgb fill, int label);
+    // A hollow one keeps only a wide rim, so what lies under it stays in view.
+    void paintPlaceholder(int left, int top, int right, int bottom, Rgb fill, int label,
+                          bool hollow = false);
     // A soft ellipse, white in the middle fading to black at its rim: drawn
     // with the darkening blend it darkens the floor most under its centre.
     void paintSoftShadow(int left, int top, int right, int bottom);

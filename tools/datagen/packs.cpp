@@ -81,6 +81,12 @@ Rgb placeholderColour(SpriteRole role, int fighterKind, int side) {
     return side == 1 ? lighten(c) : c;
 }
 
+// The stage's big layers are drawn over the court; filled placeholders would
+// hide the match behind them, so those are painted as rims only.
+bool hollowStageCell(SpriteRole role, const SpriteCell& cell) {
+    return role == SpriteRole::Stage && (cell.right - cell.left > 320 || cell.bottom - cell.top > 240);
+}
+
 PackCanvas paintPack(const std::string& path) {
     const std::vector<const SpriteSheetCells*> sheets = spriteRegistry().sheetsForPack(path);
     int width = 1, height = 1;
@@ -113,7 +119,7 @@ PackCanvas paintPack(const std::string& path) {
                 canvas.paintSoftShadow(cell.left, cell.top, cell.right, cell.bottom);
             else
                 canvas.paintPlaceholder(cell.left, cell.top, cell.right, cell.bottom, fill,
-                                        cell.label);
+                                        cell.label, hollowStageCell(sheet->role, cell));
         }
     }
     return canvas;
