@@ -9,19 +9,8 @@
 
 namespace {
 
-constexpr int32_t kAuraTrailLength = 5;
-constexpr int32_t kAuraTrailStep = 4;
-constexpr int32_t kStanceMinFrames = 10;
-constexpr float kLowGauge = 1.0f;
-constexpr float kStanceDrain = 0.2f;
-constexpr float kHoldDrain = 0.4f;
 constexpr float kAirSteer = 0.4f;
 constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
-
-void auraHum(FighterCopy& c, int32_t f)
-{
-    if (f % 10 == 0) c.sound(Sound::CAuraHum);
-}
 
 // The disc held in the air, 10 above the fighter.
 void airDiscToFighter(FighterCopy& c)
@@ -36,22 +25,13 @@ void fighterCAirAuraStance(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
+    // The start sits on frame 1, never a hum frame.
+    auraFrameStart(c, f);
     if (f == 1) c.sound(Sound::CAuraStart);
-    auraHum(c, f);
     p.catchBox = c.boxAround(-50, -50, 50, 50);
     auraGlow(c, f, kAirAura);
     p.stateFrames += 1;
-    if (p.powerGauge < kLowGauge) {
-        p.actionState = Action::RefusedAirSpecial;
-        p.stateFrames = 0;
-    } else if (auraKept(c)) {
-        p.powerGauge -= kStanceDrain;
-    } else if (p.stateFrames >= kStanceMinFrames) {
-        p.actionState = Action::Fall;
-        p.stateFrames = 0;
-    }
+    auraStanceGauge(c, Action::RefusedAirSpecial, Action::Fall);
     auraSteer(c, kAirSteer);
     auraCatch(c, true);
 }
@@ -60,13 +40,11 @@ void fighterCAirAuraHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
-    auraHum(c, f);
+    auraFrameStart(c, f);
     airDiscToFighter(c);
     auraGlow(c, f, kAirAura);
     p.stateFrames += 1;
-    if (p.powerGauge < kLowGauge || auraLetGo(c)) {
+    if (p.powerGauge < kAuraLowGauge || auraLetGo(c)) {
         // The CPU's dive goes straight, up or down (never back).
         if (c.source == FighterControl::Cpu) c.world.cpu.plan = gameRand() % 3;
         p.actionState = ActionC::AirAuraDive;
@@ -74,7 +52,7 @@ void fighterCAirAuraHold(FighterCopy& c)
         p.stateFrames = 0;
         p.vz = 6.0f; // a small hop before the dive
     } else {
-        p.powerGauge -= kHoldDrain;
+        p.powerGauge -= kAuraHoldDrain;
     }
     // Already standing when the step began: the hold goes on on the ground.
     if (p.z >= 0.0f) {
@@ -90,9 +68,7 @@ void fighterCAirAuraPushBack(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
-    auraHum(c, f);
+    auraFrameStart(c, f);
     airDiscToFighter(c);
     auraGlow(c, f, kAirPushBackAura);
     p.stateFrames -= 1;
@@ -157,7 +133,7 @@ void fighterCAirAuraDive(FighterCopy& c)
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
     c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
+    auraTrail(c);
     auraThrowVoice(c, f);
     if (f < 10) p.stateFrames += 1;
     if (p.stateFrames == 11) releaseDive(c);

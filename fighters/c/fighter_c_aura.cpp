@@ -8,21 +8,9 @@
 
 namespace {
 
-constexpr int32_t kAuraTrailLength = 5;
-constexpr int32_t kAuraTrailStep = 4;
 constexpr int32_t kReboundFrames = 6;
-constexpr int32_t kStanceMinFrames = 10;
-constexpr float kLowGauge = 1.0f;
-constexpr float kStanceDrain = 0.2f;
-constexpr float kHoldDrain = 0.4f;
 constexpr float kGroundSteer = 1.0f;
 constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
-
-// The aura hums every 10 frames of each aura state.
-void auraHum(FighterCopy& c, int32_t f)
-{
-    if (f % 10 == 0) c.sound(Sound::CAuraHum);
-}
 
 } // namespace
 
@@ -31,14 +19,13 @@ void fighterCAuraStance(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
+    // The start sits on frame 1, never a hum frame.
+    auraFrameStart(c, f);
     if (f == 1) {
         c.sound(Sound::CAuraStart);
         // Angle 40 on both sides.
         c.ownEffect(EffectImpactRing, 0, 40.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
     }
-    auraHum(c, f);
     p.catchBox = c.boxAround(-50, -50, 50, 50);
     auraGlow(c, f, kGroundAura);
     p.stateFrames += 1;
@@ -46,15 +33,7 @@ void fighterCAuraStance(FighterCopy& c)
         p.actionState = ActionC::AuraStance;
         p.stateFrames = 0;
     }
-    if (p.powerGauge < kLowGauge) {
-        p.actionState = Action::RefusedSpecial;
-        p.stateFrames = 0;
-    } else if (auraKept(c)) {
-        p.powerGauge -= kStanceDrain;
-    } else if (p.stateFrames >= kStanceMinFrames) {
-        p.actionState = Action::Stand;
-        p.stateFrames = 0;
-    }
+    auraStanceGauge(c, Action::RefusedSpecial, Action::Stand);
     // Steering and the catch run whatever the state became; a catch wins.
     auraSteer(c, kGroundSteer);
     auraCatch(c, false);
@@ -64,9 +43,7 @@ void fighterCAuraPushBack(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
-    auraHum(c, f);
+    auraFrameStart(c, f);
     discToFighter(c);
     auraGlow(c, f, kGroundPushBackAura);
     p.stateFrames -= 1;
@@ -83,9 +60,7 @@ void fighterCAuraHold(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
-    auraHum(c, f);
+    auraFrameStart(c, f);
     discToFighter(c);
     auraGlow(c, f, kGroundAura);
     p.stateFrames += 1;
@@ -93,7 +68,7 @@ void fighterCAuraHold(FighterCopy& c)
         p.actionState = ActionC::AuraHold;
         p.stateFrames = 0;
     }
-    if (p.powerGauge < kLowGauge || auraLetGo(c)) {
+    if (p.powerGauge < kAuraLowGauge || auraLetGo(c)) {
         if (c.source == FighterControl::Cpu) {
             // The CPU picks its throw by chance.
             static constexpr ActionState kCpuThrows[3] = {ActionC::AuraThrowDown, ActionC::AuraThrowUp,
@@ -108,7 +83,7 @@ void fighterCAuraHold(FighterCopy& c)
         p.timingFactor = 1.0f;
         p.stateFrames = 0;
     } else {
-        p.powerGauge -= kHoldDrain;
+        p.powerGauge -= kAuraHoldDrain;
     }
     auraSteer(c, kGroundSteer);
     auraGoalLineCheck(c, false);
@@ -199,7 +174,7 @@ void fighterCAuraThrow(FighterCopy& c)
     const AuraThrow& t = auraThrowOf(p.actionState);
     const int32_t f = p.stateFrames;
     c.controlCall(Context::RecordOnly);
-    c.trail(kAuraTrailLength, kAuraTrailStep);
+    auraTrail(c);
     auraThrowVoice(c, f);
     p.stateFrames += f <= t.doublePaceLast ? 2 : 1;
     if (p.stateFrames == t.releaseFrame) releaseAuraThrow(c, t);

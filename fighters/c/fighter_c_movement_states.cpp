@@ -1,38 +1,11 @@
-// Standing, walking, falling, landing, jumping, dashing and the crashed dash,
-// with the catches that can happen in them. The control source starts most
-// of these states and the movement step moves the fighter; the steps here set
-// boxes, catch, count frames and end the states that end by time.
+// Falling, jumping and dashing, with the catches that can happen in them (standing,
+// walking, landing and the crashed dash are the kit's movement steps). The
+// control source starts most of these states and the movement step moves
+// the fighter; the steps here set boxes, catch, count frames and end the
+// states that end by time.
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
-
-// The box in which a standing, walking or jumping fighter catches.
-static void setBodyCatchBox(FighterCopy& c) { c.p.catchBox = c.boxAround(-35, -60, 35, 25); }
-
-// Stand and walk share one step; the stand also rests its body.
-static void standOrWalk(FighterCopy& c, bool stand)
-{
-    PlayerRecord& p = c.p;
-    c.soundLatch = 0;
-    p.timingFactor = 1.0f;
-    if (stand) {
-        p.z = 0.0f;
-        p.vx = p.vy = p.vz = 0.0f;
-    }
-    c.controlCall(Context::Standing);
-    setBodyCatchBox(c);
-    if (c.discDangerous())
-        c.hitTest();
-    else
-        tryCatch(c, stand ? c.fighter.catches.stand : c.fighter.catches.walk);
-    // Counted after the control call and the catch, so a state started or a
-    // hold entered on this frame already reads one more.
-    p.stateFrames += 1;
-    if (p.stateFrames == (stand ? 55 : 25)) p.stateFrames = 0;
-}
-
-void fighterCStand(FighterCopy& c) { standOrWalk(c, true); }
-
-void fighterCWalk(FighterCopy& c) { standOrWalk(c, false); }
 
 void fighterCFall(FighterCopy& c)
 {
@@ -41,19 +14,6 @@ void fighterCFall(FighterCopy& c)
     p.stateFrames += 1;
     if (p.stateFrames == 7) p.stateFrames = 0;
     c.controlCall(Context::Air);
-    c.hitTest();
-}
-
-void fighterCLanding(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    c.soundLatch = 0;
-    c.controlCall(Context::RecordOnly);
-    p.stateFrames += 1;
-    if (p.stateFrames == 2) {
-        p.actionState = Action::Stand;
-        p.stateFrames = 0;
-    }
     c.hitTest();
 }
 
@@ -155,18 +115,4 @@ void fighterCDash(FighterCopy& c)
         c.ownEffect(EffectSpeedStreak, 0, dir.heading + 180.0f, x, y, p.z, 0, {0.2f, 0.5f, 1.0f});
     }
     tryCatch(c, c.fighter.catches.dash);
-}
-
-void fighterCCrashedDash(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    c.controlCall(Context::RecordOnly);
-    p.stateFrames += 1;
-    if (p.stateFrames == 8) {
-        p.actionState = Action::Landing;
-        p.stateFrames = 0;
-    }
-    p.catchBox = c.boxAround(-25, -25, 25, 25);
-    // A crashed dash is never hit: a dangerous disc passes it by.
-    tryCatch(c, c.fighter.catches.crash);
 }

@@ -156,6 +156,34 @@ void writeAuraWisp(FighterCopy& c, Rgb colour)
     }
 }
 
+void auraTrail(FighterCopy& c) { c.trail(5, 4); }
+
+void auraHum(FighterCopy& c, int32_t f)
+{
+    if (f % 10 == 0) c.sound(Sound::CAuraHum);
+}
+
+void auraFrameStart(FighterCopy& c, int32_t f)
+{
+    c.controlCall(Context::RecordOnly);
+    auraTrail(c);
+    auraHum(c, f);
+}
+
+void auraStanceGauge(FighterCopy& c, ActionState refused, ActionState end)
+{
+    PlayerRecord& p = c.p;
+    if (p.powerGauge < kAuraLowGauge) {
+        p.actionState = refused;
+        p.stateFrames = 0;
+    } else if (auraKept(c)) {
+        p.powerGauge -= 0.2f;
+    } else if (p.stateFrames >= 10) {
+        p.actionState = end;
+        p.stateFrames = 0;
+    }
+}
+
 void auraGlow(FighterCopy& c, int32_t f, AuraGlowStyle style)
 {
     PlayerRecord& p = c.p;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/shared_steps.h"
 
 // ---- where a row's point lies ----
 
@@ -110,8 +111,6 @@ void resetDiscRing(FighterCopy& c, int32_t length, int32_t step);
 // the disc; it moves onto the disc at its first update.
 void discFollower(FighterCopy& c, float dx, float angle);
 
-// The side's cut-in portrait of a super special starts at its own edge.
-void startSuperCutIn(FighterCopy& c);
 
 // ---- the aura ----
 
@@ -123,6 +122,23 @@ constexpr AuraGlowStyle kGroundAura{true, false};
 constexpr AuraGlowStyle kGroundPushBackAura{true, true};
 constexpr AuraGlowStyle kAirAura{false, false};
 constexpr AuraGlowStyle kAirPushBackAura{false, true};
+// The opening of every aura state's frame: the control call (no command
+// starts from the aura), the afterimages and, every 10 frames, the hum.
+void auraFrameStart(FighterCopy& c, int32_t f);
+// The aura's afterimages alone (the throws and the dive).
+void auraTrail(FighterCopy& c);
+// The aura hums every 10 frames of each aura state.
+void auraHum(FighterCopy& c, int32_t f);
+
+// Below this gauge the aura cannot start or hold on.
+constexpr float kAuraLowGauge = 1.0f;
+// What a frame of the hold takes from the gauge.
+constexpr float kAuraHoldDrain = 0.4f;
+// The stances' gauge after the frame count: too low a gauge refuses the
+// special (`refused`); a kept aura drains the gauge; let go, the stance ends
+// in `end` once it has lasted its 10 frames.
+void auraStanceGauge(FighterCopy& c, ActionState refused, ActionState end);
+
 // Every third frame (f % 3 == 0) the ring, a shrinking glow and a wisp
 // written into the side's band; every frame the glows follow the fighter and
 // five dots rise.

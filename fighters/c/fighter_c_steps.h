@@ -9,29 +9,15 @@
 // Fighter C as the kit reads it.
 extern const FighterDescription kFighterC;
 
-void fighterCStand(FighterCopy& c);
-void fighterCWalk(FighterCopy& c);
 void fighterCFall(FighterCopy& c);
-void fighterCLanding(FighterCopy& c);
 void fighterCJump(FighterCopy& c);
 void fighterCDash(FighterCopy& c);
-void fighterCCrashedDash(FighterCopy& c);
 
-void fighterCGroundLob(FighterCopy& c);
-void fighterCAirLob(FighterCopy& c);
 // The releases of the throw frame's rows (40, 41, 42 and 43, 45).
 void releaseFighterCThrow(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
-
-void fighterCGroundHold(FighterCopy& c);
-void fighterCDashCharge(FighterCopy& c);
-
-void fighterCKnockedDown(FighterCopy& c);
-void fighterCRefused(FighterCopy& c); // 98 and 99
-
-void fighterCPose(FighterCopy& c); // 200, 201, 202
 
 // The specials.
 void fighterCAuraStance(FighterCopy& c);   // 100, 106

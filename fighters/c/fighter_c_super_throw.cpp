@@ -66,18 +66,6 @@ void superRelease(FighterCopy& c)
 
 } // namespace
 
-// The cut-in portrait of a super special slides in from the side's own edge.
-void startSuperCutIn(FighterCopy& c)
-{
-    CutInSlot& cut = c.world.cutIns[c.side];
-    cut.active = 1;
-    cut.x = c.isLeft() ? -120.0f : 760.0f;
-    cut.y = 330.0f;
-    cut.z = 0.0f;
-    cut.angle = 0.0f;
-    cut.timer = 0;
-}
-
 void fighterCSuperThrow(FighterCopy& c)
 {
     PlayerRecord& p = c.p;

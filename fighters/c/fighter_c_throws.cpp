@@ -1,6 +1,7 @@
-// The throws and lobs: the states in which fighter C lets go of the disc it
-// holds. The five throws run the kit's throw frame, each row of fighter C's
-// throw frames (fighter_c_description.cpp) with its own release below.
+// The throws: the states in which fighter C lets go of the disc it holds
+// (the two lobs are the kit's). The five throws run the kit's throw frame,
+// each row of fighter C's throw frames (fighter_c_description.cpp) with its
+// own release below.
 #include <cmath>
 
 #include "fighters/c/fighter_c_steps.h"
@@ -140,63 +141,4 @@ void releaseFighterCJumpThrow(FighterCopy& c, float tf, bool /*perfect*/)
     d.knockZ = static_cast<float>(9.0 * tf);
     // The jump throw shows no flourish: its own is tied to a timing factor
     // that no starter of the state gives.
-}
-
-// ---- the lobs (39, 46) ----
-
-// The part of a lob's release both lobs share; the caller then sets vx.
-static void releaseLob(FighterCopy& c)
-{
-    DiscState& d = c.disc;
-    c.emptyDiscRing();
-    c.world.discTrail.length = 10;
-    c.world.discTrail.step = 2;
-    d.timer = 0;
-    d.phase = Disc::Lob;
-    d.vz = 11.0f;
-    d.gravity = 0.6f;
-    d.vy = static_cast<float>(4 * upOrDown(c));
-    d.knockX = 0.0f;
-    d.knockY = 0.0f;
-    d.knockZ = 15.0f;
-}
-
-void fighterCGroundLob(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    DiscState& d = c.disc;
-    c.controlCall(Context::RecordOnly);
-    if (p.stateFrames == 9) c.sound(Sound::Lob);
-    if (p.stateFrames == 16) {
-        d.x = p.x;
-        d.y = p.y;
-        d.z = -20.0f;
-        releaseLob(c);
-        // From the ground the lob flies 40 frames.
-        d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - p.x) / 40.0);
-    }
-    p.stateFrames += 1;
-    if (p.stateFrames >= 36) c.finishThrow(Action::Stand, 0);
-    c.hitTest();
-}
-
-void fighterCAirLob(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    DiscState& d = c.disc;
-    c.controlCall(Context::RecordOnly);
-    if (p.stateFrames == 4) c.sound(Sound::Lob);
-    if (p.stateFrames == 11) {
-        d.x = p.x + c.s * 30.0f;
-        d.y = p.y;
-        d.z = p.z;
-        releaseLob(c);
-        // The flight time is the lookahead's, made with the lob's own rise and gravity.
-        c.world.predictDiscLanding();
-        const double frames = c.world.prediction.framesToLand;
-        d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - d.x) / frames);
-    }
-    if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
-    p.stateFrames += 1;
-    if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }

@@ -1,54 +1,15 @@
-// Standing, walking, landing, jumping, dashing and the crashed dash, with
-// the catches that can happen in them. The control source starts most of
-// these states and the movement step moves the fighter; the steps here set
-// boxes, catch, count frames and end the states that end by time.
+// Jumping and dashing, with the catches that can happen in them (standing,
+// walking, landing and the crashed dash are the kit's movement steps). The
+// control source starts most of these states and the movement step moves
+// the fighter; the steps here set boxes, catch, count frames and end the
+// states that end by time.
 #include "fighters/j/fighter_j_steps.h"
 #include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
 
-// These steps are every machine fighter's that moves like fighter J: the
-// values come from the fighter's body rules, and where a fighter does a thing
-// another way the step branches on the rule that says so.
-
-// The box in which a standing, walking or jumping fighter catches.
-static void setBodyCatchBox(FighterCopy& c) { c.p.catchBox = c.boxAround(c.fighter.body.catchBox); }
-
-// Stand and walk share one step; the stand also rests on the court.
-static void standOrWalk(FighterCopy& c, bool stand)
-{
-    PlayerRecord& p = c.p;
-    c.soundLatch = 0;
-    p.timingFactor = 1.0f;
-    if (stand) p.z = 0.0f;
-    c.controlCall(Context::Standing);
-    setBodyCatchBox(c);
-    if (c.discDangerous())
-        c.hitTest();
-    else
-        tryCatch(c, stand ? c.fighter.catches.stand : c.fighter.catches.walk);
-    // Counted after the control call and the catch, so a state started or a
-    // hold entered on this frame already reads one more; the wrap restarts
-    // the standing and walking pictures.
-    p.stateFrames += 1;
-    if (p.stateFrames >= (stand ? c.fighter.body.standWrap : c.fighter.body.walkWrap)) p.stateFrames = 0;
-}
-
-void fighterJStand(FighterCopy& c) { standOrWalk(c, true); }
-
-void fighterJWalk(FighterCopy& c) { standOrWalk(c, false); }
-
-void fighterJLanding(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    c.soundLatch = 0;
-    c.controlCall(Context::RecordOnly);
-    p.stateFrames += 1;
-    if (p.stateFrames >= c.fighter.body.landingEnd) {
-        p.actionState = Action::Stand;
-        p.stateFrames = 0;
-    }
-    c.hitTest();
-}
+// These steps are every machine fighter's that jumps and dashes like
+// fighter J: the values come from the fighter's body rules, and where a
+// fighter does a thing another way the step branches on the rule that says so.
 
 // A jump backward, away from the opponent: leftward on the left side,
 // rightward on the right.
@@ -172,18 +133,4 @@ void fighterJDash(FighterCopy& c)
         return;
     }
     tryCatch(c, c.fighter.catches.dash);
-}
-
-void fighterJCrashedDash(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    c.controlCall(Context::RecordOnly);
-    p.stateFrames += 1;
-    if (p.stateFrames >= 8) {
-        p.actionState = Action::Landing;
-        p.stateFrames = 0;
-    }
-    p.catchBox = c.boxAround(-25, -25, 25, 25);
-    // A crashed dash is never hit: a dangerous disc passes it by.
-    tryCatch(c, c.fighter.catches.crash);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "effects/effect_kind.h"
+#include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
 
 bool discReturnable(const FighterCopy& c, float tolerance)
@@ -47,14 +48,7 @@ void startSuper(FighterCopy& c, const SuperStart& start)
 {
     c.sound(Sound::SuperStart);
     if (start.voice >= 0) c.sound(start.voice);
-    // The cut-in slides in from the fighter's own edge of the screen.
-    CutInSlot& cut = c.world.cutIns[c.side];
-    cut.active = 1;
-    cut.x = c.isLeft() ? -120.0f : 760.0f;
-    cut.y = 330.0f;
-    cut.z = 0.0f;
-    cut.angle = 0.0f;
-    cut.timer = 0;
+    startSuperCutIn(c);
     c.world.timers.hitStopFrames += start.hitStop;
     freezeOpponent(c, start.opponentFreeze);
     c.world.timers.discDelayFrames += start.discDelay;

@@ -11,30 +11,15 @@
 // Fighter J as the kit reads it.
 extern const FighterDescription kFighterJ;
 
-// Standing, walking, landing, jumping, dashing, the crashed dash.
-void fighterJStand(FighterCopy& c);
-void fighterJWalk(FighterCopy& c);
-void fighterJLanding(FighterCopy& c);
+// Jumping and dashing.
 void fighterJJump(FighterCopy& c);
 void fighterJDash(FighterCopy& c);
-void fighterJCrashedDash(FighterCopy& c);
 
-// The lobs and the releases of the throw frame's rows (40, 41, 42 and 43, 45).
-void fighterJGroundLob(FighterCopy& c);
-void fighterJAirLob(FighterCopy& c);
+// The releases of the throw frame's rows (40, 41, 42 and 43, 45).
 void releaseFighterJThrow(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJJumpThrow(FighterCopy& c, float factor, bool perfect);
-
-// The ground hold and the dash-charge (the other holds are the kit's).
-void fighterJGroundHold(FighterCopy& c);
-void fighterJDashCharge(FighterCopy& c);
-
-// Knocked down, the refused specials and the poses.
-void fighterJKnockedDown(FighterCopy& c);
-void fighterJRefused(FighterCopy& c); // 98 and 99
-void fighterJPose(FighterCopy& c);    // 200, 201, 202
 
 // The specials (fighter_j_returns.cpp, fighter_j_triple_throw.cpp) and the
 // supers (fighter_j_supers.cpp), one step per state.

@@ -1,6 +1,7 @@
-// The throws and lobs: the states in which fighter J lets go of the disc it
-// holds. The five throws run the kit's throw frame, each row of fighter J's
-// throw frames (fighter_j_description.cpp) with its own release below.
+// The throws: the states in which fighter J lets go of the disc it holds
+// (the two lobs are the kit's). The five throws run the kit's throw frame,
+// each row of fighter J's throw frames (fighter_j_description.cpp) with its
+// own release below.
 #include <cmath>
 
 #include "fighters/j/fighter_j_steps.h"
@@ -165,82 +166,4 @@ void releaseFighterJJumpThrow(FighterCopy& c, float tf, bool perfect)
     const float dz = d.z;
     flourishDots(c, dz, 8);
     c.ownEffect(EffectLineFlash, 0, c.angle(35.0f), p.x - c.s * (20.0f + dz), p.y - 40.0f, dz, 0, kFlourishBlue);
-}
-
-// ---- the lobs (39, 46) ----
-
-// The part of a lob's release both lobs share; the caller places the disc
-// first and sets vx after.
-static void releaseLob(FighterCopy& c)
-{
-    DiscState& d = c.disc;
-    c.emptyDiscRing();
-    c.world.discTrail.length = 10;
-    c.world.discTrail.step = 2;
-    d.timer = 0;
-    d.phase = Disc::Lob;
-    d.vz = c.fighter.throws.shapes.lobVz;
-    d.gravity = c.fighter.throws.shapes.lobGravity;
-}
-
-// The lob's sideways drift by the keys held.
-static void aimLob(FighterCopy& c)
-{
-    DiscState& d = c.disc;
-    d.vy = static_cast<float>(static_cast<double>(c.fighter.throws.shapes.lobSideSpeed) * upOrDown(c));
-}
-
-static void lobKnock(DiscState& d)
-{
-    d.knockX = 0.0f;
-    d.knockY = 0.0f;
-    d.knockZ = 15.0f;
-}
-
-void fighterJGroundLob(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    DiscState& d = c.disc;
-    c.controlCall(Context::RecordOnly);
-    if (p.stateFrames == 9) c.sound(Sound::Lob);
-    if (p.stateFrames == 16) {
-        d.x = p.x + c.s * 10.0f;
-        d.y = p.y + c.fighter.throws.shapes.lobHandDy;
-        d.z = -20.0f;
-        releaseLob(c);
-        aimLob(c);
-        // From the ground the lob flies a fixed number of frames.
-        d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - p.x) / c.fighter.throws.shapes.lobFlightFrames);
-        lobKnock(d);
-    }
-    p.stateFrames += 1;
-    if (p.stateFrames >= 36) c.finishThrow(Action::Stand, 0);
-    c.hitTest();
-}
-
-void fighterJAirLob(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    DiscState& d = c.disc;
-    c.controlCall(Context::RecordOnly);
-    if (p.stateFrames == 4) c.sound(Sound::Lob);
-    if (p.stateFrames == 11) {
-        d.x = p.x + c.s * 40.0f;
-        d.y = p.y;
-        d.z = p.z;
-        releaseLob(c);
-        // The flight time is the lookahead's, made with the lob's own rise and gravity.
-        c.world.predictDiscLanding();
-        aimLob(c);
-        const double frames = c.world.prediction.framesToLand;
-        d.vx = static_cast<float>((static_cast<double>(lobTargetX(c)) - d.x) / frames);
-        lobKnock(d);
-    }
-    // The frames around the release are not hit-tested; a fighter that counts
-    // first shifts them one frame earlier.
-    const bool countFirst = c.fighter.throws.shapes.jumpLobCountsFirst;
-    if (countFirst) p.stateFrames += 1;
-    if (p.stateFrames < 11 || p.stateFrames > 15) c.hitTest();
-    if (!countFirst) p.stateFrames += 1;
-    if (p.stateFrames >= 24) c.finishThrow(Action::JumpStraight, 13);
 }

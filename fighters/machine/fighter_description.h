@@ -108,6 +108,77 @@ struct ReverseRules {
     bool airFlashUnmirrored;
 };
 
+// ---- standing, walking, landing ----
+
+// The values of the shared stand, walk, landing and crashed-dash steps.
+struct MovementRules {
+    CollisionBox bodyCatchBox;  // standing, walking and early jumping; offsets from trunc(x), trunc(y)
+    bool standStopsBody;        // the stand also zeroes vx, vy and vz, not only z
+    int32_t standCycle;         // the stand's frame count wraps to 0 here ...
+    int32_t walkCycle;          // ... and the walk's here
+    int32_t landingFrames;      // the landing turns into the stand after this many frames
+    int32_t crashedDashFrames;  // the crashed dash turns into the landing after this many frames
+    // The counts above end their state at or past their value, not only
+    // exactly on it (a count entered above it ends at once instead of never).
+    bool endsAtOrPast;
+};
+
+// ---- knocked down, refused specials ----
+
+// The values of the shared knocked-down and refused-special steps.
+struct KnockdownRules {
+    SoundId voice;              // the knocked-down voice at frame 1
+    // The knocked-down pictures loop from loopLast + 1 back to loopFirst
+    // until the movement step lands the fighter; loopLast 0: no loop.
+    int32_t loopFirst, loopLast;
+    int32_t refusedFrames;      // a refused special ends after this many frames
+    bool refusedEndsAtOrPast;   // ... at or past that count, not only exactly on it
+    // Where the refused air special goes on, and the count it starts with
+    // (the ground one always lands, from 0).
+    ActionState refusedAirNext;
+    int32_t refusedAirNextFrames;
+};
+
+// ---- the ground hold and the dash-charge ----
+
+struct HoldRules {
+    bool ringAngleUnmirrored;   // the hold's ring keeps angle 10 on the right side too
+    // The hold's 80 frames and the dash-charge's 18 end at or past the
+    // count, not only exactly on it.
+    bool endsAtOrPast;
+    // The dash-charge calls its control before counting the frame (and the
+    // CPU copy makes no call), not after.
+    bool dashChargeReadsFirst;
+};
+
+// ---- lobs ----
+
+// The values of the shared ground and air lob steps (39, 46).
+struct LobRules {
+    float groundHandDx, groundHandDy; // the ground lob lets go here (x mirrored on the right)
+    double groundFlightFrames;        // the ground lob's vx covers the way to the target in this many frames
+    float airHandDx;                  // the air lob lets go this far in front, at the fighter's height
+    float rise;                       // vz at the release
+    float gravity;
+    double drift;                     // vy is this x upOrDown
+    // The air lob sets its drift after the landing lookahead, so the
+    // lookahead's landing y still has the disc's earlier vy.
+    bool airDriftAfterLookahead;
+    // The air lob counts its frame before its hit test (the release frame
+    // is the same either way; the frames without a hit test shift by one).
+    bool airCountsFirst;
+};
+
+// ---- poses ----
+
+// The values of the shared pose step (200-202).
+struct PoseRules {
+    int32_t flashFrame;     // the set winner's flash shows on this frame
+    float flashAngle;       // ... turned this way (mirrored on the right)
+    float flashDx;          // ... this far in front, 10 above the feet
+    SoundId winVoices[2];   // the match winner's voice at frame 30, by rand() % 2
+};
+
 // The shape of each throw's flight: what the throw states' releases (one
 // script for every fighter) read. Angles in degrees, toward the bottom wall
 // positive; x offsets toward the opponent.
@@ -131,14 +202,6 @@ struct ThrowShapes {
     float curveSpeed, curveKnockSpeed, curveKnockZ;
     // 45: the jump throw.
     float jumpThrowAngle, jumpThrowSpeed, jumpThrowVz, jumpThrowKnock, jumpThrowKnockZ;
-    // 39 and 46: the lobs.
-    float lobHandDy;           // the ground lob's disc y from the fighter's
-    float lobSideSpeed;        // vy with up or down held
-    float lobFlightFrames;     // the ground lob covers its distance in this many frames
-    float lobVz, lobGravity;
-    // The jump lob counts its frame before its hit test (the release frame
-    // is the same either way; the frames without a hit test shift by one).
-    bool jumpLobCountsFirst;
     // The right copy keeps the left copy's angle (turned to 150 for the
     // throw up and forward) and place for the perfect flourish's flashes of
     // the throw and the curves, instead of mirroring them.
@@ -164,18 +227,14 @@ struct DashRules {
     CollisionBox rightDownBox;
 };
 
+// Jumping and dashing (the body catch box, the stand, walk and landing
+// counts are the movement rules', the voices the knock-down and pose rules').
 struct BodyRules {
-    CollisionBox catchBox;       // standing, walking and jumping
-    int32_t standWrap;           // the standing count starts again here
-    int32_t walkWrap;
-    int32_t landingEnd;          // the landing lasts up to this count
     // 0: the jump lasts until the landing. Else the jump turns at this count
     // into the airborne state that cannot catch (20 after a backward jump, 9
     // after any other), counting after its catch test and never hit-tested.
     int32_t jumpFallFrame;
     DashRules dash;
-    SoundId knockDownVoice;
-    SoundId matchWinVoices[2];
     bool leftLiesWithoutTrail;   // the left copy shows no afterimages lying down (the right copies always do)
 };
 
@@ -280,6 +339,11 @@ struct FighterDescription {
     ThrowRules throws;
     DeflectRules deflect;
     ReverseRules reverse;
+    MovementRules movement;
+    KnockdownRules knockdown;
+    HoldRules hold;
+    LobRules lob;
+    PoseRules pose;
     const StepTable* steps;
     // The CPU copy: its control, the contexts it passes instead of the human
     // ones, how its states read the plan, and the step it runs after every

@@ -2,7 +2,8 @@
 // The state steps every machine fighter runs alike, their differences read
 // from the fighter's description: the catch slides, the ready states'
 // timing factor and the air hold, the deflect and its recoil, lying on the
-// court and the reverse throws.
+// court, the reverse throws, the lobs, standing, walking, landing, the
+// crashed dash, the knock-down, the refused specials and the poses.
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"
 
@@ -39,3 +40,31 @@ void lyingStep(FighterCopy& c);
 // 70 and 71: the ground and air reverse throws of a caught special throw.
 void groundReverseStep(FighterCopy& c);
 void airReverseStep(FighterCopy& c);
+
+// 39 and 46: the ground and air lobs.
+void groundLobStep(FighterCopy& c);
+void airLobStep(FighterCopy& c);
+
+// The box in which a standing, walking or jumping fighter catches.
+void setBodyCatchBox(FighterCopy& c);
+// 0, 1, 29 and 30: standing, walking, landing and the crashed dash.
+void standStep(FighterCopy& c);
+void walkStep(FighterCopy& c);
+void landingStep(FighterCopy& c);
+void crashedDashStep(FighterCopy& c);
+
+// 200, 201, 202: the poses between points, sets and at the end of a match.
+void poseStep(FighterCopy& c);
+
+// The knocked-down fall and 98, 99: the refused specials on the ground and
+// in the air.
+void knockedDownStep(FighterCopy& c);
+void refusedStep(FighterCopy& c);
+
+// The side's cut-in portrait of a super special starts at its own edge.
+void startSuperCutIn(FighterCopy& c);
+
+// 47 and 51: ready to throw on the ground, and the dash-charge off the own
+// goal line.
+void groundHoldStep(FighterCopy& c);
+void dashChargeStep(FighterCopy& c);
