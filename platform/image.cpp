@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 
+// The most libpng may allocate for one chunk's data.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+
 // The bytes libpng reads from: a pack already in memory.
 struct MemoryReader {
     const uint8_t* bytes;
@@ -35,6 +38,10 @@ bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& ima
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, reader, readFromMemory);
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    // A chunk's length comes from the file: one that claims gigabytes must
+    // not get them. Image data streams through small buffers, so no chunk a
+    // pack needs comes near this.
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colourType = 0;
@@ -61,11 +68,28 @@ bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& ima
     return true;
 }
 
+// Whether every chunk fits in the bytes that follow it. The whole pack is in
+// memory, so a chunk claiming more than is there is broken, and refusing it
+// here keeps the decoder from allocating what a forged length asks for.
+bool chunksFitInFile(const uint8_t* bytes, size_t length) {
+    size_t offset = 8;  // after the signature
+    while (length - offset >= 8) {
+        const uint8_t* c = bytes + offset;
+        const uint32_t dataLength = (uint32_t{c[0]} << 24) | (uint32_t{c[1]} << 16) | (uint32_t{c[2]} << 8) | c[3];
+        // Length, type, data and checksum.
+        if (dataLength > length - offset - 8 || length - offset - 8 - dataLength < 4) return false;
+        offset += 12 + static_cast<size_t>(dataLength);
+        if (std::memcmp(c + 4, "IEND", 4) == 0) break;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool decodeImage(const uint8_t* bytes, size_t length, Image& image) {
     // Only PNG is read: any other format is no pack.
     if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
+    if (!chunksFitInFile(bytes, length)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);

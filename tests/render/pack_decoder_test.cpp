@@ -156,6 +156,9 @@ TEST(PackDecoderDeathTest, WhatCannotBeMadeIntoATextureEndsTheGameWithCodeOne) {
         {"bad_checksum", badChecksum},
         {"truncated", truncated},
         {"signature_only", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
+        // A palette image whose broken chunk once asked the decoder for 1.9 GB.
+        {"huge_chunk", bytesOf("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x03\0\0\0Eh\xfd\x16"
+                               "\0\0\0\x06tRNS\x80ssssss\x11\x01ssssssPLTE\0")},
     };
     const auto dir = scratchDir("decoder_failure");
     for (const auto& [name, bytes] : cases) {
