@@ -153,3 +153,34 @@ inline void expectAFullSet(const ScriptedBout& bout, const MatchWorld& world)
     EXPECT_GT(bout.throwsMade[0], 0);
     EXPECT_GT(bout.throwsMade[1], 0);
 }
+
+// Two-player bouts of `fighter` against each opponent, each to a set end.
+inline void expectTwoPlayerBoutsToASetEnd(MatchWorld& world, InputManager& inputs, FighterKind fighter,
+                                          std::initializer_list<FighterKind> opponents)
+{
+    for (const FighterKind opponent : opponents) {
+        SCOPED_TRACE(::testing::Message() << "kind " << fighter << " against kind " << opponent);
+        ScriptedBout bout(world, inputs);
+        bout.run(fighter, opponent, 20000);
+        if (::testing::Test::HasFatalFailure()) return;
+        expectAFullSet(bout, world);
+    }
+}
+
+// The one-player game: a human `fighter` against its own CPU copy, at the
+// strongest and the weakest CPU level, each to a set end.
+inline void expectOnePlayerBoutsToASetEnd(MatchWorld& world, InputManager& inputs, FighterKind fighter)
+{
+    for (const CpuLevel level : {20, 7}) {
+        SCOPED_TRACE(::testing::Message() << "CPU level " << level);
+        ScriptedBout bout(world, inputs);
+        bout.run(fighter, fighter, 20000, level);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_GE(world.score.setsWon[0] + world.score.setsWon[1], 1) << "no set ended in " << bout.frames << " frames";
+        // Three 5-point goals end a set; the winning one resets the points
+        // in its own frame, so two raises are seen.
+        EXPECT_GE(bout.pointsSeen, 2);
+        EXPECT_GT(bout.throwsMade[0], 0);
+        EXPECT_GT(bout.catches[1], 0) << "the CPU catches";
+    }
+}
