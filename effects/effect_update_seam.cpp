@@ -66,3 +66,4 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
 
 // ---- not built yet ----
 void MatchWorld::updateFieldObject(int32_t) {}
+void MatchWorld::createShrinkingWall() {}

@@ -67,6 +67,9 @@ public:
 
     // The disc and its decoys.
     DiscState disc;
+    // The direction of travel that some special throws' state logic works out
+    // each frame and their flight reads; kept between frames.
+    float discFlightAngle = 0;
     ExtraDisc extraDiscs[kExtraDiscCount];
 
     // Growing lists: menu-screen streaks and the objects on the court.
