@@ -1,7 +1,10 @@
 #pragma once
-// Where a special throw crashes, and how it sprays rubble there.
+// Where a special throw crashes, and how it sprays rubble there; which side
+// wall a flight met.
 
 enum class DiscCrashPlace { TopWall, BottomWall, Barrier, Court };
+
+enum class DiscWall { None, Top, Bottom };
 
 // One way of spraying rubble chunks about the disc. A spread of 0 puts every
 // chunk at the disc's x and draws its y within 3 px of the disc's.
