@@ -54,6 +54,13 @@ constexpr PhaseRow kLogicRows[] = {
     {152, 153, &MatchWorld::discLogicCatchable},
     {154, 154, &MatchWorld::discLogicRolling},
     {159, 159, &MatchWorld::discLogicUncatchable},
+    {Disc::B2DebrisLob, Disc::B2DebrisLob, &MatchWorld::discLogicB2DebrisLob},
+    {Disc::B2Accelerating, Disc::B2Accelerating, &MatchWorld::discLogicB2Accelerating},
+    {Disc::B2LobToLine, Disc::B2LobToLine, &MatchWorld::discLogicB2LobToLine},
+    {Disc::B2Dive, Disc::B2Dive, &MatchWorld::discLogicB2Dive},
+    {Disc::B2Slam, Disc::B2Slam, &MatchWorld::discLogicCatchable},
+    {Disc::B2Invisible, Disc::B2Invisible, &MatchWorld::discLogicB2Invisible},
+    {Disc::RepellingDrift, Disc::RepellingDrift, &MatchWorld::discLogicRepellingDrift},
 };
 
 // Flight. Phase 12 only zeroes the box (nothing sets it).
@@ -105,6 +112,12 @@ constexpr PhaseRow kFlightRows[] = {
     {154, 154, &MatchWorld::discFlightRolling},
     {155, 155, &MatchWorld::discFlightHighLob},
     {159, 159, &MatchWorld::discFlightCurveGrowing},
+    {Disc::B2DebrisLob, Disc::B2DebrisLob, &MatchWorld::discFlightB2DebrisLob},
+    {Disc::B2Accelerating, Disc::B2Accelerating, &MatchWorld::discFlightB2Accelerating},
+    {Disc::B2Dive, Disc::B2Dive, &MatchWorld::discFlightB2Dive},
+    {Disc::B2Slam, Disc::B2Slam, &MatchWorld::discFlightB2Slam},
+    {Disc::B2Invisible, Disc::B2Invisible, &MatchWorld::discFlightB2Invisible},
+    {Disc::RepellingDrift, Disc::RepellingDrift, &MatchWorld::discFlightRepellingDrift},
 };
 
 template <std::size_t N>

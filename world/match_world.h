@@ -60,7 +60,9 @@ public:
     // CPU opponent and the disc lookahead.
     CpuState cpu;
     DiscPrediction prediction;
-    ThreadPause cpuPause = nullptr;  // null: the platform's sleep
+    // Stands in for the platform's sleep of the CPU's hesitations and of the
+    // disc pressing on the right end; null: the platform's sleep.
+    ThreadPause cpuPause = nullptr;
 
     // Score, clock and phase of the match.
     MatchScore score;

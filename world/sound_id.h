@@ -36,6 +36,8 @@ struct Sound {
         DiscLanding = 231,   // "d_srip"
         Goal = 300,
         Barrier = 301,       // "s_line_hit"
+        B2DiveStart = 566,   // "b2_hissatu_d_4": the lob toward a line turns into the dive
+        B2SlamBounce = 567,  // "b2_hissatu_d_3": the slam bursts up off the court
 
         // Fighter C's special sounds.
         CAuraStart = 80,       // "c_hissatu_0"
