@@ -13,6 +13,7 @@
 #include "effects/field_object.h"
 #include "fighters/control/commands.h"
 #include "screens/scene_objects.h"
+#include "screens/staff_roll.h"
 #include "stage/court.h"
 #include "stage/referee_record.h"
 #include "world/afterimage.h"
@@ -48,6 +49,7 @@ public:
 #include "fighters/d/fighter_d_methods.inc"     // fighter D's action states
 #include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
 #include "screens/scene_object_methods.inc"     // the menu screens' streaks
+#include "screens/staff_roll_methods.inc"       // the staff roll's timeline and motion
 
     // ---- members ----
 
@@ -78,6 +80,8 @@ public:
     std::vector<SceneObject> sceneObjects;
     std::vector<FieldObject> fieldObjects;
     FieldObject fieldObjectScratch;  // filled by a creator, then appended by copy
+    // The staff roll's items: only its update removes them, no reset does.
+    std::vector<StaffRollItem> staffRollItems;
 
     // The referee.
     RefereeRecord referee;
