@@ -1,6 +1,9 @@
 // The barrier, block, pad, bomb, beam and mark: one table of their edge
 // cases, each laid out, run a number of field-object frames and checked.
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "field_object_fixture.h"
 
@@ -120,7 +123,7 @@ const Case kCases[] = {
     {"a held disc passes the barrier", kBarrier, discIntoBarrier(Disc::Held, -10), 1, discPasses(Disc::Held)},
     {"after a bounce the barrier stands still for 41 frames", kBarrier, discIntoBarrier(Disc::Straight, -10), 41,
      [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).y, 280.0f); }},
-    {"and slides again in the 42nd", kBarrier, discIntoBarrier(Disc::Straight, -10), 42,
+    {"the barrier slides again in its 42nd frame", kBarrier, discIntoBarrier(Disc::Straight, -10), 42,
      [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).y, 282.0f); }},
     {"the barrier pushes fighters less than 50 from its y", kBarrier,
      [](FieldObjectTest& t, MatchWorld&) {
@@ -152,7 +155,7 @@ const Case kCases[] = {
          EXPECT_EQ(w.disc.vz, 10.0f);
          EXPECT_EQ(w.disc.timer, 0);
      }},
-    {"and the left holder's to the right at 3 to 5", kLeftBlock, holderOnBlock(kLeftSide, 155), 1,
+    {"a block knocks the left holder's disc to the right at 3 to 5", kLeftBlock, holderOnBlock(kLeftSide, 155), 1,
      [](FieldObjectTest&, MatchWorld& w) {
          EXPECT_EQ(w.disc.phase, Disc::KnockedOffHard);
          EXPECT_GE(w.disc.vx, 3.0f);
@@ -165,7 +168,7 @@ const Case kCases[] = {
     {"a speeding pad speeds the disc up at any height", kFastPad, discCrossesPad(2), 1,
      padResult(2 * 1.2f, 0.5f * 1.2f, 20)},
     {"a bomb is still there in its 599th frame", kBomb, nothing, 599, remaining(1)},
-    {"and explodes in its 600th", kBomb, nothing, 600,
+    {"a bomb explodes in its 600th frame", kBomb, nothing, 600,
      [](FieldObjectTest& t, MatchWorld& w) {
          EXPECT_EQ(w.fieldObjectCount(), 0);
          EXPECT_EQ(w.screenShake.amplitude, 8);
@@ -173,9 +176,9 @@ const Case kCases[] = {
      }},
     {"a bomb past 600 never explodes", withCounter(kBomb, 601), nothing, 700, remaining(1)},
     {"a beam hits on counter 0", kBeam, leftFighterOnTheBeam, 1, stunned(kLeftSide, true)},
-    {"not on counter 1", withCounter(kBeam, 1), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
-    {"nor 2", withCounter(kBeam, 2), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
-    {"and again on 3", withCounter(kBeam, 3), leftFighterOnTheBeam, 1,
+    {"a beam misses on counter 1", withCounter(kBeam, 1), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
+    {"a beam misses on counter 2", withCounter(kBeam, 2), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
+    {"a beam hits again on counter 3", withCounter(kBeam, 3), leftFighterOnTheBeam, 1,
      [](FieldObjectTest&, MatchWorld& w) {
          EXPECT_EQ(w.players[kLeftSide].actionState, Action::KnockedDown);
          EXPECT_EQ(w.players[kLeftSide].hitBox.right, 0);  // nothing else hits it this frame
@@ -184,7 +187,7 @@ const Case kCases[] = {
      }},
     {"a mark sinks for 29 frames", kMark, nothing, 29,
      [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).z, 58.0f); }},
-    {"and is erased in its 30th, the mark behind it unmoved", kMark,
+    {"a mark is erased in its 30th frame, the mark behind it unmoved", kMark,
      [](FieldObjectTest& t, MatchWorld&) { t.add(withCounter(kMark, -100)); }, 30,
      [](FieldObjectTest& t, MatchWorld& w) {
          ASSERT_EQ(w.fieldObjectCount(), 1);
@@ -192,6 +195,8 @@ const Case kCases[] = {
          EXPECT_EQ(t.object(0).z, 58.0f);
      }},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class FurtherKindsTest : public FieldObjectTest, public ::testing::WithParamInterface<Case> {};
 
@@ -204,6 +209,12 @@ TEST_P(FurtherKindsTest, Behaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FurtherKindsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // The case's words, joined into a test name.
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch != 0; ++ch)
+                                 name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+                             return std::to_string(info.index) + "_" + name;
+                         });
 
 }  // namespace
