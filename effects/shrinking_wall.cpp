@@ -17,10 +17,6 @@ constexpr int kWallFlag = 6;        // the right side's flag the CPU reads: a wa
 constexpr float kThrowOutHeight = -150;
 constexpr int32_t kThrowOutReach = 20;  // the disc lands this far outside at most
 
-// A degenerate zone cannot come from the creator; it gives 0 instead of a
-// remainder by zero.
-int32_t randomBelow(int32_t n) { return n != 0 ? gameRand() % n : 0; }
-
 }  // namespace
 
 void MatchWorld::createShrinkingWall() {
@@ -103,18 +99,19 @@ void MatchWorld::throwDiscOutOfWall(const FieldObject& wall) {
     d.vz = 5;
     d.phase = Disc::KnockedOff;
     d.gravity = 0.7f;
+    // The disc lies strictly inside, so the box is at least a pixel wide and high.
     const int32_t w = box.right - box.left;
     const int32_t h = box.bottom - box.top;
     // Just outside one side: the place along the side is drawn before the
     // distance from it.
     const int32_t side = gameRand() % 4;
     if (side == 0 || side == 1) {
-        const int32_t along = randomBelow(w);
+        const int32_t along = gameRand() % w;
         const int32_t out = gameRand() % kThrowOutReach;
         d.x = static_cast<float>(box.left + along);
         d.y = side == 0 ? static_cast<float>(box.top - out) : static_cast<float>(box.bottom + out);
     } else {
-        const int32_t along = randomBelow(h);
+        const int32_t along = gameRand() % h;
         const int32_t out = gameRand() % kThrowOutReach;
         d.y = static_cast<float>(box.top + along);
         d.x = side == 2 ? static_cast<float>(box.left - out) : static_cast<float>(box.right + out);

@@ -138,6 +138,17 @@ TEST_F(ShrinkingWallTest, TheObjectBehindAnErasedOneWaitsAFrame) {
     EXPECT_EQ(object(0).z, -38.0f);
 }
 
+// A court that was never laid out gives a wall without width or height:
+// its dots must not take a remainder by zero.
+TEST_F(ShrinkingWallTest, AWallOnAnEmptyCourtVanishesWithoutACrash) {
+    world.court = CourtBounds{};
+    world.createShrinkingWall();
+    EXPECT_EQ(object(0).box.right - object(0).box.left, 0);
+    fieldFrames(1);
+    EXPECT_EQ(world.fieldObjectCount(), 0);
+    EXPECT_EQ(activeDots(), 10);
+}
+
 TEST_F(FieldObjectTest, AKindOutsideTheTableDoesNothing) {
     for (const FieldObjectKind kind : {-1, 8}) {
         world.fieldObjects.clear();
