@@ -38,6 +38,7 @@ public:
 #include "world/world_methods.inc"              // resets, sound queue, camera, geometry, accessors, match flow
 #include "world/frame_methods.inc"              // the frame update and its order
 #include "effects/effect_methods.inc"           // effect pools and spawning
+#include "effects/projectile_methods.inc"       // projectiles and the sweep band
 #include "stage/stage_methods.inc"              // court setup and stage logic
 #include "stage/referee_methods.inc"            // the referee
 #include "disc/disc_methods.inc"                // disc state, flight, extra discs, lookahead
