@@ -40,6 +40,7 @@ public:
 #include "world/frame_methods.inc"              // the frame update and its order
 #include "effects/effect_methods.inc"           // effect pools and spawning
 #include "effects/field_object_methods.inc"     // the field objects' steps by kind
+#include "effects/projectile_methods.inc"       // projectiles and the sweep band
 #include "stage/stage_methods.inc"              // court setup and stage logic
 #include "stage/referee_methods.inc"            // the referee
 #include "disc/disc_methods.inc"                // disc state, flight, extra discs, lookahead

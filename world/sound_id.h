@@ -22,6 +22,7 @@ struct Sound {
         Versus = 12,         // "vs"
         GamePointOn = 16,
         SpecialStrike = 14,  // a super disc strikes a fighter
+        Blast = 15,          // "m_baku": a projectile strikes or bursts on a wall
         Reverse = 18,
         Lob = 19,            // "rob2"
         TimeUp = 31,

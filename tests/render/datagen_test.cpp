@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "effects/effect_sprites.h"
 #include "render_fixture.h"
 #include "shell/sprite_registry.h"
 
@@ -243,6 +244,13 @@ TEST_F(DatagenTest, EffectAtlasesAreWrittenAtTheirSizeWithEveryEffectCellInside)
     for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack("vorn_data/DISK_01.ghp"))
         for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
     EXPECT_TRUE(labels.count(32));
+    // The projectile's body and glow.
+    labels.clear();
+    for (const char* pack : {"vorn_data/EFFECT_00.ghp", "vorn_data/EFFECT_03.ghp"})
+        for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
+            for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
+    EXPECT_TRUE(labels.count(SpriteProjectile));
+    EXPECT_TRUE(labels.count(SpriteProjectileGlow));
 }
 
 TEST_F(DatagenTest, TheCreditCellsLieUnderTheEndingPictureWhichStaysWhole) {
