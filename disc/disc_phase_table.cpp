@@ -54,6 +54,16 @@ constexpr PhaseRow kLogicRows[] = {
     {152, 153, &MatchWorld::discLogicCatchable},
     {154, 154, &MatchWorld::discLogicRolling},
     {159, 159, &MatchWorld::discLogicUncatchable},
+    {Disc::TRicochet, Disc::TRicochet, &MatchWorld::discLogicUncatchable},
+    {Disc::TGlide, Disc::TGlide, &MatchWorld::discLogicTGlide},
+    {Disc::TCharge, Disc::TCharge, &MatchWorld::discLogicTCharge},
+    {Disc::TShot, Disc::TShot, &MatchWorld::discLogicTShot},
+    {Disc::HCorkscrew, Disc::HCorkscrew, &MatchWorld::discLogicHCorkscrew},
+    {Disc::HSquareWave, Disc::HSquareWave, &MatchWorld::discLogicHSquareWave},
+    {Disc::HSkipping, Disc::HSkipping, &MatchWorld::discLogicHSkipping},
+    {Disc::HZigZag, Disc::HZigZag, &MatchWorld::discLogicHZigZag},
+    {Disc::HSuperCorkscrew, Disc::HSuperCorkscrew, &MatchWorld::discLogicHSuperCorkscrew},
+    {Disc::AVanishing, Disc::AVanishing, &MatchWorld::discLogicAVanishing},
 };
 
 // Flight. Phase 12 only zeroes the box (nothing sets it).
@@ -105,6 +115,15 @@ constexpr PhaseRow kFlightRows[] = {
     {154, 154, &MatchWorld::discFlightRolling},
     {155, 155, &MatchWorld::discFlightHighLob},
     {159, 159, &MatchWorld::discFlightCurveGrowing},
+    {Disc::TRicochet, Disc::TRicochet, &MatchWorld::discFlightTRicochet},
+    {Disc::TGlide, Disc::TGlide, &MatchWorld::discFlightTGlide},
+    {Disc::TCharge, Disc::TCharge, &MatchWorld::discFlightTCharge},
+    {Disc::TShot, Disc::TShot, &MatchWorld::discFlightTShot},
+    {Disc::HCorkscrew, Disc::HCorkscrew, &MatchWorld::discFlightHCorkscrew},
+    {Disc::HSquareWave, Disc::HSquareWave, &MatchWorld::discFlightHSquareWave},
+    {Disc::HSkipping, Disc::HSkipping, &MatchWorld::discFlightHSkipping},
+    {Disc::HZigZag, Disc::HZigZag, &MatchWorld::discFlightHZigZag},
+    {Disc::HSuperCorkscrew, Disc::HSuperCorkscrew, &MatchWorld::discFlightHSuperCorkscrew},
 };
 
 template <std::size_t N>
