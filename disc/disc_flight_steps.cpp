@@ -1,5 +1,6 @@
 // The steps the disc's flight handlers share: the hit box, parking at a goal
 // end, the wall bounces of straight flights and curves, and the court clamps.
+#include "effects/effect_kind.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -150,4 +151,17 @@ void MatchWorld::clampToCourtEach() {
     if (disc.y - 10.0f <= court.top) disc.y = court.top + 11.0f;
     if (disc.x >= court.right) disc.x = court.right - 1.0f;
     if (disc.y + 16.0f >= court.bottom) disc.y = court.bottom - 17.0f;
+}
+
+void MatchWorld::spawnImpactBursts() {
+    for (int i = 0; i < 2; ++i) {
+        const int angleDraw = gameRand() % 180;
+        spawnNeutralEffect(EffectTurningBurst, 0, static_cast<float>(angleDraw - 90), disc.x, disc.y, disc.z, 0, 1.0f,
+                           0.4f, 0.2f);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int angleDraw = gameRand() % 360;
+        spawnNeutralEffect(EffectWideningLine, 0, static_cast<float>(angleDraw), disc.x, disc.y, disc.z, 0, 1.0f, 0.3f,
+                           0.2f);
+    }
 }

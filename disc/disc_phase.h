@@ -64,6 +64,23 @@ struct Disc {
         DLeapSmash = 123,      // the super's throw down from a jump to a fixed point
         DShockwave = 124,      // bounces up while a shockwave sweeps one half
 
+        // Fighter T's special throws.
+        TRicochet = 125,       // straight; leaves every side wall on a shallow 5-degree line
+        TGlide = 126,          // speeds up 10 % a frame, settling 50 px above the court
+        TCharge = 127,         // drifts as thrown while sparks gather, then fires as TShot
+        TShot = 128,           // fired at 50 px a frame against the drift, slowing
+
+        // Fighter H's special throws.
+        HCorkscrew = 129,      // circles while drifting along x, grinding along the walls
+        HSquareWave = 130,     // straight legs that turn every specialParam frames
+        HSkipping = 131,       // skips on the court, each skip lower down to a floor height
+        HZigZag = 132,         // high hops, each landing sends it off on a new slant
+        HSuperCorkscrew = 133, // the same as ForeignSpecial: passes through, holds a gauge at 0
+
+        // Fighter A's special throw.
+        AVanishing = 139,      // flies unseen until deep enough in the opponent's half
+        AReappeared = 140,     // flies on as a straight throw
+
         // Another fighter's special throw (no fighter of this game throws it)
         // and its rebound, which a deflect, return or smash can stop in place.
         ForeignSpecial = 133,

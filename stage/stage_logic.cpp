@@ -151,17 +151,13 @@ void MatchWorld::stopDiscAtBarrier() {
         const float speed = static_cast<float>(gameRand() % 10);
         spawnDotParticle(disc.x, disc.y, disc.z, 1.0f, 0.6f, 0, speed, vz, angle);
     }
-    for (int i = 0; i < 2; ++i)
-        spawnNeutralEffect(12, 0, static_cast<float>(gameRand() % 180 - 90), disc.x, disc.y, disc.z, 0, 1.0f, 0.4f,
-                           0.2f);
-    for (int i = 0; i < 2; ++i)
-        spawnNeutralEffect(14, 0, static_cast<float>(gameRand() % 360), disc.x, disc.y, disc.z, 0, 1.0f, 0.3f, 0.2f);
+    spawnImpactBursts();
 
     requestSound(Sound::Barrier);
     startScreenShake(*this, 3, 5);
     stageShakes[StageShakeIndex::Barrier].framesLeft = 10;
     disc.z = -10;
-    if (disc.phase == 131 || disc.phase == 132) {
+    if (disc.phase == Disc::HSkipping || disc.phase == Disc::HZigZag) {
         // These hop over the barrier and keep their phase.
         disc.vx = disc.vx >= 0 ? 7.0f : -7.0f;
         disc.vz = 12;

@@ -147,5 +147,14 @@ struct Sound {
         VoiceJSmash = 67,        // "j_10"
         VoiceJAirSuper = 68,     // "j_11"
         VoiceJSlam = 69,         // "j_12"
+
+        // The special discs of fighters T, H and A.
+        DiscTRicochet = 144,     // "t_hissatu_d_0": the ricochet leaves a wall
+        DiscTShot = 145,         // "t_thw_d_0": the charge fires
+        DiscHTurn = 172,         // "h_hissatu_d_0": the square wave turns
+        DiscHSkip = 173,         // "h_hissatu_d_1": the skipping disc skips
+        DiscHCorkscrew = 174,    // "h_hissatu_d_2": every 8 frames of the corkscrew
+        DiscHHop = 175,          // "h_thw_d_0": a zig-zag hop lands
+        DiscAReappear = 531,     // "a_hissatu_d_0": the vanished disc reappears
     };
 };
