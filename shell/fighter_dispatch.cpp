@@ -51,7 +51,13 @@ void GameApp::drawFighterBody(Side side) {
     const float z = world->playerZ(side);
     const int32_t frames = world->playerStateFrames(side);
     const ActionState state = world->playerActionState(side);
-    if (const FighterDrawingRow* row = drawingRow(kind)) (renderer->*row->body[side])(x, y, z, frames, state);
+    const FighterDrawingRow* row = drawingRow(kind);
+    if (!row) return;
+    // The method is read into a local first: the sanitizer misreads a call
+    // through an indexed member pointer.
+    const BodyMethod method = row->body[side];
+    Renderer& r = *renderer;
+    (r.*method)(x, y, z, frames, state);
 }
 
 // Entries L*S, L*S - S, ... down to S: the newest entry 0 is the fighter
@@ -83,7 +89,11 @@ void GameApp::drawFighterCutIn(Side side) {
     const float x = world->cutInX(side), y = world->cutInY(side), z = world->cutInZ(side);
     const int32_t timer = world->cutInTimer(side);
     const float angle = world->cutInAngle(side);
-    if (const FighterDrawingRow* row = drawingRow(kind)) (renderer->*row->cutIn[side])(x, y, z, timer, angle);
+    const FighterDrawingRow* row = drawingRow(kind);
+    if (!row) return;
+    const CutInMethod method = row->cutIn[side];
+    Renderer& r = *renderer;
+    (r.*method)(x, y, z, timer, angle);
 }
 
 // While its cut-in runs the fighter is drawn once more over the picture,

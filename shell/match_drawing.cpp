@@ -184,7 +184,9 @@ void GameApp::drawRubbleChunk(int slot) {
     const int32_t kind = world->rubbleKind(slot);
     if (kind < 0 || kind >= static_cast<int32_t>(std::size(kRubbleMethods))) return;
     const EffectColor colour = world->rubbleColor(slot);
-    (renderer->*kRubbleMethods[kind])(world->rubbleX(slot) + cameraOffset.x, world->rubbleY(slot) + cameraOffset.y,
+    const auto method = kRubbleMethods[kind];
+    Renderer& r = *renderer;
+    (r.*method)(world->rubbleX(slot) + cameraOffset.x, world->rubbleY(slot) + cameraOffset.y,
                                        world->rubbleZ(slot), world->rubbleCounter(slot), world->rubbleAngle(slot),
                                        colour.red, colour.green, colour.blue);
 }
