@@ -1,30 +1,15 @@
 // The field objects in the match picture: the quads and random numbers each
 // kind costs a frame, the camera and barrier offsets, their turn in the
 // depth-sorted pass, and the second court's posts in a running bout.
-#include <fstream>
-
 #include "app_fixture.h"
-#include "platform/gl_presenter.h"
-#include "platform/image.h"
 #include "shell/game_random.h"
+#include "support/random_draws.h"
 
 using namespace app_test;
 
 namespace {
 
 constexpr int kStageSheet = 70;
-
-int drawsSince(uint32_t before) {
-    const uint32_t after = gameRandomState();
-    setGameRandomState(before);
-    int n = 0;
-    while (gameRandomState() != after && n < 100) {
-        gameRand();
-        ++n;
-    }
-    setGameRandomState(after);
-    return n;
-}
 
 class FieldObjectDrawing : public AppTest {
 protected:
@@ -166,15 +151,7 @@ TEST_F(FieldObjectDrawing, TheSecondCourtsTwoPostsShowInARunningBout) {
         for (const auto& q : posts) EXPECT_NEAR(q.v[0].x - app->cameraOffset.x - w.barrierShakeOffset(), 298, 5);
         EXPECT_FLOAT_EQ(posts[0].v[3].y - posts[1].v[3].y, -140);  // the upper post first
     }
-    if (const char* dir = std::getenv("VORN_SCENE_PNG_DIR")) {
-        const platform::Presenter* presenter = app->device->device()->presenter();
-        ASSERT_NE(presenter, nullptr);
-        const std::vector<uint8_t> rgba = presenter->readBackBuffer();
-        std::vector<uint8_t> png;
-        ASSERT_TRUE(platform::encodePng(rgba.data(), platform::kLogicalWidth, platform::kLogicalHeight, png));
-        std::ofstream(std::string(dir) + "/second_court_posts.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
+    writeFramePng("second_court_posts");
 }
 
 }  // namespace

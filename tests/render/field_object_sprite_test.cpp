@@ -5,23 +5,11 @@
 
 #include "render_fixture.h"
 #include "shell/game_random.h"
+#include "support/random_draws.h"
 
 using namespace render_test;
 
 namespace {
-
-// The number of values drawn from the generator since `before`.
-int drawsSince(uint32_t before) {
-    const uint32_t after = gameRandomState();
-    setGameRandomState(before);
-    int n = 0;
-    while (gameRandomState() != after && n < 100) {
-        gameRand();
-        ++n;
-    }
-    setGameRandomState(after);
-    return n;
-}
 
 class FieldObjectSpriteTest : public RendererTest {
 protected:
