@@ -144,4 +144,26 @@ void BM_MatchDrawRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchDrawRecording);
 
+// The same picture with one field object of each kind on the court.
+void BM_MatchDrawWithEveryFieldObjectKind(benchmark::State& state) {
+    BusyMatch match;
+    MatchWorld& w = *match.app->world;
+    for (FieldObjectKind kind = FieldObjects::MovingBarrier; kind <= FieldObjects::SinkingMark; ++kind) {
+        FieldObject& o = w.fieldObjectScratch;
+        o = FieldObject{};
+        o.kind = kind;
+        o.phase = 1;
+        o.counter = 7;
+        o.x = 100.0f + 60.0f * static_cast<float>(kind);
+        o.y = 200.0f + 20.0f * static_cast<float>(kind);
+        o.box = {380, 195, 562, 364};
+        w.fieldObjects.push_back(o);
+    }
+    platform::GfxDevice& device = *match.app->device->device();
+    device.attachPresenter(nullptr);
+    for (auto _ : state) match.app->draw();
+    state.counters["quads_per_frame"] = static_cast<double>(device.frameQuads().size());
+}
+BENCHMARK(BM_MatchDrawWithEveryFieldObjectKind);
+
 }  // namespace

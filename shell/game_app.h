@@ -45,7 +45,10 @@ public:
     // ---- the fighter dispatch by FighterKind (J, C, D) and side ----
     void drawFighterBody(Side side);
     void drawFighterAfterimages(Side side, FighterKind kind);
-#include "shell/pending_drawing_hooks.inc"  // drawings other subsystems have not delivered yet
+    // ---- the field objects: object i's pictures in the depth-sorted pass by
+    // its kind, and a shrinking wall's shade and glows in the shadow stage ----
+    void drawFieldObject(int index);
+    void drawShrinkingWallGround(int index);
 
     int32_t scene = 0;                 // Scene 0..15
     int32_t titleCursor = 0;           // 0 one player, 1 two players, 2 exit

@@ -10,6 +10,7 @@
 
 #include "effects/effect_sprite_args.h"
 #include "effects/effect_sprites.h"
+#include "effects/field_object_sprites.h"
 #include "platform/gfx_device.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer_blend.h"
@@ -128,6 +129,7 @@ public:
 #include "effects/effect_drawing_methods.inc"  // pooled effects, particles, debris, confetti, flash
 #include "effects/rubble_drawing_methods.inc"  // rubble chunks
 #include "effects/projectile_drawing_methods.inc"  // projectiles
+#include "effects/field_object_drawing_methods.inc"  // field objects
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

@@ -18,6 +18,7 @@ constexpr AddCells kDrawingModules[] = {
     addStageSpriteCells,
     addScreenSpriteCells,
     addEffectSpriteCells,
+    addFieldObjectSpriteCells,
 };
 
 }  // namespace

@@ -69,3 +69,4 @@ void addFighterSpriteCells(SpriteRegistry& registry);
 void addStageSpriteCells(SpriteRegistry& registry);
 void addScreenSpriteCells(SpriteRegistry& registry);
 void addEffectSpriteCells(SpriteRegistry& registry);
+void addFieldObjectSpriteCells(SpriteRegistry& registry);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include "platform/gfx_device.h"
+#include "platform/gl_presenter.h"
+#include "platform/image.h"
 #include "support/demo_data.h"
 #include "platform/keyboard.h"
 #include "platform/test_support.h"
@@ -105,6 +108,18 @@ protected:
         app->scene = matchScene;
     }
     const std::vector<platform::RecordedQuad>& quads() const { return app->device->device()->frameQuads(); }
+    // The last presented frame as <VORN_SCENE_PNG_DIR>/<name>.png, for a
+    // person to look at; nothing when the variable is unset.
+    void writeFramePng(const std::string& name) const {
+        const char* dir = std::getenv("VORN_SCENE_PNG_DIR");
+        const platform::Presenter* presenter = app->device->device()->presenter();
+        if (!dir || !presenter) return;
+        const std::vector<uint8_t> rgba = presenter->readBackBuffer();
+        std::vector<uint8_t> png;
+        if (!platform::encodePng(rgba.data(), platform::kLogicalWidth, platform::kLogicalHeight, png)) return;
+        std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
 
     WorkFolder folder;
     std::unique_ptr<GameApp> app;

@@ -1,12 +1,9 @@
 // The two-player game from start-up to the end of a match, driven only by
 // held keys: the scenes in order with their lengths, the sounds of the
 // screens, the teardown back at the title, and the rematch with C held.
-#include <fstream>
 #include <set>
 
 #include "app_fixture.h"
-#include "platform/gl_presenter.h"
-#include "platform/image.h"
 #include "shell/menu_input.h"
 
 using namespace app_test;
@@ -58,16 +55,10 @@ protected:
 
     // One PNG of the first drawn frame of each scene, when asked for.
     void snapshot() {
-        static const char* dir = std::getenv("VORN_SCENE_PNG_DIR");
-        if (!dir || shotScenes.count(app->scene)) return;
-        const platform::Presenter* presenter = app->device->device()->presenter();
-        if (!presenter) return;
+        if (!std::getenv("VORN_SCENE_PNG_DIR") || !app->device->device()->presenter() || shotScenes.count(app->scene))
+            return;
         shotScenes.insert(app->scene);
-        const std::vector<uint8_t> rgba = presenter->readBackBuffer();
-        std::vector<uint8_t> png;
-        if (!platform::encodePng(rgba.data(), platform::kLogicalWidth, platform::kLogicalHeight, png)) return;
-        std::ofstream(std::string(dir) + "/scene_" + std::to_string(app->scene) + ".png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        writeFramePng("scene_" + std::to_string(app->scene));
     }
 
     // Runs from start-up until the match of the first bout is over (or the
