@@ -12,3 +12,8 @@ struct DiscRubbleSpray {
     int riseRange;   // vz: -(rand() % riseRange) - riseBase
     int riseBase;
 };
+
+// How a straight flight's wall bounce shows: the flash beside the disc, or
+// (fighter W's hovering drive) a second sound, the flash at the disc along
+// its flight angle and a smear after it.
+enum class WallBounceLook { Beside, AlongFlight };

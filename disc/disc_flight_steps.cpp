@@ -1,5 +1,6 @@
 // The steps the disc's flight handlers share: the hit box, parking at a goal
 // end, the wall bounces of straight flights and curves, and the court clamps.
+#include "effects/effect_kind.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -61,24 +62,28 @@ void MatchWorld::spawnWallFlash(bool topWall, float topFlashLeftDy) {
     }
 }
 
-void MatchWorld::bounceOffWall() {
+void MatchWorld::bounceOffWall(WallBounceLook look) {
     bool topWall;
     if (disc.y - 10.0f <= court.top) {
         topWall = true;
-        requestSound(Sound::DiscWall);
-        disc.y = court.top + 11.0f;
     } else if (disc.y + 16.0f >= court.bottom) {
         topWall = false;
-        requestSound(Sound::DiscWall);
-        disc.y = court.bottom - 17.0f;
     } else {
         return;
     }
+    requestSound(Sound::DiscWall);
+    if (look == WallBounceLook::AlongFlight) requestSound(Sound::DiscWWallBounce);
+    disc.y = topWall ? court.top + 11.0f : court.bottom - 17.0f;
     disc.knockY = -disc.knockY;
     disc.vy = -disc.vy;
     stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft = kWallShakeFrames;
     spawnWallSparks(10, 5, topWall ? 0 : 180, 180);
-    spawnWallFlash(topWall, 10.0f);
+    if (look == WallBounceLook::AlongFlight) {
+        spawnNeutralEffect(kWallFlashKind, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 0, 0, 0);
+        spawnNeutralEffect(EffectWideSmear, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 1.0f, 0.4f, 0.2f);
+    } else {
+        spawnWallFlash(topWall, 10.0f);
+    }
     // The heading glow turns with the reflected flight.
     EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
     for (int slot : kHeadingSlots) {

@@ -54,6 +54,15 @@ constexpr PhaseRow kLogicRows[] = {
     {152, 153, &MatchWorld::discLogicCatchable},
     {154, 154, &MatchWorld::discLogicRolling},
     {159, 159, &MatchWorld::discLogicUncatchable},
+    {Disc::ForeignRebound, Disc::ForeignRebound, &MatchWorld::discLogicDrainingRebound},
+    {Disc::LobRollingOn, Disc::LobRollingOn, &MatchWorld::discLogicLobRollingOn},
+    {Disc::BCorkscrew, Disc::BCorkscrew, &MatchWorld::discLogicBCorkscrew},
+    {Disc::Wave, Disc::Wave, &MatchWorld::discLogicWave},
+    {Disc::WHoveringDrive, Disc::WHoveringDrive, &MatchWorld::discLogicWHoveringDrive},
+    {Disc::B2HighBounce, Disc::B2HighBounce, &MatchWorld::discLogicB2HighBounce},
+    {Disc::WZigzagDash, Disc::WZigzagDash, &MatchWorld::discLogicWZigzagDash},
+    {Disc::WFallingWall, Disc::WFallingWall, &MatchWorld::discLogicWFallingWall},
+    {Disc::AHoveringCircle, Disc::AHoveringCircle, &MatchWorld::discLogicAHoveringCircle},
 };
 
 // Flight. Phase 12 only zeroes the box (nothing sets it).
@@ -105,6 +114,14 @@ constexpr PhaseRow kFlightRows[] = {
     {154, 154, &MatchWorld::discFlightRolling},
     {155, 155, &MatchWorld::discFlightHighLob},
     {159, 159, &MatchWorld::discFlightCurveGrowing},
+    {Disc::ForeignRebound, Disc::ForeignRebound, &MatchWorld::discFlightDrainingRebound},
+    {Disc::LobRollingOn, Disc::LobRollingOn, &MatchWorld::discFlightLobRollingOn},
+    {Disc::BCorkscrew, Disc::BCorkscrew, &MatchWorld::discFlightBCorkscrew},
+    {Disc::WHoveringDrive, Disc::WHoveringDrive, &MatchWorld::discFlightWHoveringDrive},
+    {Disc::WZigzagDash, Disc::WZigzagDash, &MatchWorld::discFlightWZigzagDash},
+    {Disc::WFallingWall, Disc::WFallingWall, &MatchWorld::discFlightWFallingWall},
+    {Disc::Wave, Disc::Wave, &MatchWorld::discFlightWave},
+    {Disc::AHoveringCircle, Disc::AHoveringCircle, &MatchWorld::discFlightAHoveringCircle},
 };
 
 template <std::size_t N>
