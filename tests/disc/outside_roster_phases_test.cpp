@@ -272,3 +272,13 @@ TEST_F(OutsideRosterDiscTest, HoveringCircleStaysOffTheGoalLineOfFighterAHolding
         EXPECT_NEAR(world.disc.x, k.xAfter, 0.01f) << k.kind << " " << k.state;
     }
 }
+
+// A court that was never laid out gives the wall an empty box; its sparkles
+// then gather at its middle instead of taking a remainder by 0.
+TEST_F(OutsideRosterDiscTest, FallingWallLandsOnACourtNeverLaidOut) {
+    world.court = CourtBounds{};
+    throwDisc(Disc::WFallingWall, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f);
+    world.updateDisc();
+    EXPECT_EQ(world.disc.phase, Disc::KnockedOffHard);
+    EXPECT_EQ(activeDots(), 100);
+}
