@@ -1,16 +1,13 @@
 #pragma once
 // Where a special throw crashes, and how it sprays rubble there.
+#include "effects/rubble_maker.h"
 
 enum class DiscCrashPlace { TopWall, BottomWall, Barrier, Court };
 
-// One way of spraying rubble chunks about the disc. A spread of 0 puts every
-// chunk at the disc's x and draws its y within 3 px of the disc's.
+// How many rubble chunks a special throw sprays about the disc, and how.
 struct DiscRubbleSpray {
     int count;
-    int spread;      // x and y: rand() % spread - spread / 2 about the disc
-    int speedRange;  // vx, vy: rand() % speedRange - speedRange / 2
-    int riseRange;   // vz: -(rand() % riseRange) - riseBase
-    int riseBase;
+    RubbleRecipe chunk;
 };
 
 // How a straight flight's wall bounce shows: the flash beside the disc, or

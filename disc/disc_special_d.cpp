@@ -18,42 +18,18 @@ constexpr float kDiveSpeedUp = 1.02f;
 constexpr int kBoltGlowSlots[] = {6, 7, 8};
 constexpr int kMeteorSightZ = -800;
 
-constexpr DiscRubbleSpray kCrashRubble{.count = 10, .spread = 0, .speedRange = 4, .riseRange = 10, .riseBase = 2};
-constexpr DiscRubbleSpray kMeteorRubble{.count = 40, .spread = 100, .speedRange = 4, .riseRange = 26, .riseBase = 4};
-constexpr DiscRubbleSpray kLeapRubble{.count = 20, .spread = 100, .speedRange = 8, .riseRange = 14, .riseBase = 2};
+constexpr DiscRubbleSpray kCrashRubble{
+    .count = 10, .chunk = {.yOffset = {6, -3}, .vx = {4, -2}, .vy = {4, -2}, .vzRise = {10, -2}}};
+constexpr DiscRubbleSpray kMeteorRubble{
+    .count = 40,
+    .chunk = {.xOffset = {100, -50}, .yOffset = {100, -50}, .vx = {4, -2}, .vy = {4, -2}, .vzRise = {26, -4}}};
+constexpr DiscRubbleSpray kLeapRubble{
+    .count = 20,
+    .chunk = {.xOffset = {100, -50}, .yOffset = {100, -50}, .vx = {8, -4}, .vy = {8, -4}, .vzRise = {14, -2}}};
 }  // namespace
 
-void MatchWorld::sprayRubble(const DiscRubbleSpray& recipe) {
-    for (int n = 0; n < recipe.count; ++n) {
-        RubbleChunk* c = nullptr;
-        for (int i = 0; i < kRubbleCount && !c; ++i) {
-            if (!rubble[i].active) c = &rubble[i];
-        }
-        if (!c) continue;  // a full pool drops the chunk
-        c->active = 1;
-        c->chunkKind = gameRand() % 6;
-        if (recipe.spread == 0) {
-            c->x = disc.x;
-            const int yDraw = gameRand() % 6;
-            c->y = disc.y + static_cast<float>(yDraw - 3);
-        } else {
-            const int xDraw = gameRand() % recipe.spread;
-            c->x = disc.x + static_cast<float>(xDraw - recipe.spread / 2);
-            const int yDraw = gameRand() % recipe.spread;
-            c->y = disc.y + static_cast<float>(yDraw - recipe.spread / 2);
-        }
-        const int vxDraw = gameRand() % recipe.speedRange;
-        c->vx = static_cast<float>(vxDraw - recipe.speedRange / 2);
-        const int vyDraw = gameRand() % recipe.speedRange;
-        c->vy = static_cast<float>(vyDraw - recipe.speedRange / 2);
-        const int vzDraw = gameRand() % recipe.riseRange;
-        c->vz = static_cast<float>(-vzDraw - recipe.riseBase);
-        c->z = -1.0f;
-        const int angleDraw = gameRand() % 360;
-        c->angle = static_cast<float>(angleDraw);
-        c->counter = gameRand() % 4;
-        c->red = c->green = c->blue = 1.0f;
-    }
+void MatchWorld::sprayRubble(const DiscRubbleSpray& spray) {
+    makeRubbleChunks(rubble, disc.x, disc.y, spray.chunk, spray.count);
 }
 
 // Ten falling embers behind a fast disc.

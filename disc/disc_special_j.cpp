@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/effect_kind.h"
+#include "effects/rubble_maker.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -19,6 +20,9 @@ constexpr int kUpperLaneChunks = 6;
 constexpr int kMiddleLaneChunks = 6;
 constexpr int kLowerLaneChunks = 10;
 constexpr int kDiveChunks = 20;
+// The dive's chunks land within 3 px of the disc's y; the split's rise lower.
+constexpr RubbleRecipe kDiveRubble{.yOffset = {6, -3}, .vx = {4, -2}, .vy = {4, -2}, .vzRise = {20, -2}};
+constexpr RubbleRecipe kSplitLaneRubble{.yOffset = {6, -3}, .vx = {4, -2}, .vy = {4, -2}, .vzRise = {12, -4}};
 constexpr int kDiveDots = 300;
 }  // namespace
 
@@ -27,31 +31,6 @@ void MatchWorld::spawnDiscFlame() {
     const int angleDraw = gameRand() % 360;
     spawnNeutralEffect(EffectSmokePuff, 0, static_cast<float>(angleDraw), disc.x, disc.y, disc.z, 0, 1.0f, 0.2f,
                        0.1f);
-}
-
-// One chunk in the first free rubble slot around (x, y); a full pool drops it.
-// The draws go kind, y, vx, vy, vz, angle, counter.
-void MatchWorld::spawnRubbleChunk(float x, float y, int riseRange, int riseBase) {
-    for (RubbleChunk& c : rubble) {
-        if (c.active) continue;
-        c.active = 1;
-        c.chunkKind = gameRand() % 6;
-        c.x = x;
-        const int yDraw = gameRand() % 6;
-        c.y = y + static_cast<float>(yDraw - 3);
-        c.z = -1.0f;
-        const int vxDraw = gameRand() % 4;
-        c.vx = static_cast<float>(vxDraw - 2);
-        const int vyDraw = gameRand() % 4;
-        c.vy = static_cast<float>(vyDraw - 2);
-        const int vzDraw = gameRand() % riseRange;
-        c.vz = static_cast<float>(-vzDraw - riseBase);
-        const int angleDraw = gameRand() % 360;
-        c.angle = static_cast<float>(angleDraw);
-        c.counter = gameRand() % 4;
-        c.red = c.green = c.blue = 1.0f;
-        return;
-    }
 }
 
 void MatchWorld::discLogicJFlaming() {
@@ -125,9 +104,9 @@ void MatchWorld::discLogicJStuck() {
 
     // Both sides' split breaks the court at the left half's edge.
     const float splitX = court.leftHalfMaxX;
-    for (int i = 0; i < kUpperLaneChunks; ++i) spawnRubbleChunk(splitX, upper, 12, 4);
-    for (int i = 0; i < kMiddleLaneChunks; ++i) spawnRubbleChunk(splitX, middle, 12, 4);
-    for (int i = 0; i < kLowerLaneChunks; ++i) spawnRubbleChunk(splitX, lower, 12, 4);
+    makeRubbleChunks(rubble, splitX, upper, kSplitLaneRubble, kUpperLaneChunks);
+    makeRubbleChunks(rubble, splitX, middle, kSplitLaneRubble, kMiddleLaneChunks);
+    makeRubbleChunks(rubble, splitX, lower, kSplitLaneRubble, kLowerLaneChunks);
     for (float laneY : {upper, lower, middle})
         spawnNeutralEffect(EffectImpactRing, 0, 60.0f, splitX, laneY, 0.0f, 0, 0.8f, 0.4f, 0.2f);
 }
@@ -171,7 +150,7 @@ void MatchWorld::discFlightJDive() {
         disc.z = 0.0f;
         disc.phase = disc.phase == Disc::JDiveLeft ? Disc::JStuckLeft : Disc::JStuckRight;
         disc.vx = disc.vy = disc.vz = 0.0f;
-        for (int i = 0; i < kDiveChunks; ++i) spawnRubbleChunk(disc.x, disc.y, 20, 2);
+        makeRubbleChunks(rubble, disc.x, disc.y, kDiveRubble, kDiveChunks);
         spawnNeutralEffect(EffectImpactRing, 0, 80.0f, disc.x, disc.y, 0.0f, 0, 0.8f, 0.4f, 0.6f);
         for (int i = 0; i < kDiveDots; ++i) {
             const int speedDraw = gameRand() % 20;

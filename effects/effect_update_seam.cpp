@@ -2,6 +2,7 @@
 // not built yet.
 #include "effects/advance_step.h"
 #include "effects/free_slot.h"
+#include "effects/rubble_maker.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -44,23 +45,7 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
 
     // A big chunk (kinds 0-2) breaks into three small ones; the parent is still
     // active while the children look for free slots, so it is skipped.
-    if (c.chunkKind <= 2) {
-        for (int child = 0; child < 3; ++child) {
-            RubbleChunk* free = firstFreeSlot(rubble, 0, kRubbleCount - 1);
-            if (!free) continue;
-            free->active = 1;
-            free->chunkKind = (gameRand() % 3) + 3;
-            free->x = c.x;
-            free->y = c.y;
-            free->z = -1;
-            free->vx = static_cast<float>((gameRand() % 8) - 4);
-            free->vy = static_cast<float>((gameRand() % 8) - 4);
-            free->vz = static_cast<float>(-(gameRand() % 3) - 6);
-            free->angle = static_cast<float>((gameRand() % 360));
-            free->counter = (gameRand() % 3);
-            free->red = free->green = free->blue = 1.0f;
-        }
-    }
+    if (c.chunkKind <= 2) makeRubbleChunks(rubble, c.x, c.y, kLandedChunkSplit, 3);
     c.active = 0;
 }
 

@@ -1,6 +1,6 @@
 // Motion of fighter D's special states: the standing specials, the lunge of
 // 110/111, the air throws and the dive 120 with its impact.
-#include "effects/free_slot.h"
+#include "effects/rubble_maker.h"
 #include "fighters/control/movement_rules.h"
 #include "shell/game_random.h"
 
@@ -19,25 +19,11 @@ void spawnImpactStreaks(MovementStep& s) {
 }
 
 // Chunks thrown up around the impact; with the pool full none is made.
+constexpr RubbleRecipe kImpactRubbleRecipe{
+    .xOffset = {100, -50}, .yOffset = {100, -50}, .vx = {4, -2}, .vy = {4, -2}, .vzRise = {10, -2}};
+
 void spawnImpactRubble(MovementStep& s) {
-    const PlayerRecord& p = s.p;
-    for (int i = 0; i < kImpactRubble; ++i) {
-        RubbleChunk* chunk = firstFreeSlot(s.world.rubble, 0, kRubbleCount - 1);
-        if (chunk == nullptr) continue;
-        chunk->active = 1;
-        chunk->chunkKind = gameRand() % 6;
-        chunk->x = gameRand() % 100 + p.x - 50;
-        chunk->y = gameRand() % 100 + p.y - 50;
-        chunk->z = -1.0f;
-        chunk->vx = gameRand() % 4 - 2;
-        chunk->vy = gameRand() % 4 - 2;
-        chunk->vz = -(gameRand() % 10) - 2;
-        chunk->angle = gameRand() % 360;
-        chunk->counter = gameRand() % 4;
-        chunk->red = 1.0f;
-        chunk->green = 1.0f;
-        chunk->blue = 1.0f;
-    }
+    makeRubbleChunks(s.world.rubble, s.p.x, s.p.y, kImpactRubbleRecipe, kImpactRubble);
 }
 
 void diveImpact(MovementStep& s) {

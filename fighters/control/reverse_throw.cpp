@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "effects/free_slot.h"
+#include "effects/rubble_maker.h"
 #include "fighters/control/control_math.h"
 #include "fighters/control/dot_burst.h"
 #include "fighters/control/reverse_throw.h"
@@ -15,6 +16,9 @@
 #include "world/match_world.h"
 
 namespace {
+
+// The chunks a relaunch into the opponent's half throws up where the disc lands.
+constexpr RubbleRecipe kThrownUpRubble{.vx = {8, -2}, .vy = {6, -2}, .vzRise = {6, -6}};
 
 enum class Aim { Up, Down, Neutral };
 
@@ -335,23 +339,7 @@ private:
         w.screenShake.framesLeft = 10;
         w.screenShake.active = 1;
         w.timers.hitStopFrames += 3;
-        for (int n = 0; n < 20; ++n) {
-            RubbleChunk* chunk = firstFreeSlot(w.rubble, 0, kRubbleCount - 1);
-            if (!chunk) break;
-            chunk->active = 1;
-            chunk->chunkKind = draw(6);
-            chunk->x = d.x;
-            chunk->y = d.y;
-            chunk->z = -1;
-            chunk->vx = static_cast<float>(draw(8) - 2);
-            chunk->vy = static_cast<float>(draw(6) - 2);
-            chunk->vz = static_cast<float>(-draw(6) - 6);
-            chunk->angle = static_cast<float>(draw(360));
-            chunk->counter = draw(4);
-            chunk->red = 1;
-            chunk->green = 1;
-            chunk->blue = 1;
-        }
+        makeRubbleChunks(w.rubble, d.x, d.y, kThrownUpRubble, 20);
         fxAtDisc(15, 30, 1, 0.6f, 0);
         fxAtDisc(15, 60, 1, 0.6f, 0);
     }

@@ -222,11 +222,7 @@ void fighterDSmash(FighterCopy& c)
     if (p.stateFrames == 14) shakeScreen(c, 30, 6);
     // The catch box is empty outside 15-19, so only those frames smash.
     if (discReturnable(c, kSmashTolerance)) smashHit(c);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kSmashEnd) {
-        p.stateFrames = 0;
-        p.actionState = Action::Landing;
-    }
+    c.countFrameThenGo(kSmashEnd, Action::Landing);
 }
 
 void fighterDSmashFollow(FighterCopy& c)
@@ -234,11 +230,7 @@ void fighterDSmashFollow(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     c.trail(6, 1);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kSmashEnd) {
-        p.stateFrames = 0;
-        p.actionState = Action::Landing;
-    }
+    c.countFrameThenGo(kSmashEnd, Action::Landing);
 }
 
 // The movement rises, plunges and lands it in 121.
@@ -261,11 +253,7 @@ void fighterDShockwave(FighterCopy& c)
     else
         c.hitTest();
     if (discReturnable(c, kShockTolerance)) shockHit(c);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kShockEnd) {
-        p.stateFrames = 0;
-        p.actionState = Action::Landing;
-    }
+    c.countFrameThenGo(kShockEnd, Action::Landing);
 }
 
 void fighterDShockwaveFollow(FighterCopy& c)
@@ -273,10 +261,6 @@ void fighterDShockwaveFollow(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     c.trail(15, 1);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kShockEnd) {
-        p.stateFrames = 0;
-        p.actionState = Action::Landing;
-    }
+    c.countFrameThenGo(kShockEnd, Action::Landing);
     c.hitTest();
 }

@@ -150,11 +150,7 @@ void fighterDMeteor(FighterCopy& c)
         c.sound(Sound::VoiceDMeteor);
     }
     if (p.stateFrames == kMeteorThrow) meteorThrowUp(c);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kMeteorThrowEnd) {
-        p.stateFrames = 0;
-        p.actionState = ActionD::MeteorCharge;
-    }
+    c.countFrameThenGo(kMeteorThrowEnd, ActionD::MeteorCharge);
 }
 
 void fighterDMeteorCharge(FighterCopy& c)
@@ -178,11 +174,7 @@ void fighterDMeteorCharge(FighterCopy& c)
                     {0.4f, 1.0f, static_cast<float>(blue) * 0.1f});
     }
     if (p.stateFrames == 40) c.sound(Sound::DiscDMeteorFall);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kChargeEnd) {
-        p.stateFrames = 0;
-        p.actionState = ActionD::MeteorStrike;
-    }
+    c.countFrameThenGo(kChargeEnd, ActionD::MeteorStrike);
 }
 
 void fighterDMeteorStrike(FighterCopy& c)
@@ -192,11 +184,7 @@ void fighterDMeteorStrike(FighterCopy& c)
     c.trail(15, 1);
     if (p.stateFrames == 25) meteorStrikeEffects(c);
     if (p.stateFrames == kStrikeAim) meteorAim(c);
-    p.stateFrames += 1;
-    if (p.stateFrames >= kStrikeEnd) {
-        p.stateFrames = 0;
-        p.actionState = Action::Landing;
-    }
+    c.countFrameThenGo(kStrikeEnd, Action::Landing);
 }
 
 // Counts two a frame: twelve frames, the release in the sixth.

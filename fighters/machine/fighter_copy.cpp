@@ -171,6 +171,15 @@ float FighterCopy::particleX(float dx) const { return p.x + (fighter.mirrorParti
 
 void FighterCopy::emptyDiscRing() { world.emptyDiscRing(); }
 
+void FighterCopy::countFrameThenGo(int32_t end, ActionState next)
+{
+    p.stateFrames += 1;
+    if (p.stateFrames >= end) {
+        p.stateFrames = 0;
+        p.actionState = next;
+    }
+}
+
 void FighterCopy::finishThrow(ActionState next, int32_t frames)
 {
     p.timingFactor = 1.0f;

@@ -106,6 +106,9 @@ public:
     void emptyDiscRing();
 
     // ---- leaving a state ----
+    // One more frame counted; at `end` the fighter goes on into `next` at
+    // frame 0.
+    void countFrameThenGo(int32_t end, ActionState next);
     // A throw, lob or reverse throw is over: the timing factor back at 1.0
     // and the fighter on into `next` at `frames`.
     void finishThrow(ActionState next, int32_t frames);
