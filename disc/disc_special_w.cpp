@@ -25,7 +25,7 @@ constexpr float kWallFallSpeedKept = 0.2f;
 constexpr int kWallRubbleChunks = 12;
 constexpr int kWallSparkles = 100;
 // Chunks thrown up around the middle of the new wall.
-constexpr RubbleRecipe kWallRubble{.xOffset = {}, .yOffset = {}, .vx = {8, -4}, .vy = {8, -4}, .vzRise = {12, -4}};
+constexpr RubbleRecipe kWallRubble{.vx = {8, -4}, .vy = {8, -4}, .vzRise = {12, -4}};
 
 float cosDeg(float degrees, float factor) { return std::cos(degrees * factor); }
 float sinDeg(float degrees, float factor) { return std::sin(degrees * factor); }
@@ -188,7 +188,7 @@ void MatchWorld::landFallingWall() {
     spawnNeutralEffect(EffectFlashRing, 0, 28.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
     spawnNeutralEffect(EffectWideSmear, 0, 90.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
 
-    for (int i = 0; i < kWallRubbleChunks; ++i) makeRubbleChunk(rubble, wall.x, wall.y, kWallRubble);
+    makeRubbleChunks(rubble, wall.x, wall.y, kWallRubble, kWallRubbleChunks);
 
     // A box narrower than a pixel (a court not laid out) still sparkles at
     // the wall's middle instead of taking a remainder by 0.
