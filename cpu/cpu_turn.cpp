@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "platform/clock.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -177,8 +176,5 @@ void CpuTurn::enter(ActionState state)
 
 void CpuTurn::pause(int32_t milliseconds)
 {
-    if (w.cpuPause)
-        w.cpuPause(milliseconds);
-    else
-        platform::sleepMilliseconds(milliseconds);
+    w.pauseThread(milliseconds);
 }

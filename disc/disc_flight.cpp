@@ -57,8 +57,9 @@ void MatchWorld::discFlightStraight() {
     if (!parkAtGoalEnd()) bounceOffWall();
 }
 
-// Shared tail of both curves: steer by the heading (not wrapped at 360).
-void MatchWorld::discFlightCurve(bool shrinking) {
+// Velocity and knock-back along the heading, the move, the glows that show
+// the heading, and the box.
+void MatchWorld::steerAlongHeading() {
     const float radians = disc.heading * degreeFactor;
     disc.vx = std::cos(radians) * disc.speed;
     disc.vy = std::sin(radians) * disc.speed;
@@ -66,11 +67,20 @@ void MatchWorld::discFlightCurve(bool shrinking) {
     disc.y += disc.vy;
     disc.knockX = std::cos(radians) * disc.knockSpeed;
     disc.knockY = std::sin(radians) * disc.knockSpeed;
+    pointHeadingGlows(disc.heading);
+    stepDiscBox();
+}
+
+void MatchWorld::pointHeadingGlows(float angle) {
     EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
     for (int slot : kHeadingSlots) {
-        if (pool[slot].active) pool[slot].angle = disc.heading;
+        if (pool[slot].active) pool[slot].angle = angle;
     }
-    stepDiscBox();
+}
+
+// Shared tail of both curves: steer by the heading (not wrapped at 360).
+void MatchWorld::discFlightCurve(bool shrinking) {
+    steerAlongHeading();
     if (!parkAtGoalEnd()) bounceCurveOffWall(shrinking);
 }
 

@@ -13,10 +13,11 @@ constexpr int kHeadingEffectKind = 5;  // neutral slots 4 and 5 follow the disc
 constexpr int kHeadingSlots[] = {4, 5};
 }  // namespace
 
-void MatchWorld::stepDiscBox() {
+void MatchWorld::stepDiscBox() { stepDiscBoxSized(static_cast<int>(kDiscBoxHalf)); }
+
+void MatchWorld::stepDiscBoxSized(int half) {
     const int x = static_cast<int>(disc.x);
     const int y = static_cast<int>(disc.y);
-    const int half = static_cast<int>(kDiscBoxHalf);
     disc.hitBox = {x - half, y - half, x + half, y + half};
 }
 
@@ -36,9 +37,9 @@ bool MatchWorld::parkAtGoalEnd() {
     return false;
 }
 
-// Thirty sparks where the disc meets a wall; the draws go speed, rise, angle.
-void MatchWorld::spawnWallSparks(int speedRange, int riseBase, int angleBase, int angleRange) {
-    for (int i = 0; i < 30; ++i) {
+// Sparks where the disc meets a wall; the draws go speed, rise, angle.
+void MatchWorld::spawnWallSparks(int speedRange, int riseBase, int angleBase, int angleRange, int count) {
+    for (int i = 0; i < count; ++i) {
         const int speedDraw = gameRand() % speedRange;
         const int riseDraw = gameRand() % 5;
         const int angleDraw = gameRand() % angleRange;
@@ -62,27 +63,46 @@ void MatchWorld::spawnWallFlash(bool topWall, float topFlashLeftDy) {
     }
 }
 
-void MatchWorld::bounceOffWall(WallBounceLook look) {
-    bool topWall;
+// The part of a straight flight's wall bounce that every flight meeting a
+// wall head-on shares: the sound, the disc put back inside the wall line, the
+// knock-back reflected and the wall shaken. The caller decides the new vy.
+DiscWall MatchWorld::meetStraightWall() {
+    DiscWall wall;
     if (disc.y - 10.0f <= court.top) {
-        topWall = true;
+        wall = DiscWall::Top;
+        requestSound(Sound::DiscWall);
+        disc.y = court.top + 11.0f;
     } else if (disc.y + 16.0f >= court.bottom) {
-        topWall = false;
+        wall = DiscWall::Bottom;
+        requestSound(Sound::DiscWall);
+        disc.y = court.bottom - 17.0f;
     } else {
-        return;
+        return DiscWall::None;
     }
-    requestSound(Sound::DiscWall);
-    if (look == WallBounceLook::AlongFlight) requestSound(Sound::DiscWWallBounce);
-    disc.y = topWall ? court.top + 11.0f : court.bottom - 17.0f;
     disc.knockY = -disc.knockY;
-    disc.vy = -disc.vy;
-    stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft = kWallShakeFrames;
+    stageShakes[wall == DiscWall::Top ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft =
+        kWallShakeFrames;
+    return wall;
+}
+
+// The thirty sparks and the flash of a straight flight's wall bounce.
+void MatchWorld::spawnWallBounceSparks(DiscWall wall) {
+    const bool topWall = wall == DiscWall::Top;
     spawnWallSparks(10, 5, topWall ? 0 : 180, 180);
+    spawnWallFlash(topWall, 10.0f);
+}
+
+void MatchWorld::bounceOffWall(WallBounceLook look) {
+    const DiscWall wall = meetStraightWall();
+    if (wall == DiscWall::None) return;
+    if (look == WallBounceLook::AlongFlight) requestSound(Sound::DiscWWallBounce);
+    disc.vy = -disc.vy;
     if (look == WallBounceLook::AlongFlight) {
+        spawnWallSparks(10, 5, wall == DiscWall::Top ? 0 : 180, 180);
         spawnNeutralEffect(kWallFlashKind, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 0, 0, 0);
         spawnNeutralEffect(EffectWideSmear, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 1.0f, 0.4f, 0.2f);
     } else {
-        spawnWallFlash(topWall, 10.0f);
+        spawnWallBounceSparks(wall);
     }
     // The heading glow turns with the reflected flight.
     EffectSlot* pool = effectPools.pool(kHeadingEffectKind);

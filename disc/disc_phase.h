@@ -76,7 +76,6 @@ struct Disc {
         Wave = 137,                // weaves up and down the court, grinding along the walls
         WHoveringDrive = 138,      // fighter W's: climbs to hover height and bounces off the walls
         RollingOn = 154,           // 135 after its landing, rolling as 11
-        B2HighBounce = 155,        // fighter B2's slam bursting up as a high lob
         WZigzagDash = 156,         // fighter W's: short dashes on new slants, still in between
         AHoveringCircle = 157,     // fighter A's: circles at hover height for eight seconds
         WFallingWall = 158,        // fighter W's: lands and leaves a shrinking wall
@@ -86,6 +85,18 @@ struct Disc {
         JLobSliding = 149,         // the landed air return, rolling as 11
         SpecialStraightFast = 150, // fighter J's ground return and some reverse throws
         SpecialKnockedOff = 153,   // falling after a special throw's crash, as 20
+
+        // Fighter B2's special throws, and the drifting throw the CPU watches
+        // for against fighter A.
+        B2DebrisLob = 141,     // high lob shedding debris; lands into the steered run
+        B2Accelerating = 142,  // starts slow or backward, speeds up toward the opponent
+        B2LobToLine = 143,     // high lob toward a line, then the dive
+        B2Dive = 144,          // curving dive from above onto the court
+        B2Slam = 145,          // slams into the court and bursts up as B2SlamBounce
+        B2Invisible = 146,     // as B2Accelerating, unseen, with a tiny box
+        RepellingDrift = 147,  // pushes grounded fighters away and is pushed back
+        B2SlamBounce = 155,    // the slam's bounce, flying as the high lob
+        B2Run = 159,           // the landed debris lob's steered curve, as 2
     };
 };
 

@@ -96,6 +96,6 @@ void MatchWorld::discFlightAHoveringCircle() {
     if (holdsCircle(players[kRightSide]) && disc.x > kRightHoldLimit) disc.x = kRightHoldLimit;
     circleStep(disc.specialParam);
     disc.specialParam *= kDriftGrowth;
-    turnDiscFollowers(EffectDiscStreak, disc.heading);
+    pointHeadingGlows(disc.heading);
     if (!parkAtGoalEnd()) wallGrind();
 }

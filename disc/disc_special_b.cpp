@@ -150,7 +150,7 @@ void MatchWorld::discLogicWave() {
                          a - 10.0f + static_cast<float>(angleDraw));
         spawnBackStreak(a);
     }
-    turnDiscFollowers(EffectDiscStreak, a);
+    pointHeadingGlows(a);
     disc.catchable = 0;
     disc.timer += 1;
 }

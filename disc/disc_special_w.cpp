@@ -19,7 +19,7 @@ constexpr float kDashShortening = 14.0f; // specialParam grows while at most thi
 constexpr float kFlattestSlant = 40.0f;  // knockSpeed grows while below this
 constexpr float kSlantStep = 3.0f;
 constexpr float kNearWall = 45.0f;
-constexpr float kStillBoxHalf = 5.0f;
+constexpr int kStillBoxHalf = 5;
 
 constexpr float kWallFallSpeedKept = 0.2f;
 constexpr int kWallRubbleChunks = 12;
@@ -36,7 +36,7 @@ void MatchWorld::discLogicWHoveringDrive() {
     if (disc.timer % 2 == 0) spawnNeutralEffect(EffectWake, 0, a, disc.x, disc.y, disc.z, 0, 1.0f, 0.6f, 0.4f);
     for (int i = 0; i < 3; ++i) spawnBackStreak(a);
     turnDiscFollowers(EffectDiscJitterGlow, a);
-    turnDiscFollowers(EffectDiscStreak, a);
+    pointHeadingGlows(a);
     disc.catchable = 1;
     disc.timer += 1;
 }
@@ -116,14 +116,10 @@ void MatchWorld::discLogicWZigzagDash() {
 void MatchWorld::discFlightWZigzagDash() {
     disc.x += disc.vx;
     disc.y += disc.vy;
-    if (disc.vx != 0.0f || disc.vy != 0.0f) {
+    if (disc.vx != 0.0f || disc.vy != 0.0f)
         disc.hitBox = {};
-    } else {
-        const int x = static_cast<int>(disc.x);
-        const int y = static_cast<int>(disc.y);
-        const int half = static_cast<int>(kStillBoxHalf);
-        disc.hitBox = {x - half, y - half, x + half, y + half};
-    }
+    else
+        stepDiscBoxSized(kStillBoxHalf);
     if (parkAtGoalEnd()) return;
     if (disc.y - 10.0f <= court.top) {
         disc.y = court.top + 11.0f;

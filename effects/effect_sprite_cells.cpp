@@ -38,7 +38,8 @@ void addRowCells(const EffectSprite& row, int label, std::vector<SpriteCell>& ce
         for (int i = 0; i < 2; ++i) cells.push_back(cellAt(row.origins[i].u, row.origins[i].v, w, h, label));
         return;
     case CellRule::ByTimer:
-    case CellRule::ByTimerModulo: break;
+    case CellRule::ByTimerModulo:
+    case CellRule::ByRandom: break;
     }
     int count = row.cellCount;
     if (row.hook == SpriteHook::AngleSelects) {  // the odd cell is a pixel narrower

@@ -58,6 +58,7 @@ CellOrigin pickCell(const EffectSprite& row, int32_t timer) {
         const int32_t c = (timer % row.modulo) / 3;
         return {row.cellWidth * static_cast<float>(c), row.origins[0].v};
     }
+    case CellRule::ByRandom: return row.origins[gameRand() % row.cellCount];
     }
     return row.origins[0];
 }

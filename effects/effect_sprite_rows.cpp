@@ -339,6 +339,15 @@ constexpr EffectSprite kRows[kEffectSpriteCount] = {
     rubble(35, 24, 153, 36, 17, 11.5f),
     rubble(38, 36, 177, 24, 18.5f, 17.5f),
     rubble(24, 25, 213, 36, 11.5f, 12),
+    // projectile body: each cell shows for 3 frames of its counter
+    {.slot = 93, .cellWidth = 74, .cellHeight = 37, .cells = C::ByTimerModulo, .cellCount = 3, .bounds = {2, 5},
+     .origins = {{0, 240}, {74, 240}, {148, 240}}, .modulo = 9,
+     .left = e(-40), .right = e(33), .top = e(-18), .bottom = e(18), .scaled = true, .blend = B::Alpha},
+    // projectile glow: reaches 150 pixels behind, flickering from call to call
+    {.cellWidth = 155, .cellHeight = 90, .cells = C::ByRandom, .cellCount = 3,
+     .origins = {{559, 934}, {714, 934}, {869, 934}},
+     .left = e(-150), .right = e(4), .top = e(-44), .bottom = e(45), .scaled = true,
+     .fixedColour = true, .red = 1, .green = 1, .blue = 1},
 };
 // clang-format on
 

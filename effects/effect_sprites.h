@@ -17,7 +17,9 @@ enum EffectSpriteId : int32_t {
     SpriteGoalConfetti,
     SpriteScreenFlash,
     SpriteRubbleChunk0,  // .. SpriteRubbleChunk0 + 5
-    kEffectSpriteCount = SpriteRubbleChunk0 + 6,
+    SpriteProjectile = SpriteRubbleChunk0 + 6,
+    SpriteProjectileGlow,
+    kEffectSpriteCount,
 };
 
 enum class CellRule : uint8_t {
@@ -26,6 +28,7 @@ enum class CellRule : uint8_t {
     Flipbook,        // f = timer / 2 truncated: column f mod 6, row f / 6 of square cells
     ByTimerParity,   // even timer the first cell, odd the second
     ByCounter,       // rubble: (counter mod `modulo`) / 3 steps one cell width along the row
+    ByRandom,        // a number from the shared generator modulo the cell count picks the cell
 };
 
 enum class MirrorRule : uint8_t { Never, FlagClear, AngleNegative, AngleNotNegative, Always, AngleOdd };

@@ -1,5 +1,4 @@
-// The particles' and the rubble's per-frame steps; the field objects are
-// not built yet.
+// The particles' and the rubble's per-frame steps.
 #include "effects/advance_step.h"
 #include "effects/free_slot.h"
 #include "effects/rubble_maker.h"
@@ -48,7 +47,3 @@ void MatchWorld::moveRubbleChunk(int32_t slot) {
     if (c.chunkKind <= 2) makeRubbleChunks(rubble, c.x, c.y, kLandedChunkSplit, 3);
     c.active = 0;
 }
-
-// ---- not built yet ----
-void MatchWorld::updateFieldObject(int32_t) {}
-void MatchWorld::createShrinkingWall() {}

@@ -27,6 +27,7 @@ void addMenuScreenSpriteCells(SpriteRegistry& registry) {
     addVersusScreenCells(cells);
     addEndingScreenCells(cells, endingPicture);
     addSceneObjectCells(cells);
+    addStaffRollCells(cells);
     for (const auto& [slot, slotCells] : cells.bySlot())
         registry.add({slot, packPathsForSlot(slot).front(), SpriteRole::System, 0, 0, slotCells});
     SpriteSheetCells ending{kSystemSlot02, packPathsForSlot(kSystemSlot02).front(), SpriteRole::System, 0, 0,

@@ -27,3 +27,4 @@ void addVersusScreenCells(MenuCells& cells);
 // of its sheet that it overlaps.
 void addEndingScreenCells(MenuCells& cells, SpriteCell& endingPicture);
 void addSceneObjectCells(MenuCells& cells);
+void addStaffRollCells(MenuCells& cells);

@@ -109,6 +109,7 @@ private:
     void drawDisc();
     void drawExtraDisc(int slot);
     void drawRubbleChunk(int slot);
+    void drawProjectile(int slot);
     void drawCatchMarkers();
     void drawDebugBoxes();
     void drawScreen();

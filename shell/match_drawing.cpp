@@ -30,11 +30,11 @@ constexpr RubbleMethod kRubbleMethods[] = {
 
 // The items of the depth-sorted pass, in the order that breaks ties: of
 // equal keys the later one goes first.
-enum class DepthItem : uint8_t { LeftFighter, RightFighter, Disc, ExtraDisc, Rubble, FieldObject };
+enum class DepthItem : uint8_t { LeftFighter, RightFighter, Disc, ExtraDisc, Rubble, Projectile, FieldObject };
 struct DepthEntry {
     float key;  // the world y at the start of the pass
     DepthItem item;
-    int index;  // extra disc, rubble chunk or field object slot
+    int index;  // extra disc, rubble chunk, projectile or field object slot
     bool drawn;
 };
 
@@ -78,6 +78,9 @@ void GameApp::drawGroundLayer() {
         if (world->extraDiscActive(k))
             renderer->drawFadingShadow(world->extraDiscX(k) + cx, world->extraDiscY(k) + cy, world->extraDiscZ(k),
                                        1.0f - world->extraDiscAlpha(k));
+    for (int i = 0; i < kProjectileCount; ++i)
+        if (world->projectileActive(i))
+            renderer->drawObjectShadow(world->projectileX(i) + cx, world->projectileY(i) + cy, world->projectileZ(i));
     for (int i = 0; i < world->fieldObjectCount(); ++i) {
         const float x = world->fieldObjectX(i) + cx, y = world->fieldObjectY(i) + cy, z = world->fieldObjectZ(i);
         switch (world->fieldObjectKind(i)) {
@@ -94,18 +97,21 @@ void GameApp::drawGroundLayer() {
             renderer->drawObjectShadow(world->rubbleX(i) + cx, world->rubbleY(i) + cy, world->rubbleZ(i));
 }
 
-// Each item exactly once, smallest key first. Fighters, discs and rubble are
-// searched first and win an equal key; a field object goes only with a
+// Each item exactly once, smallest key first. Fighters, discs, rubble and
+// projectiles are searched first and win an equal key; a field object goes only with a
 // strictly smaller key, the lowest index first.
 void GameApp::drawDepthSortedPass() {
     std::vector<DepthEntry> entries;
-    entries.reserve(2 + 1 + kExtraDiscCount + kRubbleCount + static_cast<size_t>(world->fieldObjectCount()));
+    entries.reserve(2 + 1 + kExtraDiscCount + kRubbleCount + kProjectileCount +
+                    static_cast<size_t>(world->fieldObjectCount()));
     entries.push_back({world->playerY(kLeftSide), DepthItem::LeftFighter, 0, false});
     entries.push_back({world->playerY(kRightSide), DepthItem::RightFighter, 0, false});
     entries.push_back({world->discY(), DepthItem::Disc, 0, false});
     for (int k = 0; k < kExtraDiscCount; ++k) entries.push_back({world->extraDiscY(k), DepthItem::ExtraDisc, k, false});
     for (int i = 0; i < kRubbleCount; ++i)
         if (world->rubbleActive(i)) entries.push_back({world->rubbleY(i), DepthItem::Rubble, i, false});
+    for (int i = 0; i < kProjectileCount; ++i)
+        if (world->projectileActive(i)) entries.push_back({world->projectileY(i), DepthItem::Projectile, i, false});
     const size_t firstFieldObject = entries.size();
     for (int i = 0; i < world->fieldObjectCount(); ++i)
         entries.push_back({world->fieldObjectY(i), DepthItem::FieldObject, i, false});
@@ -131,6 +137,7 @@ void GameApp::drawDepthSortedPass() {
         case DepthItem::Disc: drawDisc(); break;
         case DepthItem::ExtraDisc: drawExtraDisc(next->index); break;
         case DepthItem::Rubble: drawRubbleChunk(next->index); break;
+        case DepthItem::Projectile: drawProjectile(next->index); break;
         case DepthItem::FieldObject: drawFieldObject(next->index); break;
         }
     }

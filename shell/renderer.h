@@ -127,6 +127,7 @@ public:
 #include "screens/screen_drawing_methods.inc"  // gauges, system-effect overlays
 #include "effects/effect_drawing_methods.inc"  // pooled effects, particles, debris, confetti, flash
 #include "effects/rubble_drawing_methods.inc"  // rubble chunks
+#include "effects/projectile_drawing_methods.inc"  // projectiles
 
     // ---- members ----
     platform::GfxDevice* device;                               // not owned

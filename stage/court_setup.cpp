@@ -63,14 +63,14 @@ void MatchWorld::setupStage(StageType type) {
 
     if (type == 1) {
         for (const float y : {court.top + kPostFromWall, court.bottom - kPostFromWall}) {
+            // A post reads none of the other fields, so they keep whatever
+            // the last creator left in the scratch record.
             FieldObject& post = fieldObjectScratch;
-            post.kind = 2;  // court post
-            post.phase = 0;
+            post.kind = FieldObjects::CourtPost;
             post.counter = 0;
             post.x = kPostX;
             post.y = y;
             post.z = 0;
-            post.vx = post.vy = post.vz = 0;
             const int32_t px = static_cast<int32_t>(post.x);
             const int32_t py = static_cast<int32_t>(post.y);
             post.box = CollisionBox{px - 15, py - 5, px + 15, py + 5};

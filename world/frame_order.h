@@ -44,6 +44,15 @@ void runMatchFrame(Steps& steps, bool rightIsCpu) {
         steps.tickRubbleChunk(slot);
         steps.moveRubbleChunk(slot);
     }
+    for (int slot = 0; slot < kProjectileCount; ++slot) {
+        if (!steps.projectileActive(slot)) continue;
+        steps.tickProjectile(slot);
+        steps.moveProjectile(slot);  // even when the tick has just freed it
+    }
+    if (steps.sweepObjectActive()) {
+        steps.tickSweepObject();
+        steps.moveSweepObject();
+    }
     steps.updateReferee();
     steps.tossDiscFromReferee();
 

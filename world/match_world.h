@@ -13,6 +13,7 @@
 #include "effects/field_object.h"
 #include "fighters/control/commands.h"
 #include "screens/scene_objects.h"
+#include "screens/staff_roll.h"
 #include "stage/court.h"
 #include "stage/referee_record.h"
 #include "world/afterimage.h"
@@ -38,6 +39,8 @@ public:
 #include "world/world_methods.inc"              // resets, sound queue, camera, geometry, accessors, match flow
 #include "world/frame_methods.inc"              // the frame update and its order
 #include "effects/effect_methods.inc"           // effect pools and spawning
+#include "effects/field_object_methods.inc"     // the field objects' steps by kind
+#include "effects/projectile_methods.inc"       // projectiles and the sweep band
 #include "stage/stage_methods.inc"              // court setup and stage logic
 #include "stage/referee_methods.inc"            // the referee
 #include "disc/disc_methods.inc"                // disc state, flight, extra discs, lookahead
@@ -49,6 +52,7 @@ public:
 #include "fighters/d/fighter_d_methods.inc"     // fighter D's action states
 #include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
 #include "screens/scene_object_methods.inc"     // the menu screens' streaks
+#include "screens/staff_roll_methods.inc"       // the staff roll's timeline and motion
 
     // ---- members ----
 
@@ -61,7 +65,9 @@ public:
     // CPU opponent and the disc lookahead.
     CpuState cpu;
     DiscPrediction prediction;
-    ThreadPause cpuPause = nullptr;  // null: the platform's sleep
+    // Stands in for the platform's sleep of the CPU's hesitations and of the
+    // disc pressing on the right end; null: the platform's sleep.
+    ThreadPause cpuPause = nullptr;
 
     // Score, clock and phase of the match.
     MatchScore score;
@@ -77,6 +83,8 @@ public:
     std::vector<SceneObject> sceneObjects;
     std::vector<FieldObject> fieldObjects;
     FieldObject fieldObjectScratch;  // filled by a creator, then appended by copy
+    // The staff roll's items: only its update removes them, no reset does.
+    std::vector<StaffRollItem> staffRollItems;
 
     // The referee.
     RefereeRecord referee;

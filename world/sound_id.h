@@ -22,6 +22,7 @@ struct Sound {
         Versus = 12,         // "vs"
         GamePointOn = 16,
         SpecialStrike = 14,  // a super disc strikes a fighter
+        Blast = 15,          // "m_baku": a projectile strikes or bursts on a wall
         Reverse = 18,
         Lob = 19,            // "rob2"
         TimeUp = 31,
@@ -36,6 +37,12 @@ struct Sound {
         DiscLanding = 231,   // "d_srip"
         Goal = 300,
         Barrier = 301,       // "s_line_hit"
+        B2DiveStart = 566,   // "b2_hissatu_d_4": the lob toward a line turns into the dive
+        B2SlamBounce = 567,  // "b2_hissatu_d_3": the slam bursts up off the court
+        BlockLanding = 562,  // "b2_hissatu_g_1": a falling block reaches the court
+        BlockHit = 569,      // "b2_hissatu_g_2": a landed block stuns a fighter
+        BombRoll = 572,      // "b2_thw_g_1": a rolling bomb's tick, every 13 frames
+        BombBounce = 573,    // "b2_thw_g_1_1": a rolling bomb meets a wall or the barrier
 
         // Fighter C's special sounds.
         CAuraStart = 80,       // "c_hissatu_0"

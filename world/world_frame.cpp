@@ -27,6 +27,12 @@ struct WorldFrameSteps {
     bool rubbleActive(int slot) const { return w.rubble[slot].active != 0; }
     void tickRubbleChunk(int slot) { w.tickRubbleChunk(slot); }
     void moveRubbleChunk(int slot) { w.moveRubbleChunk(slot); }
+    bool projectileActive(int slot) const { return w.projectiles[slot].active != 0; }
+    void tickProjectile(int slot) { w.tickProjectile(slot); }
+    void moveProjectile(int slot) { w.moveProjectile(slot); }
+    bool sweepObjectActive() const { return w.sweepObject.active != 0; }
+    void tickSweepObject() { w.tickSweepObject(); }
+    void moveSweepObject() { w.moveSweepObject(); }
     void updateReferee() { w.updateReferee(); }
     void tossDiscFromReferee() { w.tossDiscFromReferee(); }
     int32_t& discDelayFrames() { return w.timers.discDelayFrames; }

@@ -227,7 +227,6 @@ void fighterDSmash(FighterCopy& c)
 
 void fighterDSmashFollow(FighterCopy& c)
 {
-    PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     c.trail(6, 1);
     c.countFrameThenGo(kSmashEnd, Action::Landing);
@@ -258,7 +257,6 @@ void fighterDShockwave(FighterCopy& c)
 
 void fighterDShockwaveFollow(FighterCopy& c)
 {
-    PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     c.trail(15, 1);
     c.countFrameThenGo(kShockEnd, Action::Landing);

@@ -194,3 +194,46 @@ TEST_F(MatchDrawing, TheDebugBoxesAreDrawnWhereTheBoxesAreWhateverTheCamera) {
     EXPECT_EQ(outerQuad.v[3].y, 250);
     EXPECT_EQ(outerQuad.v[0].diffuse, Renderer::packColour({0.0f, 1.0f, 0.0f, 0.5f}));
 }
+
+// A projectile's shadow follows the extra discs' shadows; in the depth pass
+// its two glows and its body go before a rubble chunk of the same depth.
+TEST_F(MatchDrawing, AProjectileDrawsItsShadowAfterTheExtraDiscsAndGoesBeforeRubbleOfItsDepth) {
+    MatchWorld& w = *app->world;
+    place(kLeftSide, 100, 400);
+    place(kRightSide, 540, 400);
+    w.disc.x = 320;
+    w.disc.y = 100;
+    w.extraDiscs[0] = ExtraDisc{.active = 1, .x = 200, .y = 300, .alpha = 1};
+    w.projectiles[0] = Projectile{.active = 1, .x = 400, .y = 250, .z = -20, .side = 1, .counter = 4,
+                                  .red = 1, .green = 0.5f, .blue = 1};
+    w.rubble[0] = RubbleChunk{.active = 1, .x = 460, .y = 250, .red = 1, .green = 1, .blue = 1};
+    app->cameraOffset = {10, 0, -5};
+    app->draw();
+
+    const auto& tex = app->renderer->textures;
+    auto shadowAt = [&](float x) {
+        for (int i = 0; i < static_cast<int>(quads().size()); ++i)
+            if (quads()[i].state.texture == tex[40] && std::fabs(centreX(quads()[i]) - x) < 1) return i;
+        return -1;
+    };
+    const int extraShadow = shadowAt(200 + 10), projectileShadow = shadowAt(400 + 10 - 10),
+              rubbleShadow = shadowAt(460 + 10);
+    ASSERT_GE(extraShadow, 0);
+    EXPECT_EQ(projectileShadow, extraShadow + 1);
+    EXPECT_GT(rubbleShadow, projectileShadow);
+
+    const auto glow = std::find_if(quads().begin(), quads().end(),
+                                   [&](const platform::RecordedQuad& q) { return q.state.texture == tex[90]; });
+    ASSERT_LE(glow + 4, quads().end());
+    EXPECT_EQ(glow[1].state.texture, tex[90]);
+    // Side 1 turns the glow to trail on the right: its first corner lies
+    // 150 x 1.1 pixels right of the anchor.
+    EXPECT_NEAR(glow[0].v[0].x, 400 + 10 + 165, 0.01);
+    const auto& body = glow[2];
+    const float H = static_cast<float>(app->renderer->imageInfo[93].height);
+    EXPECT_EQ(body.state.texture, tex[93]);
+    EXPECT_FLOAT_EQ(std::min(body.v[0].v, body.v[2].v) * H, 240);
+    EXPECT_EQ(greenOf(body), Renderer::colourChannel(0.5f));
+    EXPECT_EQ(glow[3].state.texture, tex[93]);  // the rubble chunk
+    EXPECT_FLOAT_EQ(std::min(glow[3].v[0].v, glow[3].v[2].v) * H, 0);
+}

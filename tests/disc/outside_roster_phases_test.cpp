@@ -145,7 +145,7 @@ TEST_F(OutsideRosterDiscTest, FlightAngleIsKeptOnTheCourtOrInTheSideView) {
     const Case cases[] = {
         {Disc::Wave, 0.0f, 5.0f, 0.0f, 90.0f},
         {Disc::WHoveringDrive, -4.0f, 0.0f, 0.0f, 180.0f},
-        {Disc::B2HighBounce, 3.0f, 0.0f, 3.0f, 315.0f},  // rising to the right
+        {Disc::B2SlamBounce, 3.0f, 0.0f, 3.0f, 315.0f},  // rising to the right
         {Disc::AHoveringCircle, 0.0f, -2.0f, 0.0f, 270.0f},
         {Disc::WFallingWall, 2.0f, 0.0f, -2.0f, 45.0f},  // falling to the right
     };

@@ -12,7 +12,8 @@ namespace {
 
 struct FrameRecorder {
     std::vector<std::string> log;
-    std::set<int> dots, streaks, rubble;
+    std::set<int> dots, streaks, rubble, projectiles;
+    bool sweep = false;
     std::vector<int> fieldObjects;  // ids; the object with id selfRemoving removes itself
     int selfRemoving = -1;
     int32_t hitStop = 0;
@@ -39,6 +40,15 @@ struct FrameRecorder {
     bool rubbleActive(int slot) const { return rubble.count(slot) != 0; }
     void tickRubbleChunk(int slot) { note("tickRubble", slot); }
     void moveRubbleChunk(int slot) { note("moveRubble", slot); }
+    bool projectileActive(int slot) const { return projectiles.count(slot) != 0; }
+    void tickProjectile(int slot) {
+        note("tickProjectile", slot);
+        projectiles.erase(slot);  // the tick frees it; the move still runs
+    }
+    void moveProjectile(int slot) { note("moveProjectile", slot); }
+    bool sweepObjectActive() const { return sweep; }
+    void tickSweepObject() { note("tickSweep"); }
+    void moveSweepObject() { note("moveSweep"); }
     void updateReferee() { note("referee"); }
     void tossDiscFromReferee() { note("toss"); }
     int32_t& discDelayFrames() { return discDelay; }
@@ -63,6 +73,8 @@ TEST(FrameOrder, AFullFrameRunsEveryStepInItsOrder) {
     r.dots = {3, 499};
     r.streaks = {7};
     r.rubble = {2, 99};
+    r.projectiles = {0, 49};
+    r.sweep = true;
     r.fieldObjects = {10, 11};
     runMatchFrame(r, true);
 
@@ -72,6 +84,8 @@ TEST(FrameOrder, AFullFrameRunsEveryStepInItsOrder) {
         "extraDisc 0", "moveExtraDisc 0", "extraDisc 1", "moveExtraDisc 1",
         "extraDisc 2", "moveExtraDisc 2", "extraDisc 3", "moveExtraDisc 3",
         "tickRubble 2", "moveRubble 2", "tickRubble 99", "moveRubble 99",
+        "tickProjectile 0", "moveProjectile 0", "tickProjectile 49", "moveProjectile 49",
+        "tickSweep", "moveSweep",
         "referee", "toss", "disc", "moveDisc",
         "fieldObject 10", "fieldObject 11",
         "leftEffects", "rightEffects", "neutralEffects"};
@@ -85,14 +99,16 @@ TEST(FrameOrder, HitStopRunsOnlyParticlesAndHitStopProofEffects) {
     r.dots = {3, 499};
     r.hitStop = 1;
     r.streaks = {7};
+    r.projectiles = {5};
+    r.sweep = true;
     runMatchFrame(r, false);
     EXPECT_EQ(r.log, kHitStopProofSteps);
     EXPECT_EQ(r.hitStop, 0);
 
-    // The next frame runs in full.
+    // The next frame runs in full, the projectile and the sweep band with it.
     r.log.clear();
     runMatchFrame(r, false);
-    EXPECT_EQ(r.log.size(), 4u + 2 + 8 + 4 + 3);
+    EXPECT_EQ(r.log.size(), 4u + 2 + 8 + 2 + 2 + 4 + 3);
     EXPECT_EQ(r.log[4], "fighters");
 }
 

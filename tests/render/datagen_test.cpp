@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "effects/effect_sprites.h"
 #include "render_fixture.h"
 #include "shell/sprite_registry.h"
 
@@ -243,4 +244,46 @@ TEST_F(DatagenTest, EffectAtlasesAreWrittenAtTheirSizeWithEveryEffectCellInside)
     for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack("vorn_data/DISK_01.ghp"))
         for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
     EXPECT_TRUE(labels.count(32));
+    // The projectile's body and glow.
+    labels.clear();
+    for (const char* pack : {"vorn_data/EFFECT_00.ghp", "vorn_data/EFFECT_03.ghp"})
+        for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
+            for (const SpriteCell& cell : sheet->cells) labels.insert(cell.label);
+    EXPECT_TRUE(labels.count(SpriteProjectile));
+    EXPECT_TRUE(labels.count(SpriteProjectileGlow));
+}
+
+TEST_F(DatagenTest, TheCreditCellsLieUnderTheEndingPictureWhichStaysWhole) {
+    ASSERT_EQ(exitCode, 0);
+    const std::string pack = "vorn_data/SYSTEM_02.ghp";
+    int credits = 0;
+    for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
+        for (const SpriteCell& cell : sheet->cells)
+            if ((cell.left == 1100 || cell.left == 1574) && cell.right - cell.left == 474 &&
+                cell.bottom - cell.top == 34)
+                ++credits;
+    EXPECT_EQ(credits, 55);
+
+    std::vector<uint8_t> bytes = readAll(fileOf(pack));
+    Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+    platform::Image image;
+    ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image));
+    const auto pixel = [&](int x, int y) {
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    // The ending picture's placeholder, (641, 543)-(1282, 1024): inside its
+    // outline, where the first credit column runs under it (right of its
+    // label), every pixel keeps the picture's own fill.
+    const double cx = 961.5, cy = 783.5, rx = 320.5, ry = 240.5, inner = 1.0 - 3.0 / 481.0;
+    const int fill = pixel(700, 783);
+    int checked = 0;
+    for (int y = 543; y < 1024; ++y)
+        for (int x = 1100; x < 1282; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy >= inner * inner) continue;
+            ++checked;
+            ASSERT_EQ(pixel(x, y), fill) << x << ", " << y;
+        }
+    EXPECT_GT(checked, 20000);
 }

@@ -125,6 +125,35 @@ TEST_F(EffectSpriteTest, RubbleChunkCellsFollowTheCounter) {
     EXPECT_FLOAT_EQ(onlyQuad().v[0].y, 60 - 26 - 10);
 }
 
+TEST_F(EffectSpriteTest, TheProjectileStepsItsCellEveryThreeFramesAndItsGlowFlickers) {
+    struct Case {
+        int counter;
+        float u;
+    };
+    const Case cases[] = {{2, 0}, {3, 74}, {5, 74}, {6, 148}, {8, 148}, {9, 0}};
+    for (const Case& c : cases) {
+        startFrame();
+        renderer.drawProjectile(0, 0, 0, c.counter, 0, 1, 1, 1);
+        EXPECT_FLOAT_EQ(cellU(onlyQuad()), c.u) << c.counter;
+        EXPECT_FLOAT_EQ(cellV(onlyQuad()), 240) << c.counter;
+    }
+    // Half as large again at z -100, about the raised anchor.
+    startFrame();
+    renderer.drawProjectile(100, 200, -100, 0, 0, 1, 1, 1);
+    EXPECT_FLOAT_EQ(onlyQuad().v[0].x, 100 - 60);
+    EXPECT_FLOAT_EQ(onlyQuad().v[0].y, 100 - 27);
+    EXPECT_FLOAT_EQ(onlyQuad().v[3].x, 100 + 49.5f);
+
+    setGameRandomState(5);
+    const int cell = gameRand() % 3;
+    setGameRandomState(5);
+    startFrame();
+    renderer.drawProjectileGlow(0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(cellU(onlyQuad()), 559 + 155.0f * cell);
+    EXPECT_FLOAT_EQ(cellV(onlyQuad()), 934);
+    EXPECT_FLOAT_EQ(width(onlyQuad()), 154);
+}
+
 TEST_F(EffectSpriteTest, ScreenFlashCoversTheScreenAndFadesByTimerTimesStep) {
     const auto& opaque = draw(SpriteScreenFlash, {.x = 99, .y = 99, .timer = 60, .angle = 1.0f / 60});
     EXPECT_FLOAT_EQ(opaque.v[0].x, 0);
@@ -152,7 +181,8 @@ TEST_F(EffectSpriteTest, OnlyTheListedPicturesTakeRandomNumbers) {
         switch (sprite) {
         case EffectDiscStreak: case EffectFlickerFlare: case EffectDiscShadowGlow: case EffectWake:
         case EffectFlickerBeam: case EffectGroundCircle: case EffectGroundPinTall: case EffectGroundPinShort:
-        case EffectGroundOval: case EffectGroundRound: case EffectDiscTwinGlow: expected = 1; break;
+        case EffectGroundOval: case EffectGroundRound: case EffectDiscTwinGlow: case SpriteProjectileGlow:
+            expected = 1; break;
         case EffectDiscJitterGlow: expected = 4; break;
         default: break;
         }

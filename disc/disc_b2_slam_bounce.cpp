@@ -4,7 +4,7 @@
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
-void MatchWorld::discLogicB2HighBounce() {
+void MatchWorld::discLogicB2SlamBounce() {
     const float a = keepSideFlightAngle();
     if (disc.timer % 2 == 0) {
         const int smokeAngle = gameRand() % 360;

@@ -1,0 +1,220 @@
+// The barrier, block, pad, bomb, beam and mark: one table of their edge
+// cases, each laid out, run a number of field-object frames and checked.
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "field_object_fixture.h"
+
+namespace {
+
+using Step = std::function<void(FieldObjectTest&, MatchWorld&)>;
+
+struct Case {
+    const char* name;
+    FieldObject object;
+    Step arrange;
+    int frames;
+    Step check;
+};
+
+constexpr FieldObject kBarrier{.kind = FieldObjects::MovingBarrier, .counter = 50, .x = 100, .y = 280, .vy = 2, .box = {}};
+constexpr FieldObject kLandedBlock{.kind = FieldObjects::FallingBlock, .phase = 1, .x = 200, .y = 280, .box = {}};
+constexpr FieldObject kRightBlock{.kind = FieldObjects::FallingBlock, .phase = 1, .x = 500, .y = 280, .box = {}};
+constexpr FieldObject kLeftBlock{.kind = FieldObjects::FallingBlock, .phase = 1, .x = 150, .y = 280, .box = {}};
+constexpr FieldObject kSlowPad{.kind = FieldObjects::SpeedPad, .phase = 1, .counter = 1, .x = 200, .y = 280,
+                               .box = CollisionBox{180, 260, 220, 300}};
+constexpr FieldObject kFastPad{.kind = FieldObjects::SpeedPad, .phase = 0, .counter = 1, .x = 200, .y = 280,
+                               .box = CollisionBox{180, 260, 220, 300}};
+constexpr FieldObject kBomb{.kind = FieldObjects::RollingBomb, .phase = 1, .x = 200, .y = 280, .box = {}};
+constexpr FieldObject kBeam{.kind = FieldObjects::SweepBeam, .x = 100, .y = 280, .box = {}};
+constexpr FieldObject kMark{.kind = FieldObjects::SinkingMark, .box = {}};
+
+FieldObject withCounter(FieldObject o, int32_t counter) {
+    o.counter = counter;
+    return o;
+}
+
+// A disc flying left into the barrier's line at height z.
+Step discIntoBarrier(DiscPhase phase, float z) {
+    return [=](FieldObjectTest& t, MatchWorld& w) {
+        t.placeDisc(phase, 120, 280, z, -6, 1);
+        w.disc.knockX = -5;
+        w.disc.knockZ = 8;
+    };
+}
+
+Step discPasses(DiscPhase phase) {
+    return [=](FieldObjectTest& t, MatchWorld& w) {
+        EXPECT_EQ(w.disc.phase, phase);
+        EXPECT_EQ(w.disc.x, 120.0f);
+        EXPECT_EQ(w.disc.vx, -6.0f);
+        EXPECT_EQ(t.pendingSounds(Sound::Barrier), 0);
+    };
+}
+
+Step bothTouchTheBlock = [](FieldObjectTest& t, MatchWorld&) {
+    t.placeFighter(kLeftSide, 195, 290);
+    t.placeFighter(kRightSide, 205, 290);
+};
+
+// The one holding the disc in the block's half is hit.
+Step holderOnBlock(Side side, float x) {
+    return [=](FieldObjectTest& t, MatchWorld&) {
+        t.placeFighter(side, x, 290);
+        t.placeDisc(Disc::Held, x, 290, -30);
+    };
+}
+
+Step discCrossesPad(float vx) {
+    return [=](FieldObjectTest& t, MatchWorld& w) {
+        t.placeDisc(Disc::Straight, 200, 280, -60, vx, 0.5f);
+        w.disc.speed = vx;
+    };
+}
+
+Step padResult(float vx, float vy, int dots) {
+    return [=](FieldObjectTest& t, MatchWorld& w) {
+        EXPECT_EQ(w.disc.vx, vx);
+        EXPECT_EQ(w.disc.vy, vy);
+        EXPECT_EQ(w.disc.speed, vx);
+        EXPECT_EQ(t.object(0).counter, -5);
+        EXPECT_EQ(t.activeDots(), dots);
+        EXPECT_EQ(w.effectPools.pool(EffectFlashRing)[60].active, 1);  // the neutral band's first slot
+    };
+}
+
+Step leftFighterOnTheBeam = [](FieldObjectTest& t, MatchWorld&) { t.placeFighter(kLeftSide, 300, 300); };
+
+Step stunned(Side side, bool yes) {
+    return [=](FieldObjectTest&, MatchWorld& w) {
+        EXPECT_EQ(w.players[side].actionState, yes ? Action::KnockedDown : Action::Stand);
+    };
+}
+
+Step remaining(int count) {
+    return [=](FieldObjectTest&, MatchWorld& w) { EXPECT_EQ(w.fieldObjectCount(), count); };
+}
+
+Step nothing = [](FieldObjectTest&, MatchWorld&) {};
+
+const Case kCases[] = {
+    {"a disc at the flying height comes straight back at full speed", kBarrier,
+     discIntoBarrier(Disc::Straight, -10), 1,
+     [](FieldObjectTest& t, MatchWorld& w) {
+         EXPECT_EQ(w.disc.phase, Disc::Straight);
+         EXPECT_EQ(w.disc.x, 116.0f);
+         EXPECT_EQ(w.disc.vx, 6.0f);
+         EXPECT_EQ(w.disc.vy, 1.0f);
+         EXPECT_EQ(w.disc.vz, 0.0f);
+         EXPECT_EQ(w.disc.knockX, 5.0f);
+         EXPECT_EQ(t.object(0).counter, 0);
+         EXPECT_EQ(t.pendingSounds(Sound::Barrier), 1);
+     }},
+    {"a disc at another height is knocked back at half speed", kBarrier, discIntoBarrier(Disc::Straight, -20), 1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.disc.phase, Disc::KnockedOffHard);
+         EXPECT_EQ(w.disc.vx, 3.0f);
+         EXPECT_EQ(w.disc.vz, 4.0f);
+     }},
+    {"a disc at z 10 passes the barrier", kBarrier, discIntoBarrier(Disc::Straight, 10), 1,
+     discPasses(Disc::Straight)},
+    {"a held disc passes the barrier", kBarrier, discIntoBarrier(Disc::Held, -10), 1, discPasses(Disc::Held)},
+    {"after a bounce the barrier stands still for 41 frames", kBarrier, discIntoBarrier(Disc::Straight, -10), 41,
+     [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).y, 280.0f); }},
+    {"the barrier slides again in its 42nd frame", kBarrier, discIntoBarrier(Disc::Straight, -10), 42,
+     [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).y, 282.0f); }},
+    {"the barrier pushes fighters less than 50 from its y", kBarrier,
+     [](FieldObjectTest& t, MatchWorld&) {
+         t.placeFighter(kLeftSide, 110, 329);
+         t.placeFighter(kRightSide, 110, 330);
+     },
+     1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.players[kLeftSide].x, 145.0f);  // its outer box now starts at 130
+         EXPECT_EQ(w.players[kRightSide].x, 110.0f);
+     }},
+    {"a block both fighters touch stuns only the left one", kLandedBlock, bothTouchTheBlock, 1,
+     [](FieldObjectTest& t, MatchWorld& w) {
+         EXPECT_EQ(w.players[kLeftSide].actionState, Action::KnockedDown);
+         EXPECT_EQ(w.players[kLeftSide].moveSpeed, 10.0f);
+         EXPECT_EQ(w.players[kRightSide].actionState, Action::Stand);
+         EXPECT_EQ(w.fieldObjectCount(), 0);
+         EXPECT_EQ(w.timers.hitStopFrames, 5);
+         EXPECT_EQ(w.screenShake.amplitude, 10);
+         EXPECT_EQ(w.screenShake.framesLeft, 6);
+         EXPECT_EQ(t.pendingSounds(Sound::BlockHit), 1);
+         EXPECT_EQ(t.activeRubble(), 6);
+     }},
+    {"a block knocks the right holder's disc to the left at 4", kRightBlock, holderOnBlock(kRightSide, 505), 1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.disc.phase, Disc::KnockedOffHard);
+         EXPECT_EQ(w.disc.x, 505.0f);
+         EXPECT_EQ(w.disc.vx, -4.0f);
+         EXPECT_EQ(w.disc.vz, 10.0f);
+         EXPECT_EQ(w.disc.timer, 0);
+     }},
+    {"a block knocks the left holder's disc to the right at 3 to 5", kLeftBlock, holderOnBlock(kLeftSide, 155), 1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.disc.phase, Disc::KnockedOffHard);
+         EXPECT_GE(w.disc.vx, 3.0f);
+         EXPECT_LE(w.disc.vx, 5.0f);
+         EXPECT_EQ(w.disc.knockX, 4.0f);
+     }},
+    {"a slowing pad leaves a disc at |vx| 1 but shows and cools down", kSlowPad, discCrossesPad(1), 1,
+     padResult(1, 0.5f, 10)},
+    {"a slowing pad slows a faster disc", kSlowPad, discCrossesPad(2), 1, padResult(2 * 0.9f, 0.5f * 0.9f, 10)},
+    {"a speeding pad speeds the disc up at any height", kFastPad, discCrossesPad(2), 1,
+     padResult(2 * 1.2f, 0.5f * 1.2f, 20)},
+    {"a bomb is still there in its 599th frame", kBomb, nothing, 599, remaining(1)},
+    {"a bomb explodes in its 600th frame", kBomb, nothing, 600,
+     [](FieldObjectTest& t, MatchWorld& w) {
+         EXPECT_EQ(w.fieldObjectCount(), 0);
+         EXPECT_EQ(w.screenShake.amplitude, 8);
+         EXPECT_GE(t.activeRubble(), 10);
+     }},
+    {"a bomb past 600 never explodes", withCounter(kBomb, 601), nothing, 700, remaining(1)},
+    {"a beam hits on counter 0", kBeam, leftFighterOnTheBeam, 1, stunned(kLeftSide, true)},
+    {"a beam misses on counter 1", withCounter(kBeam, 1), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
+    {"a beam misses on counter 2", withCounter(kBeam, 2), leftFighterOnTheBeam, 1, stunned(kLeftSide, false)},
+    {"a beam hits again on counter 3", withCounter(kBeam, 3), leftFighterOnTheBeam, 1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.players[kLeftSide].actionState, Action::KnockedDown);
+         EXPECT_EQ(w.players[kLeftSide].hitBox.right, 0);  // nothing else hits it this frame
+         EXPECT_EQ(w.players[kLeftSide].timingFactor, 1.0f);
+         EXPECT_EQ(w.timers.hitStopFrames, 8);
+     }},
+    {"a mark sinks for 29 frames", kMark, nothing, 29,
+     [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).z, 58.0f); }},
+    {"a mark is erased in its 30th frame, the mark behind it unmoved", kMark,
+     [](FieldObjectTest& t, MatchWorld&) { t.add(withCounter(kMark, -100)); }, 30,
+     [](FieldObjectTest& t, MatchWorld& w) {
+         ASSERT_EQ(w.fieldObjectCount(), 1);
+         EXPECT_EQ(t.object(0).counter, -71);
+         EXPECT_EQ(t.object(0).z, 58.0f);
+     }},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class FurtherKindsTest : public FieldObjectTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(FurtherKindsTest, Behaves) {
+    const Case& c = GetParam();
+    add(c.object);
+    c.arrange(*this, world);
+    fieldFrames(c.frames);
+    c.check(*this, world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FurtherKindsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // The case's words, joined into a test name.
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch != 0; ++ch)
+                                 name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+                             return std::to_string(info.index) + "_" + name;
+                         });
+
+}  // namespace
