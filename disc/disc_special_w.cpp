@@ -120,14 +120,7 @@ void MatchWorld::discFlightWZigzagDash() {
         disc.hitBox = {};
     else
         stepDiscBoxSized(kStillBoxHalf);
-    if (parkAtGoalEnd()) return;
-    if (disc.y - 10.0f <= court.top) {
-        disc.y = court.top + 11.0f;
-        disc.vy = 0.0f;
-    } else if (disc.y + 16.0f >= court.bottom) {
-        disc.y = court.bottom - 17.0f;
-        disc.vy = 0.0f;
-    }
+    if (!parkAtGoalEnd()) slideAlongSideWall();
 }
 
 void MatchWorld::discLogicWFallingWall() {
