@@ -229,6 +229,11 @@ TEST_F(OutsideRosterDiscTest, FallingWallLandsAsAKnockedDisc) {
     EXPECT_EQ(world.screenShake.framesLeft, 15);
     EXPECT_EQ(activeCount(world.rubble), 12);
     EXPECT_EQ(activeDots(), 100);
+    // One wall, in the half the disc came down in; the rubble flies from its middle.
+    ASSERT_EQ(world.fieldObjects.size(), 1u);
+    EXPECT_EQ(world.fieldObjects[0].kind, FieldObjects::ShrinkingWall);
+    EXPECT_EQ(world.rubble[0].x, world.fieldObjects[0].x);
+    EXPECT_EQ(world.rubble[0].y, world.fieldObjects[0].y);
 }
 
 TEST_F(OutsideRosterDiscTest, HoveringCircleHoversAt50AndDropsOnItsFrame480) {
