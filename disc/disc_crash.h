@@ -12,3 +12,8 @@ struct DiscRubbleSpray {
     int count;
     RubbleRecipe chunk;
 };
+
+// How a straight flight's wall bounce shows: the flash beside the disc, or
+// (fighter W's hovering drive) a second sound, the flash at the disc along
+// its flight angle and a smear after it.
+enum class WallBounceLook { Beside, AlongFlight };

@@ -127,17 +127,20 @@ void MatchWorld::discFlightRolling() {
     disc.x += disc.vx;
     disc.y += disc.vy;
     stepDiscBox();
-    if (!parkAtGoalEnd()) {
-        if (disc.y - 10.0f <= court.top) {
-            disc.y = court.top + 11.0f;
-            disc.vy = 0.0f;
-        } else if (disc.y + 16.0f >= court.bottom) {
-            disc.y = court.bottom - 17.0f;
-            disc.vy = 0.0f;
-        }
-    }
+    if (!parkAtGoalEnd()) slideAlongSideWall();
     disc.vx *= 1.2f;
     disc.vy *= 1.2f;
+}
+
+// A disc on a side wall's line is put back inside it and loses its y speed.
+void MatchWorld::slideAlongSideWall() {
+    if (disc.y - 10.0f <= court.top) {
+        disc.y = court.top + 11.0f;
+        disc.vy = 0.0f;
+    } else if (disc.y + 16.0f >= court.bottom) {
+        disc.y = court.bottom - 17.0f;
+        disc.vy = 0.0f;
+    }
 }
 
 void MatchWorld::discFlightJumpDown() {

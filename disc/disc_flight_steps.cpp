@@ -92,11 +92,18 @@ void MatchWorld::spawnWallBounceSparks(DiscWall wall) {
     spawnWallFlash(topWall, 10.0f);
 }
 
-void MatchWorld::bounceOffWall() {
+void MatchWorld::bounceOffWall(WallBounceLook look) {
     const DiscWall wall = meetStraightWall();
     if (wall == DiscWall::None) return;
+    if (look == WallBounceLook::AlongFlight) requestSound(Sound::DiscWWallBounce);
     disc.vy = -disc.vy;
-    spawnWallBounceSparks(wall);
+    if (look == WallBounceLook::AlongFlight) {
+        spawnWallSparks(10, 5, wall == DiscWall::Top ? 0 : 180, 180);
+        spawnNeutralEffect(kWallFlashKind, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 0, 0, 0);
+        spawnNeutralEffect(EffectWideSmear, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 1.0f, 0.4f, 0.2f);
+    } else {
+        spawnWallBounceSparks(wall);
+    }
     // The heading glow turns with the reflected flight.
     EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
     for (int slot : kHeadingSlots) {

@@ -86,6 +86,17 @@ struct Disc {
         ForeignSpecial = 133,
         ForeignRebound = 134,
 
+        // Special throws of fighters outside the roster; the reverse throws
+        // relaunch some of them.
+        LobRollingOn = 135,        // a lob that lands and rolls on as 154
+        BCorkscrew = 136,          // fighter B's: spirals along x, never below 10 above the court
+        Wave = 137,                // weaves up and down the court, grinding along the walls
+        WHoveringDrive = 138,      // fighter W's: climbs to hover height and bounces off the walls
+        RollingOn = 154,           // 135 after its landing, rolling as 11
+        WZigzagDash = 156,         // fighter W's: short dashes on new slants, still in between
+        AHoveringCircle = 157,     // fighter A's: circles at hover height for eight seconds
+        WFallingWall = 158,        // fighter W's: lands and leaves a shrinking wall
+
         // Shared straight and rolling ends of the specials.
         SpecialStraight = 148,     // fighter J's triple throw and some reverse throws
         JLobSliding = 149,         // the landed air return, rolling as 11

@@ -71,6 +71,15 @@ constexpr PhaseRow kLogicRows[] = {
     {Disc::B2Slam, Disc::B2Slam, &MatchWorld::discLogicCatchable},
     {Disc::B2Invisible, Disc::B2Invisible, &MatchWorld::discLogicB2Invisible},
     {Disc::RepellingDrift, Disc::RepellingDrift, &MatchWorld::discLogicRepellingDrift},
+    {Disc::ForeignRebound, Disc::ForeignRebound, &MatchWorld::discLogicDrainingRebound},
+    {Disc::LobRollingOn, Disc::LobRollingOn, &MatchWorld::discLogicLobRollingOn},
+    {Disc::BCorkscrew, Disc::BCorkscrew, &MatchWorld::discLogicBCorkscrew},
+    {Disc::Wave, Disc::Wave, &MatchWorld::discLogicWave},
+    {Disc::WHoveringDrive, Disc::WHoveringDrive, &MatchWorld::discLogicWHoveringDrive},
+    {Disc::B2SlamBounce, Disc::B2SlamBounce, &MatchWorld::discLogicB2SlamBounce},
+    {Disc::WZigzagDash, Disc::WZigzagDash, &MatchWorld::discLogicWZigzagDash},
+    {Disc::WFallingWall, Disc::WFallingWall, &MatchWorld::discLogicWFallingWall},
+    {Disc::AHoveringCircle, Disc::AHoveringCircle, &MatchWorld::discLogicAHoveringCircle},
 };
 
 // Flight. Phase 12 only zeroes the box (nothing sets it).
@@ -137,6 +146,14 @@ constexpr PhaseRow kFlightRows[] = {
     {Disc::B2Slam, Disc::B2Slam, &MatchWorld::discFlightB2Slam},
     {Disc::B2Invisible, Disc::B2Invisible, &MatchWorld::discFlightB2Invisible},
     {Disc::RepellingDrift, Disc::RepellingDrift, &MatchWorld::discFlightRepellingDrift},
+    {Disc::ForeignRebound, Disc::ForeignRebound, &MatchWorld::discFlightDrainingRebound},
+    {Disc::LobRollingOn, Disc::LobRollingOn, &MatchWorld::discFlightLobRollingOn},
+    {Disc::BCorkscrew, Disc::BCorkscrew, &MatchWorld::discFlightBCorkscrew},
+    {Disc::WHoveringDrive, Disc::WHoveringDrive, &MatchWorld::discFlightWHoveringDrive},
+    {Disc::WZigzagDash, Disc::WZigzagDash, &MatchWorld::discFlightWZigzagDash},
+    {Disc::WFallingWall, Disc::WFallingWall, &MatchWorld::discFlightWFallingWall},
+    {Disc::Wave, Disc::Wave, &MatchWorld::discFlightWave},
+    {Disc::AHoveringCircle, Disc::AHoveringCircle, &MatchWorld::discFlightAHoveringCircle},
 };
 
 template <std::size_t N>

@@ -139,15 +139,16 @@ void MatchWorld::discLogicRolling() {
         spawnDotParticle(disc.x, disc.y, 0.0f, 1.0f, 0.6f, 0.0f, static_cast<float>(speedDraw),
                          static_cast<float>(-(vzDraw + 2)), static_cast<float>(angleDraw));
     }
-    if (disc.timer % 3 == 0) {
-        // Two dust puffs trailing the disc: angle 0 behind it, 1.0 in front.
-        const bool movingLeft = disc.vx < 0.0f;
-        const uint8_t flag = movingLeft ? 0 : 1;
-        const float x = movingLeft ? disc.x + 20.0f : disc.x - 20.0f;
-        spawnNeutralEffect(0, flag, 0.0f, x, disc.y - 28.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
-        spawnNeutralEffect(0, flag, 1.0f, x, disc.y - 18.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
-    }
+    if (disc.timer % 3 == 0) spawnDiscDustPair(disc.vx < 0.0f);
     disc.timer += 1;
+}
+
+// Angle 0 puts a puff behind the disc, 1.0 in front; the flag sets its drift.
+void MatchWorld::spawnDiscDustPair(bool movingLeft) {
+    const uint8_t flag = movingLeft ? 0 : 1;
+    const float x = movingLeft ? disc.x + 20.0f : disc.x - 20.0f;
+    spawnNeutralEffect(0, flag, 0.0f, x, disc.y - 28.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
+    spawnNeutralEffect(0, flag, 1.0f, x, disc.y - 18.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
 }
 
 void MatchWorld::returnToReferee() {

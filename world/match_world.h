@@ -44,6 +44,7 @@ public:
 #include "stage/stage_methods.inc"              // court setup and stage logic
 #include "stage/referee_methods.inc"            // the referee
 #include "disc/disc_methods.inc"                // disc state, flight, extra discs, lookahead
+#include "disc/disc_outside_roster_methods.inc" // disc phases of fighters outside the roster
 #include "fighters/control/control_methods.inc" // commands, readers, reverse throws, hit reaction
 #include "fighters/control/movement_methods.inc"// movement and court clamping
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states

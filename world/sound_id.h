@@ -132,6 +132,10 @@ struct Sound {
         VoiceDMatchWinA = 129,     // "d_13"
         VoiceDMatchWinB = 130,     // "d_14"
         VoiceDKnockedDown = 131,   // "d_15"
+        // Fighter W's disc sounds.
+        DiscWWallBounce = 502,     // "w_hissatu_d_2": the hovering drive meets a wall
+        DiscWDash = 503,           // "w_thw_d_0": each dash of the zigzag
+        DiscWWallFall = 504,       // "w_thw_d_1": the falling wall lands
 
         // The supers' start and the specials' impact, shared by the fighters.
         SuperStart = 9,          // "tyouhissatu"
