@@ -161,4 +161,37 @@ TEST_F(FieldObjectTest, AKindOutsideTheTableDoesNothing) {
     }
 }
 
+// A falling-wall throw landing in the first court's right half, run by the
+// world's frame: the disc logic makes the wall, and the field-object loop of
+// the same frame already shrinks it once.
+TEST_F(ShrinkingWallTest, AFallingWallThrowLandingRaisesTheWallInItsHalf) {
+    world.resetAll();
+    world.setupStage(0);
+    world.timers.discDelayFrames = -1;
+    placeDisc(Disc::WFallingWall, 480, 280, -30, 5, 2);
+    world.disc.vz = -10;
+    world.disc.gravity = 0.5f;
+    world.disc.hitBox = CollisionBox{};
+
+    int frames = 0;
+    while (world.fieldObjectCount() == 0 && frames < 20) {
+        world.update(false);
+        ++frames;
+    }
+    ASSERT_EQ(world.fieldObjectCount(), 1) << "the throw never landed";
+    EXPECT_EQ(world.disc.phase, Disc::KnockedOffHard);
+    const CollisionBox made = world.fieldObjectScratch.box;
+    EXPECT_EQ(made.left, 380);
+    EXPECT_EQ(made.top, 195);
+    EXPECT_EQ(made.right, 562);
+    EXPECT_EQ(made.bottom, 364);
+    const CollisionBox now = world.fieldObjectBox(0);
+    EXPECT_EQ(now.left, 381);
+    EXPECT_EQ(now.top, 196);
+    EXPECT_EQ(now.right, 561);
+    EXPECT_EQ(now.bottom, 363);
+    EXPECT_EQ(world.fieldObjectCounter(0), 1);
+    EXPECT_EQ(world.players[kRightSide].flags[6], 1);
+}
+
 }  // namespace
