@@ -52,7 +52,9 @@ protected:
             if (window.empty()) platform::sleepMilliseconds(100);
         }
         window = window.substr(0, window.find('\n'));
-        if (!window.empty()) xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 0.3");
+        // A loaded machine may show the window before GTK has laid out its
+        // controls: a second to settle before the first click.
+        if (!window.empty()) xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 1");
         return window;
     }
 
