@@ -37,7 +37,7 @@ public:
         const bool hasCase = air ? isAirReversible(caught) : isGroundReversible(caught);
         if (!hasCase || !relaunch(caught)) {
             trail(0, 1);
-            d.phase = 0;
+            d.phase = Disc::Waiting;
         }
         t.caughtDiscPhase = 0;
     }
@@ -122,27 +122,27 @@ private:
     // Returns false for a phase without a case.
     bool relaunch(int32_t caught) {
         switch (caught) {
-        case 100: case 149: reflected(); return true;
-        case 106: case 107: case 151: steered(); return true;
-        case 117: case 118: case 119: case 153: air ? hoveringAir() : spearing(); return true;
-        case 120: heavy(); return true;
-        case 125: forked(); return true;
-        case 126: slowRise(); return true;
-        case 129: curving(); return true;
-        case 130: vertical(); return true;
-        case 131: hopping(); return true;
-        case 135: case 154: quake(); return true;
-        case 136: spiral(); return true;
-        case 137: swinging(); return true;
-        case 138: bouncing(); return true;
-        case 139: case 140: depthShot(); return true;
-        case 141: case 159: highArc(); return true;
-        case 142: accelerating(); return true;
-        case 143: case 144: targetLob(); return true;
-        case 145: case 155: dive(); return true;
-        case 148: triple(); return true;
-        case 150: growing(); return true;
-        case 152: rolling(); return true;
+        case Disc::JLob: case Disc::JLobSliding: reflected(); return true;
+        case Disc::SteeredLeft: case Disc::SteeredRight: case Disc::SteeredTurned: steered(); return true;
+        case Disc::DSmashDiagonal: case Disc::DSmashBarrier: case Disc::DDive: case Disc::SpecialKnockedOff: air ? hoveringAir() : spearing(); return true;
+        case Disc::DSlowingBolt: heavy(); return true;
+        case Disc::TRicochet: forked(); return true;
+        case Disc::TGlide: slowRise(); return true;
+        case Disc::HCorkscrew: curving(); return true;
+        case Disc::HSquareWave: vertical(); return true;
+        case Disc::HSkipping: hopping(); return true;
+        case Disc::LobRollingOn: case Disc::RollingOn: quake(); return true;
+        case Disc::BCorkscrew: spiral(); return true;
+        case Disc::Wave: swinging(); return true;
+        case Disc::WHoveringDrive: bouncing(); return true;
+        case Disc::AVanishing: case Disc::AReappeared: depthShot(); return true;
+        case Disc::B2DebrisLob: case Disc::B2Run: highArc(); return true;
+        case Disc::B2Accelerating: accelerating(); return true;
+        case Disc::B2LobToLine: case Disc::B2Dive: targetLob(); return true;
+        case Disc::B2Slam: case Disc::B2SlamBounce: dive(); return true;
+        case Disc::SpecialStraight: triple(); return true;
+        case Disc::SpecialStraightFast: growing(); return true;
+        case Disc::SpecialFalling: rolling(); return true;
         default: return false;
         }
     }
@@ -150,7 +150,7 @@ private:
     // 100, 149: the disc is reflected along its own knock-back, so no mirror
     // is needed; on side 1 the up key bends the throw down the screen.
     void reflected() {
-        d.phase = 100;
+        d.phase = Disc::JLob;
         d.timer = 0;
         trail(30, 1);
         float a = 180 - directionOf(d.knockX, d.knockY);
@@ -193,7 +193,7 @@ private:
     // The same phases released in the air always leave as 119.
     void hoveringAir() {
         trail(20, 2);
-        d.phase = 119;
+        d.phase = Disc::DDive;
         const float a = pick(threeWay(), -20, 20, 0);
         velocity(a, 24);
         d.vz = -7;
@@ -204,7 +204,7 @@ private:
 
     // 120 (ground only).
     void heavy() {
-        d.phase = 120;
+        d.phase = Disc::DSlowingBolt;
         trail(100, 3);
         fxAtDisc(37, 0, 0.4f, 1, 1);
         d.vx = 16;
@@ -217,7 +217,7 @@ private:
 
     // 125 (ground only).
     void forked() {
-        d.phase = 125;
+        d.phase = Disc::TRicochet;
         trail(20, 2);
         float a;
         if (cpu()) {
@@ -243,7 +243,7 @@ private:
     }
 
     void slowRise() {
-        d.phase = 126;
+        d.phase = Disc::TGlide;
         trail(20, 2);
         const Aim aim = threeWay();
         d.vx = pick(aim, 1, 1, 1.5f);
@@ -264,7 +264,7 @@ private:
     void curving() {
         const int spin = draw(10);
         fxAtDisc(30, static_cast<float>(spin - 5), 1, 1, 1);
-        d.phase = 129;
+        d.phase = Disc::HCorkscrew;
         trail(30, 2);
         if (twoWay() == Aim::Up) {
             d.heading = 20;
@@ -293,7 +293,7 @@ private:
         const int blue = draw(8);
         fxAtDisc(33, 0, 0, 1, static_cast<float>(blue * 0.4));
         trail(50, 2);
-        d.phase = 130;
+        d.phase = Disc::HSquareWave;
         d.timer = 2;
         d.z = -10;
         if (twoWay() == Aim::Up) {
@@ -309,7 +309,7 @@ private:
     }
 
     void hopping() {
-        d.phase = 131;
+        d.phase = Disc::HSkipping;
         trail(20, 2);
         d.vz = air ? 0.0f : 10.0f;
         d.knockSpeed = 1;
@@ -323,7 +323,7 @@ private:
     // 135, 154: the disc drops from above into the opponent's half and
     // shakes the court.
     void quake() {
-        d.phase = 135;
+        d.phase = Disc::LobRollingOn;
         trail(20, 2);
         d.timer = 0;
         const CourtBounds& c = w.court;
@@ -349,7 +349,7 @@ private:
         trail(30, 2);
         fxAtDisc(33, 0, 1, 0, 0.6f);
         fxAtDisc(41, 0, 1, 0, 0);
-        d.phase = 136;
+        d.phase = Disc::BCorkscrew;
         const bool first = draw(2) == 0;
         const float turn = std::fabs(d.turnRate);
         d.heading = first ? 90.0f : 270.0f;
@@ -367,7 +367,7 @@ private:
 
     // 137 (ground only).
     void swinging() {
-        d.phase = 137;
+        d.phase = Disc::Wave;
         trail(30, 2);
         d.turnRate = std::fabs(d.turnRate);
         d.speed = std::fabs(d.speed);
@@ -395,13 +395,13 @@ private:
         d.vz = 0;
         d.knockZ = 8;
         mirror();
-        d.phase = 138;
+        d.phase = Disc::WHoveringDrive;
     }
 
     // 139, 140 (ground only): the speed shrinks with the depth fraction that
     // these phases keep in the disc's heading.
     void depthShot() {
-        d.phase = 139;
+        d.phase = Disc::AVanishing;
         trail(20, 2);
         if (cpu()) {
             // The CPU draws twice; the second draw counts.
@@ -429,7 +429,7 @@ private:
 
     // 141, 159.
     void highArc() {
-        d.phase = 141;
+        d.phase = Disc::B2DebrisLob;
         trail(20, 2);
         d.timer = 0;
         if (cpu()) {
@@ -473,7 +473,7 @@ private:
 
     // 142 (ground only). The right key is tested on both sides.
     void accelerating() {
-        d.phase = 142;
+        d.phase = Disc::B2Accelerating;
         trail(20, 2);
         d.vz = 0;
         d.knockSpeed = 1.5f;
@@ -502,7 +502,7 @@ private:
     // 143, 144 (ground only): a lob that reaches a line in the opponent's
     // half after 50 frames.
     void targetLob() {
-        d.phase = 143;
+        d.phase = Disc::B2LobToLine;
         trail(20, 2);
         d.timer = 0;
         const CourtBounds& c = w.court;
@@ -532,7 +532,7 @@ private:
 
     // 145, 155: the caught vy, bent by the keys, gives a steep dive.
     void dive() {
-        d.phase = 145;
+        d.phase = Disc::B2Slam;
         d.timer = 0;
         d.vy += pick(threeWay(), -4, 4, 0);
         const float h = w.computeAngle(t.x, t.y, t.x + 5, t.y + d.vy);
@@ -546,7 +546,7 @@ private:
 
     // 148 (ground only): the disc and two extra discs fan out.
     void triple() {
-        d.phase = 148;
+        d.phase = Disc::SpecialStraight;
         trail(30, 2);
         const ExtraDisc& e0 = w.extraDiscs[0];
         const ExtraDisc& e1 = w.extraDiscs[1];
@@ -562,7 +562,7 @@ private:
         auto launchExtra = [&](int k, float vx, float vy) {
             ExtraDisc& e = w.extraDiscs[k];
             e.active = 1;
-            e.phase = 1;
+            e.phase = ExtraDiscPhase::StraightDecoy;
             e.timer = 0;
             e.x = x;
             e.y = t.y;
@@ -607,7 +607,7 @@ private:
         d.knockX = cosA(a) * s;
         d.knockY = sinA(a) * s;
         d.knockZ *= 1.2f;
-        d.phase = 150;
+        d.phase = Disc::SpecialStraightFast;
         d.timer = 0;
     }
 
@@ -632,7 +632,7 @@ private:
         d.vy = 0;
         d.vz = air ? 2.0f : 4.0f;
         knockFlat(5, 0, 12);
-        d.phase = 152;
+        d.phase = Disc::SpecialFalling;
         mirror();
     }
 };
