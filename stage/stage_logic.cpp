@@ -16,7 +16,9 @@ constexpr int32_t kLandingPoints = 4;
 // The amplitude of each stage shake: the goal ends shake twice as far.
 constexpr int kShakeRange[kStageShakeCount] = {100, 100, 100, 200, 200};
 
-bool isFighterCSuper(DiscPhase phase) { return (phase >= 111 && phase <= 114) || phase == 116; }
+bool isFighterCSuper(DiscPhase phase) {
+    return (phase >= Disc::AirSuperHoverLeft && phase <= Disc::AirSuperHoverRight) || phase == Disc::AirSuperShotRight;
+}
 
 // 3 or 5 points for a disc at a goal end, by its y. On the first court the
 // middle of the goal line is worth more, on the second the ends are; the

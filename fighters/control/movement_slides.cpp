@@ -25,7 +25,7 @@ void puffDust(MovementStep& s, const SlidePuffOffset (&puffs)[2]) {
 void moveSlide(MovementStep& s) {
     PlayerRecord& p = s.p;
     DiscState& disc = s.world.disc;
-    const bool catchSlide = p.actionState == 49 || p.actionState == 52;
+    const bool catchSlide = p.actionState == Action::HeavySlide || p.actionState == Action::CatchSlide;
     const EdgeTest test = catchSlide ? EdgeTest::Strict : s.family.landingBoxTest;
 
     p.x += p.vx * p.stateFrames;

@@ -2,6 +2,7 @@
 // 110/111, the air throws and the dive 120 with its impact.
 #include "effects/rubble_maker.h"
 #include "fighters/control/movement_rules.h"
+#include "fighters/d/fighter_d_states.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -30,7 +31,7 @@ void diveImpact(MovementStep& s) {
     PlayerRecord& p = s.p;
     s.sound(Sound::VoiceDDiveImpact);
     p.z = 0;
-    p.actionState = 121;
+    p.actionState = ActionD::Shockwave;
     p.stateFrames = 0;
     s.shakeScreen(20, 10);
     spawnImpactStreaks(s);

@@ -61,7 +61,7 @@ void moveDiscLaunch(MovementStep& s) {
         disc.x = p.x + 30.0f * s.dir;
         disc.y = p.y - 45.0f;
         disc.z = -10.0f;
-        disc.phase = 101;
+        disc.phase = Disc::JFlaming;
         disc.vx = 0;
         disc.vy = 0;
         disc.vz = 0;
