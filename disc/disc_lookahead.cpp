@@ -10,8 +10,18 @@ namespace {
 // Phases whose flight slides along a side wall instead of bouncing.
 bool slidesAlongWall(int phase) {
     switch (phase) {
-    case 9: case 10: case 13: case 20: case 21: case 119:
-    case 131: case 132: case 141: case 145: case 149: case 155:
+    case Disc::Lob:
+    case Disc::HighLob:
+    case Disc::JumpThrowDown:
+    case Disc::KnockedOff:
+    case Disc::KnockedOffHard:
+    case Disc::DDive:
+    case Disc::HSkipping:
+    case Disc::HZigZag:
+    case Disc::B2DebrisLob:
+    case Disc::B2Slam:
+    case Disc::JLobSliding:
+    case Disc::B2SlamBounce:
         return true;
     default:
         return false;
@@ -78,20 +88,20 @@ void MatchWorld::predictDiscPosition(int32_t frames) {
             vy = -vy;
         }
         switch (phase) {
-        case 13:
+        case Disc::JumpThrowDown:
             vx *= 1.02f;
             vy *= 1.02f;
             break;
-        case 120:
+        case Disc::DSlowingBolt:
             if (std::fabs(vx) >= 1.5f) vx *= 0.96f;
             break;
-        case 126:
+        case Disc::TGlide:
             vx *= 1.1f;
             break;
-        case 129:
+        case Disc::HCorkscrew:
             vx *= 1.04f;
             break;
-        case 136:
+        case Disc::BCorkscrew:
             vy = std::sin(h * degreeFactor) * disc.speed;
             vz = std::cos(h * degreeFactor) * disc.speed;
             vx *= 1.04f;
@@ -101,16 +111,16 @@ void MatchWorld::predictDiscPosition(int32_t frames) {
             else
                 h += disc.turnRate;
             break;
-        case 11: case 149: case 154:
+        case Disc::Rolling: case Disc::JLobSliding: case Disc::RollingOn:
             vx *= 1.2f;
             break;
-        case 142:
+        case Disc::B2Accelerating:
             vx += 1.5f;
             break;
-        case 146:
+        case Disc::B2Invisible:
             vx += 2.0f;
             break;
-        case 157:
+        case Disc::AHoveringCircle:
             h += disc.turnRate;
             vx = std::cos(h * degreeFactor) * disc.speed;
             vy = std::sin(h * degreeFactor) * disc.speed;

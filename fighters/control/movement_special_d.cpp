@@ -59,20 +59,20 @@ void moveDive(MovementStep& s) {
 bool moveSpecialD(MovementStep& s) {
     PlayerRecord& p = s.p;
     switch (p.actionState) {
-    case 100:
-    case 121:
-    case 122:
-    case 140:
-    case 141:
-    case 142: s.centreClamp(); return true;
-    case 101:
-    case 150: moveJumpThrow(s, true); return true;
-    case 110:
-    case 111:
+    case ActionD::SpecialThrow:
+    case ActionD::Shockwave:
+    case ActionD::ShockwaveFollow:
+    case ActionD::Meteor:
+    case ActionD::MeteorCharge:
+    case ActionD::MeteorStrike: s.centreClamp(); return true;
+    case ActionD::AirSpecialThrow:
+    case ActionD::AirSuperThrow: moveJumpThrow(s, true); return true;
+    case ActionD::Smash:
+    case ActionD::SmashFollow:
         if (p.stateFrames == 14) p.x += 20.0f * s.dir;
         s.centreClamp();
         return true;
-    case 120: moveDive(s); return true;
+    case ActionD::Dive: moveDive(s); return true;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 // Motion of fighter J's special states: the step-in, the air leap, the
 // shuffle of 140/143 and the disc launch of 142.
 #include "fighters/control/movement_rules.h"
+#include "fighters/j/fighter_j_states.h"
 
 namespace {
 
@@ -93,15 +94,15 @@ void moveDiscLaunch(MovementStep& s) {
 
 bool moveSpecialJ(MovementStep& s) {
     switch (s.p.actionState) {
-    case 100:
-    case 101: moveStepIn(s); return true;
-    case 110:
-    case 111: moveLeap(s); return true;
-    case 140:
-    case 143: moveShuffle(s); return true;
-    case 142: moveDiscLaunch(s); return true;
-    case 150:
-    case 151: moveFall(s, 10.0f); return true;
+    case ActionJ::GroundReturn:
+    case ActionJ::GroundReturnFollow: moveStepIn(s); return true;
+    case ActionJ::AirReturn:
+    case ActionJ::AirReturnFollow: moveLeap(s); return true;
+    case ActionJ::GroundSuper:
+    case ActionJ::SuperCatch: moveShuffle(s); return true;
+    case ActionJ::SuperSmash: moveDiscLaunch(s); return true;
+    case ActionJ::AirSuper:
+    case ActionJ::AirSuperFollow: moveFall(s, 10.0f); return true;
     default: return false;
     }
 }
