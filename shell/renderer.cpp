@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "world/player_record.h"
 
 namespace {
 // A pack the game cannot use leaves it nothing to draw with: it ends at once,
@@ -62,27 +63,27 @@ void Renderer::loadFighterPacks(int fighterKind, int side) {
         loadPack(paths[i], kFighterSlots[i] + side * kRightSlotOffset);
 }
 
-void Renderer::loadFighterJPacksLeft() { loadFighterPacks(1, 0); }
-void Renderer::loadFighterCPacksLeft() { loadFighterPacks(2, 0); }
-void Renderer::loadFighterDPacksLeft() { loadFighterPacks(3, 0); }
-void Renderer::loadFighterJPacksRight() { loadFighterPacks(1, 1); }
-void Renderer::loadFighterCPacksRight() { loadFighterPacks(2, 1); }
-void Renderer::loadFighterDPacksRight() { loadFighterPacks(3, 1); }
+void Renderer::loadFighterJPacksLeft() { loadFighterPacks(Fighter::J, kLeftSide); }
+void Renderer::loadFighterCPacksLeft() { loadFighterPacks(Fighter::C, kLeftSide); }
+void Renderer::loadFighterDPacksLeft() { loadFighterPacks(Fighter::D, kLeftSide); }
+void Renderer::loadFighterJPacksRight() { loadFighterPacks(Fighter::J, kRightSide); }
+void Renderer::loadFighterCPacksRight() { loadFighterPacks(Fighter::C, kRightSide); }
+void Renderer::loadFighterDPacksRight() { loadFighterPacks(Fighter::D, kRightSide); }
 
 void Renderer::loadFighterPacksLeft(int fighterKind) {
     switch (fighterKind) {
-        case 1: loadFighterJPacksLeft(); break;
-        case 2: loadFighterCPacksLeft(); break;
-        case 3: loadFighterDPacksLeft(); break;
+        case Fighter::J: loadFighterJPacksLeft(); break;
+        case Fighter::C: loadFighterCPacksLeft(); break;
+        case Fighter::D: loadFighterDPacksLeft(); break;
         default: break;  // no packs for the other kinds in this build
     }
 }
 
 void Renderer::loadFighterPacksRight(int fighterKind) {
     switch (fighterKind) {
-        case 1: loadFighterJPacksRight(); break;
-        case 2: loadFighterCPacksRight(); break;
-        case 3: loadFighterDPacksRight(); break;
+        case Fighter::J: loadFighterJPacksRight(); break;
+        case Fighter::C: loadFighterCPacksRight(); break;
+        case Fighter::D: loadFighterDPacksRight(); break;
         default: break;
     }
 }
