@@ -31,6 +31,9 @@ constexpr DigitRow kLargeDigit{14, 20, 382, 397, 15, 846, 867};
 constexpr DigitRow kSmallDigit{10, 15, 382, 393, 11, 867, 883};
 
 constexpr PixelRect kMaxCell{382, 883, 491, 930};
+// Drawn 200 x 74 from a cell one pixel larger each way.
+constexpr PixelRect kSpareCell{0, 10, 201, 85};
+constexpr float kSpareWidth = 200, kSpareHeight = 74;
 
 void rowsByRandom(const FlickerRows& rows, float& top, float& bottom) {
     const bool even = gameRand() % 2 == 0;
@@ -93,6 +96,11 @@ void Renderer::drawGaugeMax(float x, float y) {
                   kMaxCell.right, kMaxCell.bottom, kWhite, BlendMode::Alpha);
 }
 
+void Renderer::drawSpareHudSprite(float x, float y) {
+    drawSheetQuad(kSystemSheetSlot, rectCorners(x, y, x + kSpareWidth, y + kSpareHeight), kSpareCell.left,
+                  kSpareCell.top, kSpareCell.right, kSpareCell.bottom, kWhite, BlendMode::Alpha);
+}
+
 std::vector<SpriteCell> gaugeSpriteCells() {
     auto whole = [](float v) { return static_cast<int>(v); };
     std::vector<SpriteCell> cells;
@@ -109,5 +117,6 @@ std::vector<SpriteCell> gaugeSpriteCells() {
             cells.push_back({whole(row.uLeft + row.uStep * d), whole(row.vTop), whole(row.uRight + row.uStep * d),
                              whole(row.vBottom), d});
     cells.push_back({kMaxCell.left, kMaxCell.top, kMaxCell.right, kMaxCell.bottom, 0});
+    cells.push_back({kSpareCell.left, kSpareCell.top, kSpareCell.right, kSpareCell.bottom, 0});
     return cells;
 }
