@@ -5,6 +5,7 @@
 
 #include "shell/game_random.h"
 #include "support/first_court.h"
+#include "support/world_counts.h"
 #include "world/match_world.h"
 
 class DiscTest : public ::testing::Test {
@@ -36,25 +37,10 @@ protected:
         d.vz = vz;
     }
 
-    int pendingSounds(int id) const {
-        int n = 0;
-        for (int slot = 0; slot < 31; ++slot) {
-            if (world.soundQueue[slot].pending && world.soundQueue[slot].soundId == id) ++n;
-        }
-        return n;
-    }
-
-    int activeDots() const {
-        int n = 0;
-        for (const DotParticle& dot : world.dots) n += dot.active ? 1 : 0;
-        return n;
-    }
-
-    int activeStreaks() const {
-        int n = 0;
-        for (const StreakParticle& streak : world.streaks) n += streak.active ? 1 : 0;
-        return n;
-    }
+    int pendingSounds(int id) const { return pendingSoundCount(world, id); }
+    int activeDots() const { return activeCount(world.dots); }
+    int activeStreaks() const { return activeCount(world.streaks); }
+    int activeRubble() const { return activeCount(world.rubble); }
 
     int activeEffects(int kind, int first, int last) {
         const EffectSlot* pool = world.effectPools.pool(kind);

@@ -6,14 +6,6 @@
 
 #include "disc_fixture.h"
 
-namespace {
-int activeCount(const RubbleChunk (&pool)[kRubbleCount]) {
-    int n = 0;
-    for (const RubbleChunk& c : pool) n += c.active ? 1 : 0;
-    return n;
-}
-}  // namespace
-
 class OutsideRosterDiscTest : public DiscTest {
 protected:
     void SetUp() override {

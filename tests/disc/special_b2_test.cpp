@@ -24,11 +24,6 @@ protected:
         g_pauses = 0;
         g_pausedMs = 0;
     }
-    int activeRubble() const {
-        int n = 0;
-        for (const RubbleChunk& c : world.rubble) n += c.active ? 1 : 0;
-        return n;
-    }
     void placeFighter(int side, float x, float y, float z) {
         PlayerRecord& p = world.players[side];
         p.x = x;

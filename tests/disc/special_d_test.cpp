@@ -8,11 +8,6 @@ protected:
         DiscTest::SetUp();
         world.court.barrier = {310, 140, 330, 420};
     }
-    int activeRubble() const {
-        int n = 0;
-        for (const RubbleChunk& c : world.rubble) n += c.active ? 1 : 0;
-        return n;
-    }
     // Runs disc frames while the disc stays in `phase`; returns how many ran.
     int framesIn(DiscPhase phase, int limit = 500) {
         int frames = 0;

@@ -7,11 +7,6 @@
 
 class SpecialHDiscTest : public DiscTest {
 protected:
-    int activeRubble() const {
-        int n = 0;
-        for (const RubbleChunk& c : world.rubble) n += c.active ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(SpecialHDiscTest, CorkscrewDriftsFasterEveryFrameAndGrindsAlongAWall) {

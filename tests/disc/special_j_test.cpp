@@ -4,11 +4,6 @@
 
 class SpecialJDiscTest : public DiscTest {
 protected:
-    int activeRubble() const {
-        int n = 0;
-        for (const RubbleChunk& c : world.rubble) n += c.active ? 1 : 0;
-        return n;
-    }
     // Puts the generator where its next rand() % 3 is `lane`.
     void nextDrawModThreeIs(int lane) {
         for (uint32_t seed = 1;; ++seed) {

@@ -7,6 +7,7 @@
 
 #include "shell/game_random.h"
 #include "support/first_court.h"
+#include "support/world_counts.h"
 #include "world/match_world.h"
 
 // Its helpers are public: the table of cases calls them from outside.
@@ -60,19 +61,7 @@ public:
         return p;
     }
 
-    int pendingSounds(SoundId id) const {
-        int n = 0;
-        for (const SoundRequest& r : world.soundQueue) n += (r.pending && r.soundId == id) ? 1 : 0;
-        return n;
-    }
-    int activeDots() const {
-        int n = 0;
-        for (const DotParticle& d : world.dots) n += d.active ? 1 : 0;
-        return n;
-    }
-    int activeRubble() const {
-        int n = 0;
-        for (const RubbleChunk& c : world.rubble) n += c.active ? 1 : 0;
-        return n;
-    }
+    int pendingSounds(SoundId id) const { return pendingSoundCount(world, id); }
+    int activeDots() const { return activeCount(world.dots); }
+    int activeRubble() const { return activeCount(world.rubble); }
 };
