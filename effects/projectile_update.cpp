@@ -58,14 +58,9 @@ bool strikes(const MatchWorld& w, Side target, float x, float y, const StrikeRul
 // moment and the fighter's side bursts where it stands.
 void knockDown(MatchWorld& w, Side target, const StrikeRules& r) {
     PlayerRecord& p = w.players[target];
-    p.actionState = Action::KnockedDown;
-    p.stateFrames = 0;
-    p.vx = p.vy = p.vz = 0;
     const int32_t across = (gameRand() % 6) * r.headingStep;
     const int32_t down = ((gameRand() % 4) - 2) * 10;
-    p.heading = static_cast<float>(awayFrom(target) * across);
-    p.aimAngle = static_cast<float>(down);
-    p.moveSpeed = r.moveSpeed;
+    w.stunFighter(p, static_cast<float>(awayFrom(target) * across), static_cast<float>(down), r.moveSpeed);
     w.timers.hitStopFrames += kStrikeHitStopFrames;
     if (target == kLeftSide) w.spawnLeftBurst(p.x, p.y, p.z);
     else w.spawnRightBurst(p.x, p.y, p.z);
@@ -74,16 +69,10 @@ void knockDown(MatchWorld& w, Side target, const StrikeRules& r) {
 // A disc the fighter holds (or holds for the serve) flies up from where the
 // fighter stands.
 void knockHeldDiscLoose(MatchWorld& w, Side target, const StrikeRules& r) {
-    DiscState& d = w.disc;
-    if (d.phase != Disc::Held && d.phase != Disc::AirHeld) return;
-    d.timer = 0;
-    d.phase = Disc::KnockedOffHard;
-    d.x = w.players[target].x;
-    d.vx = d.vy = 0;
-    d.vz = r.discRise;
-    d.knockX = static_cast<float>(awayFrom(target)) * kLooseDiscKnock;
-    d.knockY = 0;
-    d.knockZ = kLooseDiscKnockZ;
+    if (w.disc.phase != Disc::Held && w.disc.phase != Disc::AirHeld) return;
+    w.dropDisc(w.players[target].x, DiscDrop{.vz = r.discRise,
+                                             .knockX = static_cast<float>(awayFrom(target)) * kLooseDiscKnock,
+                                             .knockZ = kLooseDiscKnockZ});
 }
 
 // The blast picture in the first free slot of its whole pool.
