@@ -56,9 +56,7 @@ void cpuGoalLineBand(CpuTurn& t)
     MatchWorld& w = t.w;
     PlayerRecord& me = t.me;
     w.requestSound(Sound::Dash);
-    w.screenShake.active = 1;
-    w.screenShake.amplitude = 4;
-    w.screenShake.framesLeft = 6;
+    w.shakeScreen(4, 6);
     me.x = t.court.right;
     t.enter(Action::DashCharge);
     me.vx = t.f.goalLineVx;

@@ -220,9 +220,7 @@ void MatchWorld::hitFighterWithSpecial(Side opponent) {
     disc.vy = disc.vy > 0.0f ? -1.0f : disc.vy < 0.0f ? 1.0f : 0.0f;
     disc.vz = 10.0f;
     disc.phase = Disc::KnockedOffHard;
-    screenShake.active = 1;
-    screenShake.framesLeft = 10;
-    screenShake.amplitude = 50;
+    shakeScreen(50, 10);
 }
 
 void MatchWorld::discLogicAirSuper() {

@@ -168,9 +168,7 @@ void MatchWorld::discFlightJumpBounce() {
     disc.vy *= 1.02f;
     if (disc.z >= 0.0f) {
         timers.hitStopFrames += 1;
-        screenShake.active = 1;
-        screenShake.framesLeft = 4;
-        screenShake.amplitude = 4;
+        shakeScreen(4, 4);
         disc.z = -1.0f;
         disc.phase = Disc::HighLob;
         disc.vx *= 0.4f;

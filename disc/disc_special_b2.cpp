@@ -191,9 +191,7 @@ void MatchWorld::discLogicB2LobToLine() {
     spawnNeutralEffect(EffectDiscBlink, 0, 0.0f, disc.x, disc.y, disc.z, 0, 0.8f, 0.8f, 1.0f);
     spawnNeutralEffect(EffectDiscBlink, 0, 90.0f, disc.x, disc.y, disc.z, 1, 0.8f, 0.8f, 1.0f);
     spawnNeutralEffect(EffectDiscSpinGlow, 0, 90.0f, disc.x, disc.y, disc.z, 1, 1.0f, 1.0f, 1.0f);
-    screenShake.amplitude = 10;
-    screenShake.active = 1;
-    screenShake.framesLeft = 5;
+    shakeScreen(10, 5);
     disc.phase = Disc::B2Dive;
     disc.timer = 0;
     disc.heading = computeAngle(0.0f, 0.0f, disc.vx, disc.vy);
@@ -281,9 +279,7 @@ void MatchWorld::discFlightB2Slam() {
     disc.vx *= 4.0f;
     disc.vy *= 0.8f;
     disc.vz = 11.5f;
-    screenShake.amplitude = 5;
-    screenShake.active = 1;
-    screenShake.framesLeft = 6;
+    shakeScreen(5, 6);
     timers.discDelayFrames += 4;
     for (int i = 0; i < 2; ++i)
         spawnNeutralEffect(EffectFlashRing, 0, 30.0f, disc.x, disc.y, disc.z, 0, 1.0f, 1.0f, 1.0f);

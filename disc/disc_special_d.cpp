@@ -77,9 +77,7 @@ void MatchWorld::crashSpecialDisc(DiscCrashPlace place) {
         disc.vz = 4.0f;
     }
     disc.vy = 0.0f;
-    screenShake.amplitude = 30;
-    screenShake.active = 1;
-    screenShake.framesLeft = 10;
+    shakeScreen(30, 10);
     timers.discDelayFrames += 6;
     for (int i = 0; i < 2; ++i) {
         // Always in the left player's band, whoever threw it.
@@ -272,9 +270,7 @@ void MatchWorld::discFlightDLeapSmash() {
         disc.vz = 10.0f;
         disc.gravity = 0.2f;
         disc.timer = 0;
-        screenShake.amplitude = 30;
-        screenShake.active = 1;
-        screenShake.framesLeft = 10;
+        shakeScreen(30, 10);
         spawnEmberDots(1.0f, 1.0f, 0.0f, 20);
         spawnStreakBurst(50, disc.z, 1.0f, 0.4f, 0.1f, 40);
         for (int i = 0; i < 4; ++i) {
@@ -330,9 +326,7 @@ void MatchWorld::discLogicDShockwave() {
             p.timingFactor = 1.0f;
             timers.hitStopFrames += 10;
             disc.timer = 5;
-            screenShake.amplitude = 50;
-            screenShake.active = 1;
-            screenShake.framesLeft = 20;
+            shakeScreen(50, 20);
         }
     }
     if (disc.timer > kShockwaveFrames) stepDiscBox();

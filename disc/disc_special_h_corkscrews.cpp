@@ -46,7 +46,7 @@ void MatchWorld::wallGrind() {
         const int flashAngle = gameRand() % 360;
         spawnNeutralEffect(EffectWallFlash, 0, drawn(flashAngle), disc.x, disc.y, 0.0f, 0, 0.0f, 0.0f, 0.0f);
     }
-    screenShake = ScreenShake{1, 4, 2};
+    shakeScreen(2, 4);
 }
 
 void MatchWorld::corkscrewDot(float red, float green, float blue) {

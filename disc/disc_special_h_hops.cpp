@@ -58,7 +58,7 @@ void MatchWorld::discFlightHSkipping() {
         disc.z = 0.0f;
         disc.vz = kSkipRise * disc.knockSpeed;
         if (disc.knockSpeed > kSkipFloorStrength) disc.knockSpeed -= kSkipWeakening;
-        screenShake = ScreenShake{1, 4, 8};
+        shakeScreen(8, 4);
         for (int i = 0; i < 2; ++i) {
             const int angleDraw = gameRand() % 180;
             spawnNeutralEffect(EffectTurningBurst, 0, drawn(angleDraw - 90), disc.x, disc.y, disc.z, 0, 1.0f, 1.0f,
@@ -126,7 +126,7 @@ void MatchWorld::discFlightHZigZag() {
     disc.vz = drawn(riseDraw + 25);
     disc.gravity = kHopGravity;
     disc.timer = kHopTimer;
-    screenShake = ScreenShake{1, 4, 8};
+    shakeScreen(8, 4);
     for (int i = 0; i < 2; ++i) {
         const int angleDraw = gameRand() % 180;
         spawnNeutralEffect(EffectTurningBurst, 0, drawn(angleDraw - 90), disc.x, disc.y, 0.0f, 0, 1.0f, 0.4f, 0.2f);

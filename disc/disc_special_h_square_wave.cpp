@@ -74,7 +74,7 @@ void MatchWorld::squareWaveTurn(bool horizontal) {
     const int angleDraw = gameRand() % 360;
     spawnNeutralEffect(EffectFlareBehind, 0, drawn(angleDraw), disc.x, disc.y, disc.z, 0, 0.8f, 1.0f, 0.0f);
     spawnNeutralEffect(EffectFlashRing, 0, 20.0f, disc.x, disc.y, disc.z, 0, 0.1f, 0.2f, 1.0f);
-    screenShake = ScreenShake{1, 4, 4};
+    shakeScreen(4, 4);
     if (horizontal) {
         const bool rightward = disc.turnRate < kLeftLegsCode;
         disc.vx = rightward ? kLegSpeed : -kLegSpeed;

@@ -60,9 +60,7 @@ void MatchWorld::discLogicJStuck() {
     if (disc.timer < kSplitTimer) return;
 
     requestSound(Sound::SuperDiscJB);
-    screenShake.active = 1;
-    screenShake.framesLeft = 10;
-    screenShake.amplitude = 40;
+    shakeScreen(40, 10);
     clearDiscRing();
     disc.vy = 0.0f;
     disc.vz = kSplitLobRise;
@@ -159,9 +157,7 @@ void MatchWorld::discFlightJDive() {
             spawnDotParticle(disc.x, disc.y, 0.0f, 1.0f, 1.0f, 0.4f, static_cast<float>(speedDraw),
                              static_cast<float>(-(riseDraw + 2)), static_cast<float>(angleDraw));
         }
-        screenShake.active = 1;
-        screenShake.framesLeft = 20;
-        screenShake.amplitude = 20;
+        shakeScreen(20, 20);
     }
     disc.hitBox = {};
 }

@@ -152,7 +152,7 @@ void MatchWorld::discLogicTCharge() {
     disc.timer = gameRand() % 6;
     disc.vx = disc.vx > 0.0f ? -kShotSpeed : kShotSpeed;
     disc.vy = disc.vz = disc.gravity = 0.0f;
-    screenShake = ScreenShake{1, 4, 100};
+    shakeScreen(100, 4);
     spawnNeutralEffect(EffectWideSmear, 0, 0.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.0f, 0.0f);
     spawnNeutralEffect(EffectWideSmear, 0, 180.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.0f, 0.0f);
     spawnNeutralEffect(EffectScreenBand, 0, 0.0f, 0.0f, disc.y, disc.z, 0, 1.0f, 1.0f, 1.0f);

@@ -55,9 +55,7 @@ void MatchWorld::discLogicWZigzagDash() {
     disc.catchable = 0;
     if (disc.timer == 0) {
         requestSound(Sound::DiscWDash);
-        screenShake.active = 1;
-        screenShake.amplitude = 6;
-        screenShake.framesLeft = 5;
+        shakeScreen(6, 5);
         // Up the court is 270, down 90; knockSpeed flattens the slant toward x,
         // and knockX's sign says which way along x the dashes go.
         const int jitterDraw = gameRand() % 40;
@@ -156,9 +154,7 @@ void MatchWorld::landFallingWall() {
     disc.vy *= kWallFallSpeedKept;
     disc.vz = 9.0f;
     disc.gravity = 0.5f;
-    screenShake.active = 1;
-    screenShake.amplitude = 16;
-    screenShake.framesLeft = 15;
+    shakeScreen(16, 15);
     spawnNeutralEffect(EffectImpactRing, 0, 0.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
 
     // The wall's creator builds it in the field-object template, which then

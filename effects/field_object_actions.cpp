@@ -1,5 +1,5 @@
 // The steps that several field-object kinds share: the knock-down, the
-// rubble burst, the dropped disc, the screen shake and the rising dots.
+// rubble burst, the dropped disc and the rising dots.
 #include "effects/rubble_maker.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
@@ -35,10 +35,6 @@ void MatchWorld::dropDisc(float fighterX, const DiscDrop& drop) {
     disc.knockX = drop.knockX;
     disc.knockY = drop.knockY;
     disc.knockZ = drop.knockZ;
-}
-
-void MatchWorld::shakeScreen(int32_t amplitude, int32_t frames) {
-    screenShake = ScreenShake{.active = 1, .framesLeft = frames, .amplitude = amplitude};
 }
 
 void MatchWorld::spawnRisingDots(float x, float y, const RisingDots& dots) {

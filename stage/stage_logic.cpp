@@ -63,8 +63,6 @@ void spawnGoalFlashes(MatchWorld& w, FlashBand band, float x, float y, float z, 
     }
 }
 
-void startScreenShake(MatchWorld& w, int amplitude, int frames) { w.screenShake = ScreenShake{1, frames, amplitude}; }
-
 // The score pop-up: black for a right-side point, white for a left-side one.
 void spawnScorePopUp(MatchWorld& w, Side scorer, float x, float y, float picture) {
     const float colour = scorer == kLeftSide ? 1.0f : 0.0f;
@@ -86,7 +84,7 @@ void awardPoints(MatchWorld& w, Side scorer, int32_t points, DiscPhase discPhase
 // the left half; the left fighter's throw pace is put back to normal.
 void celebrateRightPoint(MatchWorld& w, FlashBand flashBand, int flashSpread) {
     const float x = w.disc.x, y = w.disc.y;
-    startScreenShake(w, 15, 15);
+    w.shakeScreen(15, 15);
     w.players[kLeftSide].timingFactor = 1.0f;
     spawnGoalFlashes(w, flashBand, x, y, 0, flashSpread, -80);
     spawnGoalRings(w, x, y);
@@ -100,7 +98,7 @@ void celebrateLeftPoint(MatchWorld& w) {
     spawnGoalDots(w, x, y, 120, 120);
     spawnGoalRings(w, x, y);
     spawnGoalFlashes(w, FlashBand::Neutral, x, y, -10, 180, 90);
-    startScreenShake(w, 15, 15);
+    w.shakeScreen(15, 15);
 }
 
 }  // namespace
@@ -156,7 +154,7 @@ void MatchWorld::stopDiscAtBarrier() {
     spawnImpactBursts();
 
     requestSound(Sound::Barrier);
-    startScreenShake(*this, 3, 5);
+    shakeScreen(3, 5);
     stageShakes[StageShakeIndex::Barrier].framesLeft = 10;
     disc.z = -10;
     if (disc.phase == Disc::HSkipping || disc.phase == Disc::HZigZag) {

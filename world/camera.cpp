@@ -40,3 +40,7 @@ CameraOffset MatchWorld::updateCameraOffset() {
     camera.x += camera.kick;
     return CameraOffset{camera.x, 0, camera.y, 0};  // the triple {x, 0, y}
 }
+
+void MatchWorld::shakeScreen(int32_t amplitude, int32_t frames) {
+    screenShake = ScreenShake{.active = 1, .framesLeft = frames, .amplitude = amplitude};
+}

@@ -285,7 +285,7 @@ void runMatchWon(MatchWorld& w) {
     for (const MatchWonPiece& piece : kMatchWonPieces[winner])
         if (piece.frame == f) spawnBanner(w, piece.kind, piece.x, piece.y, piece.z);
     if (f == 1) setReferee(w.referee, Referee::MatchOver);
-    if (f == 22) w.screenShake = ScreenShake{1, 10, 40};
+    if (f == 22) w.shakeScreen(40, 10);
     s.phaseFrames += 1;
     if (s.phaseFrames == 250) setPhase(w, kMatchOver);
 }

@@ -31,9 +31,7 @@ SuperDiscPhases superDiscPhases(const FighterCopy& c)
 
 void screenShake(MatchWorld& w, int32_t amplitude)
 {
-    w.screenShake.amplitude = amplitude;
-    w.screenShake.active = 1;
-    w.screenShake.framesLeft = 6;
+    w.shakeScreen(amplitude, 6);
 }
 
 // ---- the lob 150 ----

@@ -167,9 +167,7 @@ void fighterCSuperCharge(FighterCopy& c)
     const bool letGo = cpu ? gameRand() % 100 <= w.cpu.level + 4 : !c.specialHeld();
     if (letGo || p.stateFrames >= kLongestCharge) {
         p.stateFrames = 0;
-        w.screenShake.amplitude = 6;
-        w.screenShake.active = 1;
-        w.screenShake.framesLeft = 6;
+        w.shakeScreen(6, 6);
         // The right side leaves the disc's timer running.
         if (c.isLeft()) c.disc.timer = 0;
         if (cpu) {

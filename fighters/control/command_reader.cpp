@@ -373,9 +373,7 @@ private:
     void backLineCharge() {
         if (!forwardHeld()) return;
         w.requestSound(Sound::Dash);
-        w.screenShake.active = 1;
-        w.screenShake.amplitude = 4;
-        w.screenShake.framesLeft = 6;
+        w.shakeScreen(4, 6);
         p.x = r.rightSide ? w.court.right : w.court.left;
         start(Action::DashCharge);
         p.vx = r.rightSide ? -f.chargeSpeed : f.chargeSpeed;

@@ -73,9 +73,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
         // The disc keeps its course; the shake takes the fighter's factor.
         amplitude = static_cast<int>(fighter.timingFactor);
     }
-    screenShake.amplitude = amplitude < 1 ? 1 : amplitude;
-    screenShake.active = 1;
-    screenShake.framesLeft = 7;
+    shakeScreen(amplitude < 1 ? 1 : amplitude, 7);
     fighter.timingFactor = 1.0f;
 }
 

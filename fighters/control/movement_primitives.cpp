@@ -86,9 +86,7 @@ void MovementStep::sound(int32_t id) { world.requestSound(id); }
 void MovementStep::shakeStage(int entry) { world.stageShakes[entry].framesLeft = 10; }
 
 void MovementStep::shakeScreen(int32_t amplitude, int32_t frames) {
-    world.screenShake.amplitude = amplitude;
-    world.screenShake.active = 1;
-    world.screenShake.framesLeft = frames;
+    world.shakeScreen(amplitude, frames);
 }
 
 void MovementStep::discToFighter() {

@@ -335,9 +335,7 @@ private:
         d.vz = 20;
         d.gravity = 1.9f;
         knockFlat(right() ? -6.0f : 6.0f, 0, 20);
-        w.screenShake.amplitude = 16;
-        w.screenShake.framesLeft = 10;
-        w.screenShake.active = 1;
+        w.shakeScreen(16, 10);
         w.timers.hitStopFrames += 3;
         makeRubbleChunks(w.rubble, d.x, d.y, kThrownUpRubble, 20);
         fxAtDisc(15, 30, 1, 0.6f, 0);

@@ -28,10 +28,7 @@ void restartDiscTrail(FighterCopy& c, int32_t length, int32_t step)
 
 void shakeScreen(FighterCopy& c, int32_t amplitude, int32_t frames)
 {
-    ScreenShake& s = c.world.screenShake;
-    s.active = 1;
-    s.amplitude = amplitude;
-    s.framesLeft = frames;
+    c.world.shakeScreen(amplitude, frames);
 }
 
 void impactBurst(FighterCopy& c, float x, float y, float z)

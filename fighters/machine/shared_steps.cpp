@@ -145,9 +145,7 @@ static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsForeignSp
     p.stateFrames = 0;
     p.actionState = Action::DeflectRecoil;
     w.timers.hitStopFrames += 5;
-    w.screenShake.active = 1;
-    w.screenShake.framesLeft = 4;
-    w.screenShake.amplitude = 15;
+    w.shakeScreen(15, 4);
     deflectEffects(c);
     p.powerGauge = static_cast<float>(p.powerGauge + (std::fabs(static_cast<double>(d.vx)) + std::fabs(d.vy)) * gaugeGain);
 
