@@ -46,7 +46,7 @@ void BM_OnePlayerFrame(benchmark::State& state)
     w.initCommands();
     w.setupStage(0);
     w.cpu.level = 12;
-    w.cpuPause = noPause;
+    w.pauseHook = noPause;
     setScene(w);
     int frames = 0;
     for (auto _ : state) {

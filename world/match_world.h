@@ -67,7 +67,7 @@ public:
     DiscPrediction prediction;
     // Stands in for the platform's sleep of the CPU's hesitations and of the
     // disc pressing on the right end; null: the platform's sleep.
-    ThreadPause cpuPause = nullptr;
+    ThreadPause pauseHook = nullptr;
 
     // Score, clock and phase of the match.
     MatchScore score;

@@ -4,8 +4,8 @@
 #include "world/match_world.h"
 
 void MatchWorld::pauseThread(int32_t milliseconds) {
-    if (cpuPause)
-        cpuPause(milliseconds);
+    if (pauseHook)
+        pauseHook(milliseconds);
     else
         platform::sleepMilliseconds(milliseconds);
 }

@@ -68,7 +68,7 @@ TEST_F(CpuBout, EveryLevelPlaysASetToItsEnd)
         world.setupStage(0);
         world.setMatchPhase(0);
         world.cpu.level = level;
-        world.cpuPause = countBoutPause;
+        world.pauseHook = countBoutPause;
         g_boutPauses = 0;
         int cpuCatches = 0, cpuThrows = 0;
         int n = 0;

@@ -24,7 +24,7 @@ protected:
     {
         w.resetAll();
         layOutFirstCourt(w.court);
-        w.cpuPause = countPause;
+        w.pauseHook = countPause;
         g_pauses = 0;
         g_pausedMs = 0;
         w.cpu.level = 10;

@@ -20,7 +20,7 @@ class SpecialB2DiscTest : public DiscTest {
 protected:
     void SetUp() override {
         DiscTest::SetUp();
-        world.cpuPause = countPause;
+        world.pauseHook = countPause;
         g_pauses = 0;
         g_pausedMs = 0;
     }
