@@ -67,18 +67,10 @@ void MatchWorld::spawnWallFlash(bool topWall, float topFlashLeftDy) {
 // wall head-on shares: the sound, the disc put back inside the wall line, the
 // knock-back reflected and the wall shaken. The caller decides the new vy.
 DiscWall MatchWorld::meetStraightWall() {
-    DiscWall wall;
-    if (disc.y - 10.0f <= court.top) {
-        wall = DiscWall::Top;
-        requestSound(Sound::DiscWall);
-        disc.y = court.top + 11.0f;
-    } else if (disc.y + 16.0f >= court.bottom) {
-        wall = DiscWall::Bottom;
-        requestSound(Sound::DiscWall);
-        disc.y = court.bottom - 17.0f;
-    } else {
-        return DiscWall::None;
-    }
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return wall;
+    requestSound(Sound::DiscWall);
+    disc.y = wallLineY(court, wall == DiscWall::Top);
     disc.knockY = -disc.knockY;
     stageShakes[wall == DiscWall::Top ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall].framesLeft =
         kWallShakeFrames;
@@ -114,14 +106,9 @@ void MatchWorld::bounceOffWall(WallBounceLook look) {
 // A curve that meets a wall leaves it as a straight flight (phase 1), with at
 // least one pixel a frame of x speed; its y is not moved back this frame.
 void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
-    bool topWall;
-    if (disc.y - 10.0f <= court.top) {
-        topWall = true;
-    } else if (disc.y + 16.0f >= court.bottom) {
-        topWall = false;
-    } else {
-        return;
-    }
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return;
+    const bool topWall = wall == DiscWall::Top;
     requestSound(Sound::DiscWall);
     disc.knockY = -disc.knockY;
     disc.vy = -disc.vy;

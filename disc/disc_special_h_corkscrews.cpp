@@ -26,9 +26,9 @@ void MatchWorld::circleStep(float drift) {
 
 // The disc keeps its motion along the wall; only its y is held on the line.
 void MatchWorld::wallGrind() {
-    const SideWall wall = sideWallMet(disc, court);
-    if (wall == SideWall::None) return;
-    disc.y = wallLineY(court, wall == SideWall::Top);
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return;
+    disc.y = wallLineY(court, wall == DiscWall::Top);
     for (int i = 0; i < 3; ++i) {
         const int speedDraw = gameRand() % 24;
         const int riseDraw = gameRand() % 5;

@@ -105,6 +105,6 @@ void MatchWorld::discFlightHSquareWave() {
     disc.y += disc.vy;
     stepDiscBox();
     if (parkAtGoalEnd()) return;
-    const SideWall wall = sideWallMet(disc, court);
-    if (wall != SideWall::None) disc.y = wallLineY(court, wall == SideWall::Top);
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall != DiscWall::None) disc.y = wallLineY(court, wall == DiscWall::Top);
 }

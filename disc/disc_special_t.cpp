@@ -85,9 +85,9 @@ void MatchWorld::discFlightTRicochet() {
     disc.y += disc.vy;
     stepDiscBox();
     if (parkAtGoalEnd()) return;
-    const SideWall wall = sideWallMet(disc, court);
-    if (wall == SideWall::None) return;
-    const bool topWall = wall == SideWall::Top;
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return;
+    const bool topWall = wall == DiscWall::Top;
     const RicochetAngles& angles = topWall ? kTopWallAngles : kBottomWallAngles;
     requestSound(Sound::DiscTRicochet);
     ricochet(topWall);
@@ -124,10 +124,10 @@ void MatchWorld::discFlightTGlide() {
     }
     stepDiscBox();
     if (parkAtGoalEnd()) return;
-    const SideWall wall = sideWallMet(disc, court);
-    if (wall == SideWall::None) return;
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return;
     // A silent bounce that leaves the knock push as it was.
-    const bool topWall = wall == SideWall::Top;
+    const bool topWall = wall == DiscWall::Top;
     timers.discDelayFrames += kRicochetDelayFrames;
     disc.y = wallLineY(court, topWall);
     disc.vy = -disc.vy;
@@ -189,9 +189,9 @@ void MatchWorld::discFlightTShot() {
     disc.vx *= kShotSlowing;
     stepDiscBox();
     if (parkAtGoalEnd()) return;
-    const SideWall wall = sideWallMet(disc, court);
-    if (wall == SideWall::None) return;
-    const bool topWall = wall == SideWall::Top;
+    const DiscWall wall = sideWallMet(disc, court);
+    if (wall == DiscWall::None) return;
+    const bool topWall = wall == DiscWall::Top;
     ricochet(topWall);
     spawnNeutralEffect(EffectDiscStreak, 0, (topWall ? kTopWallAngles : kBottomWallAngles).streak, disc.x - 400.0f,
                        disc.y, 0.0f, 0, 0.0f, 0.0f, 0.0f);

@@ -4,12 +4,12 @@
 #include "disc/disc_state.h"
 #include "stage/court.h"
 
-enum class SideWall { None, Top, Bottom };
+enum class DiscWall { None, Top, Bottom };
 
-inline SideWall sideWallMet(const DiscState& d, const CourtBounds& court) {
-    if (d.y - 10.0f <= court.top) return SideWall::Top;
-    if (d.y + 16.0f >= court.bottom) return SideWall::Bottom;
-    return SideWall::None;
+inline DiscWall sideWallMet(const DiscState& d, const CourtBounds& court) {
+    if (d.y - 10.0f <= court.top) return DiscWall::Top;
+    if (d.y + 16.0f >= court.bottom) return DiscWall::Bottom;
+    return DiscWall::None;
 }
 
 // Where a disc that slides along or leaves a side wall is put back.
