@@ -4,5 +4,5 @@
 #include "shell/sprite_registry.h"
 
 void addRendererCoreSpriteCells(SpriteRegistry& registry) {
-    registry.add({kShadowSlot, "", SpriteRole::Shadow, 0, 0, {{0, 0, 64, 24, 0}}});
+    registry.add({kShadowSlot, "", SpriteRole::Shadow, 0, 0, {{0, 0, 64, 24, 0, CellLook::of(CellSubject::Shadow)}}});
 }

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "shell/cell_look.h"
+
 // What a sheet shows; the generator picks its placeholder colour by role,
 // fighter and side.
 enum class SpriteRole : uint8_t {
     Fighter, CutIn, Disc, CatchMarker, Shadow, Referee, System, Stage, Audience, Effect,
 };
 
-// A cell in pixels of the pack's image (left..right, top..bottom) and the
-// number painted on its placeholder (a state or cell number).
+// A cell in pixels of the pack's image (left..right, top..bottom), the
+// number painted on its placeholder (a state or cell number) and what it
+// shows.
 struct SpriteCell {
     int left, top, right, bottom;
     int label;
+    CellLook look{};
 };
 
 struct SpriteSheetCells {

@@ -1,5 +1,6 @@
 // Writes every graphics pack the game loads: a PNG of a size that holds every
-// registered cell, each cell painted as a placeholder, shifted by the pack
+// registered cell, each cell drawn as what its description says it shows (a
+// numbered placeholder when nobody described it), shifted by the pack
 // constant.
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +12,9 @@
 #include "shell/graphics_pack.h"
 #include "shell/sprite_registry.h"
 #include "tools/datagen/datagen.h"
-#include "tools/datagen/pack_canvas.h"
+#include "tools/datagen/cell_painters.h"
+#include "tools/datagen/draw_kit.h"
+#include "tools/datagen/placeholder_art.h"
 
 namespace {
 
@@ -87,9 +90,9 @@ bool hollowStageCell(SpriteRole role, const SpriteCell& cell) {
     return role == SpriteRole::Stage && (cell.right - cell.left > 320 || cell.bottom - cell.top > 240);
 }
 
-PackCanvas paintPack(const std::string& path) {
+std::vector<uint8_t> paintPack(const std::string& path, int& width, int& height) {
     const std::vector<const SpriteSheetCells*> sheets = spriteRegistry().sheetsForPack(path);
-    int width = 1, height = 1;
+    width = 1, height = 1;
     for (const SpriteSheetCells* sheet : sheets)
         for (const SpriteCell& cell : sheet->cells) {
             width = std::max(width, cell.right);
@@ -101,28 +104,30 @@ PackCanvas paintPack(const std::string& path) {
     if (sheets.empty()) {
         // Nothing draws from it yet: one placeholder over the whole image.
         if (!pinned) width = height = kUnregisteredSize;
-        PackCanvas canvas(width, height);
-        canvas.paintPlaceholder(0, 0, width, height,
-                                placeholderColour(roleOfSlot(id.slot), id.fighterKind, id.side),
-                                id.slot);
-        return canvas;
+        DrawKit kit(width, height);
+        paintPlaceholder(kit, 0, 0, width, height, placeholderColour(roleOfSlot(id.slot), id.fighterKind, id.side),
+                         id.slot);
+        return kit.toRgba();
     }
     // A fighter's pack belongs to one fighter and side, whatever the sheet
     // says: sheets registered for a slot serve every fighter loaded there.
-    PackCanvas canvas(width, height);
+    DrawKit kit(width, height);
     for (const SpriteSheetCells* sheet : sheets) {
         const int kind = id.fighterKind != 0 ? id.fighterKind : sheet->fighterKind;
         const int side = id.fighterKind != 0 ? id.side : sheet->side;
-        const Rgb fill = placeholderColour(sheet->role, kind, side);
         for (const SpriteCell& cell : sheet->cells) {
-            if (sheet->role == SpriteRole::Shadow)
-                canvas.paintSoftShadow(cell.left, cell.top, cell.right, cell.bottom);
-            else
-                canvas.paintPlaceholder(cell.left, cell.top, cell.right, cell.bottom, fill,
-                                        cell.label, hollowStageCell(sheet->role, cell));
+            bool painted = false;
+            {
+                DrawKit::CellScope scope(kit, cell.left, cell.top, cell.right, cell.bottom);
+                painted = paintDescribedCell(kit, {*sheet, cell, kind, side, path});
+            }
+            if (!painted)
+                paintPlaceholder(kit, cell.left, cell.top, cell.right, cell.bottom,
+                                 placeholderColour(sheet->role, kind, side), cell.label,
+                                 hollowStageCell(sheet->role, cell));
         }
     }
-    return canvas;
+    return kit.toRgba();
 }
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -136,10 +141,10 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 bool writeGraphicsPacks(const std::string& dir) {
     for (const std::string& path : allPackPaths()) {
-        const PackCanvas canvas = paintPack(path);
+        int width = 0, height = 0;
+        const std::vector<uint8_t> rgba = paintPack(path, width, height);
         std::vector<uint8_t> png;
-        if (!platform::encodePng(canvas.rgba().data(), canvas.width(), canvas.height(), png))
-            return false;
+        if (!platform::encodePng(rgba.data(), width, height, png)) return false;
         shiftPackBytes(png.data(), png.data(), png.size());
         const std::string name = std::filesystem::path(path).filename().string();
         if (!writeFile((std::filesystem::path(dir) / name).string(), png)) return false;

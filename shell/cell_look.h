@@ -1,0 +1,65 @@
+#pragma once
+// What a registered cell shows, told by the drawing module that owns it, so
+// the data generator can draw the cell as that. The game never reads it: the
+// drawing code depends only on a cell's rectangle and its pack's size.
+#include <cstdint>
+#include <string>
+
+// Each drawing module adds the subjects of its own cells in its block; the
+// comment on each names what `CellLook`'s fields mean for it.
+enum class CellSubject : uint8_t {
+    Unknown,  // nobody described it: the generator paints a numbered placeholder
+
+    // Fighters, the disc, the shadow and the referee.
+    FighterPose,    // id..idLast: action states the cell serves; frame of frames in the row's run
+    CutInPortrait,  // the fighter's bust (fighter and side are the sheet's)
+    Disc,           // id: disc cell run; frame of frames: its spin frame
+    DiscSmear,      // id: effect sprite that draws it
+    CatchMarker,    // frame of frames
+    Shadow,         // the soft shadow under a fighter or the disc
+    RefereePose,    // id: pose
+
+    // The stage: courts, crowd, scoreboard.
+    CourtLayer,       // variant: stage type; id: layer
+    ForegroundPiece,  // variant: stage type
+    AudienceFigure,   // id: figure; frame of frames
+    Digit,            // id: digit 0..9; variant: digit set
+    SetLamp,          // variant: stage type; id: lamp cell
+
+    // Effects and field objects.
+    EffectPicture,  // id: effect sprite kind; frame of frames
+    FieldObject,    // id: field object picture
+
+    // The HUD.
+    GaugePart,     // id: gauge cell
+    SystemEffect,  // id: system effect kind; frame: picture; words
+
+    // Menus and scenes.
+    ScreenPicture,  // id: screen element; words
+};
+
+struct CellLook {
+    CellSubject subject = CellSubject::Unknown;
+    int id = 0;
+    int idLast = 0;
+    int frame = 0;
+    int frames = 1;
+    int variant = 0;
+    // Drawn with an additive blend: its surround is black, so it lights the
+    // picture instead of covering it.
+    bool additive = false;
+    std::string words;  // the words the picture carries, if any
+
+    // Built by chaining: `CellLook::of(CellSubject::Disc, run).frameOf(2, 8)`.
+    static CellLook of(CellSubject subject, int id = 0) {
+        CellLook look;
+        look.subject = subject;
+        look.id = look.idLast = id;
+        return look;
+    }
+    CellLook& upTo(int last) { idLast = last; return *this; }
+    CellLook& frameOf(int which, int count) { frame = which; frames = count; return *this; }
+    CellLook& inVariant(int which) { variant = which; return *this; }
+    CellLook& drawnAdditively() { additive = true; return *this; }
+    CellLook& saying(std::string text) { words = std::move(text); return *this; }
+};

@@ -1,0 +1,4 @@
+// The court family's pictures.
+#include "tools/datagen/cell_painters.h"
+
+bool paintCourtCell(DrawKit&, const CellToPaint&) { return false; }

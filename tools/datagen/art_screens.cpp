@@ -1,0 +1,4 @@
+// The screen family's pictures.
+#include "tools/datagen/cell_painters.h"
+
+bool paintScreenCell(DrawKit&, const CellToPaint&) { return false; }
