@@ -101,7 +101,11 @@ constexpr CatchVariant kAirCatch{
 constexpr CatchVariant kDashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.3f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
     .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
-    .outcome = CatchOutcome::DashSlide, .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.6f};
+    .outcome = CatchOutcome::DashSlide, .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.6f,
+    // By dash 21..28: every leftward dash slides left, the up-right one up,
+    // the down-right one down.
+    .slides = {Action::DashSlideLeft, Action::DashSlideRight, Action::DashSlideUp, Action::DashSlideDown,
+               Action::DashSlideLeft, Action::DashSlideUp, Action::DashSlideLeft, Action::DashSlideDown}};
 // A crashed dash takes the disc without gain or burst and leaves its box.
 constexpr CatchVariant kCrashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.0f, .burst = CatchBurst::None, .dotSpeedMod = 0, .dotFullCircle = false,

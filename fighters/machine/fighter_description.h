@@ -30,6 +30,8 @@ using StepTable = std::array<FighterStep, kActionStateCount>;
 
 // ---- catches ----
 
+constexpr int kDashDirectionCount = Action::DashDownRight - Action::DashLeft + 1;
+
 enum class CatchBurst { Ground, Air, None };
 
 // What becomes of the fighter after the catch.
@@ -57,6 +59,9 @@ struct CatchVariant {
     float push;
     float pushZ;              // AirHold: the share of knockZ added to vz
     float backwardSlowdown;   // DashSlide: a backward dash's velocity is multiplied by it first
+    // DashSlide: the slide each dash 21..28 goes on in (screen directions, the
+    // same in every copy); the fighters differ in where the diagonals go.
+    std::array<ActionState, kDashDirectionCount> slides = {};
 };
 
 struct CatchRules {
