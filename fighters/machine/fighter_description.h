@@ -116,10 +116,8 @@ struct ReverseRules {
 // ---- standing, walking, landing ----
 
 // The values of the shared stand, walk, landing and crashed-dash steps.
-// Every count in these rules that ends or wraps a state does so at or past
-// its value, in every fighter: a count written past it from outside (the
-// match flow's end-of-pose mark, or a landing that keeps an air throw's
-// count) ends the state on its next frame instead of never.
+// Like every count of the kit's and the fighters' steps, the counts here end
+// or wrap their state at or past their value (see fighters/README.md).
 struct MovementRules {
     CollisionBox bodyCatchBox;  // standing, walking and early jumping; offsets from trunc(x), trunc(y)
     bool standStopsBody;        // the stand also zeroes vx, vy and vz, not only z
