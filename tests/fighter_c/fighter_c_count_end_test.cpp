@@ -93,8 +93,7 @@ TEST_F(FighterCCountEnd, EveryCountedStateEndsOnTheFrameAfterItsCountIsWrittenPa
                 keys(sideOf(copy)).buttons[PadC] = row.holdsC;
                 runCopy(copy);
                 // The CPU may answer a control call with a state of its own
-                // choosing; a player's copy with no key held goes on as its
-                // state's end says.
+                // choosing; a player's copy goes on as its state's end says.
                 EXPECT_NE(p.actionState, row.state);
                 if (copy != Copy::Cpu) {
                     EXPECT_EQ(p.actionState, row.next);
