@@ -63,11 +63,13 @@ void MatchWorld::setupStage(StageType type) {
 
     if (type == 1) {
         for (const float y : {court.top + kPostFromWall, court.bottom - kPostFromWall}) {
-            // A post reads none of the other fields, so they keep whatever
-            // the last creator left in the scratch record.
+            // Built in the scratch record like every field object; a post
+            // stands still from a clean start whatever the last creator left.
             FieldObject& post = fieldObjectScratch;
             post.kind = FieldObjects::CourtPost;
+            post.phase = 0;
             post.counter = 0;
+            post.vx = post.vy = post.vz = 0;
             post.x = kPostX;
             post.y = y;
             post.z = 0;

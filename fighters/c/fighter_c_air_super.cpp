@@ -238,7 +238,7 @@ void fighterCAirSuperLob(FighterCopy& c)
     }
     if (f == 11) superLob(c);
     p.stateFrames += 1;
-    if (p.stateFrames == 12) {
+    if (p.stateFrames >= 12) {
         p.actionState = ActionC::AirSuperHover;
         p.stateFrames = 0;
         p.vx = p.vy = p.vz = 0.0f;

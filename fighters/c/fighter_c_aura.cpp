@@ -29,7 +29,7 @@ void fighterCAuraStance(FighterCopy& c)
     p.catchBox = c.boxAround(-50, -50, 50, 50);
     auraGlow(c, f, kGroundAura);
     p.stateFrames += 1;
-    if (p.actionState == ActionC::AuraStanceRebound && p.stateFrames == kReboundFrames) {
+    if (p.actionState == ActionC::AuraStanceRebound && p.stateFrames >= kReboundFrames) {
         p.actionState = ActionC::AuraStance;
         p.stateFrames = 0;
     }
@@ -64,7 +64,7 @@ void fighterCAuraHold(FighterCopy& c)
     discToFighter(c);
     auraGlow(c, f, kGroundAura);
     p.stateFrames += 1;
-    if (p.actionState == ActionC::AuraHoldRebound && p.stateFrames == kReboundFrames) {
+    if (p.actionState == ActionC::AuraHoldRebound && p.stateFrames >= kReboundFrames) {
         p.actionState = ActionC::AuraHold;
         p.stateFrames = 0;
     }

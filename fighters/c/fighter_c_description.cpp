@@ -13,24 +13,24 @@ using F = ThrowFrameStep;
 constexpr ThrowFrame kThrowFrames[] = {
     {.state = Action::Throw, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
      .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 11, .holdFrame = 19, .holdLimit = 20.0f, .endFrame = 24, .endExactly = false,
+     .releaseFrame = 11, .holdFrame = 19, .holdLimit = 20.0f, .endFrame = 24,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCThrow, .perfectSetsFactor = true},
     {.state = Action::HighLob, .soundWindow = 16, .lateSoundFrame = 8, .normalSoundFrame = 5,
      .quickCountLast = 14, .quickCountPace = 18.0f, .order = {F::Release, F::Hold, F::Count}, .stepCount = 3,
-     .releaseFrame = 16, .holdFrame = 26, .holdLimit = 17.0f, .endFrame = 36, .endExactly = false,
+     .releaseFrame = 16, .holdFrame = 26, .holdLimit = 17.0f, .endFrame = 36,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCHighLob, .perfectSetsFactor = true},
     {.state = Action::CurveUp, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
      .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38, .endExactly = true,
+     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCCurve, .perfectSetsFactor = true},
     {.state = Action::CurveDown, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
      .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterCCurve, .perfectSetsFactor = true},
     // The jump throw keeps a perfect factor and falls on without a hold.
     {.state = Action::JumpThrow, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
      .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Release, F::Count}, .stepCount = 2,
-     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24, .endExactly = false,
+     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24,
      .next = Action::Fall, .nextFrames = 0, .release = releaseFighterCJumpThrow, .perfectSetsFactor = false},
 };
 
@@ -101,7 +101,11 @@ constexpr CatchVariant kAirCatch{
 constexpr CatchVariant kDashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.3f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
     .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
-    .outcome = CatchOutcome::DashSlide, .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.6f};
+    .outcome = CatchOutcome::DashSlide, .push = 2.0f, .pushZ = 0.0f, .backwardSlowdown = 0.6f,
+    // By dash 21..28: every leftward dash slides left, the up-right one up,
+    // the down-right one down.
+    .slides = {Action::DashSlideLeft, Action::DashSlideRight, Action::DashSlideUp, Action::DashSlideDown,
+               Action::DashSlideLeft, Action::DashSlideUp, Action::DashSlideLeft, Action::DashSlideDown}};
 // A crashed dash takes the disc without gain or burst and leaves its box.
 constexpr CatchVariant kCrashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.0f, .burst = CatchBurst::None, .dotSpeedMod = 0, .dotFullCircle = false,
@@ -193,16 +197,14 @@ constexpr FighterDescription kFighterC{
                  .standCycle = 55,
                  .walkCycle = 25,
                  .landingFrames = 2,
-                 .crashedDashFrames = 8,
-                 .endsAtOrPast = false},
+                 .crashedDashFrames = 8},
     .knockdown = {.voice = Sound::VoiceCKnockedDown,
                   .loopFirst = 19,
                   .loopLast = 24,
                   .refusedFrames = 16,
-                  .refusedEndsAtOrPast = false,
                   .refusedAirNext = Action::Fall,
                   .refusedAirNextFrames = 0},
-    .hold = {.ringAngleUnmirrored = false, .endsAtOrPast = false, .dashChargeReadsFirst = false},
+    .hold = {.ringAngleUnmirrored = false, .dashChargeReadsFirst = false},
     .lob = {.groundHandDx = 0.0f,
             .groundHandDy = 0.0f,
             .groundFlightFrames = 40.0,

@@ -12,7 +12,7 @@ void fighterCFall(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.soundLatch = 0;
     p.stateFrames += 1;
-    if (p.stateFrames == 7) p.stateFrames = 0;
+    if (p.stateFrames >= 7) p.stateFrames = 0;
     c.controlCall(Context::Air);
     c.hitTest();
 }

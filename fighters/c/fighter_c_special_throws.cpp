@@ -123,7 +123,7 @@ void fighterCAirThrowSpecial(FighterCopy& c)
     if (f == 6) soundAndVoice(c, Sound::CAirThrowSpecial, Sound::VoiceCAirThrowA, Sound::VoiceCAirThrowB);
     if (f == 11) airThrow(c);
     p.stateFrames += 1;
-    if (p.stateFrames == 28) c.finishThrow(Action::Fall, 0);
+    if (p.stateFrames >= 28) c.finishThrow(Action::Fall, 0);
     c.hitTest();
 }
 
@@ -142,6 +142,6 @@ void fighterCSteeredThrow(FighterCopy& c)
         p.stateFrames = 18;
         p.timingFactor += 0.1f;
     }
-    if (p.stateFrames == 24) c.finishThrow(Action::Stand, 0);
+    if (p.stateFrames >= 24) c.finishThrow(Action::Stand, 0);
     c.hitTest();
 }

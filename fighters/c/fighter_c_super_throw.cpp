@@ -81,7 +81,7 @@ void fighterCSuperThrow(FighterCopy& c)
     if (f == 4) c.sound(Sound::CSuperThrow);
     p.stateFrames += 1;
     if (p.stateFrames == 11) superRelease(c);
-    if (p.stateFrames == 24) c.finishThrow(ActionC::SuperWatch, 0);
+    if (p.stateFrames >= 24) c.finishThrow(ActionC::SuperWatch, 0);
 }
 
 void fighterCSuperWatch(FighterCopy& c)
@@ -130,7 +130,7 @@ void fighterCSuperStop(FighterCopy& c)
         c.disc.events[DiscEvent::HideShadow] = 1;
         spawnEffectRows(c, kStopFlash);
     }
-    if (p.stateFrames == 8) {
+    if (p.stateFrames >= 8) {
         p.stateFrames = 0;
         p.actionState = ActionC::SuperCharge;
     }
@@ -241,7 +241,7 @@ void fighterCSuperRelaunch(FighterCopy& c)
     }
     p.stateFrames += 1;
     if (p.stateFrames == 5) relaunch(c);
-    if (p.stateFrames == 15) {
+    if (p.stateFrames >= 15) {
         p.stateFrames = 0;
         p.actionState = ActionC::SuperWatch;
     }

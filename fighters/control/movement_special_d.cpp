@@ -43,13 +43,14 @@ void diveImpact(MovementStep& s) {
 }
 
 // 120: no gravity; the fighter keeps the vertical speed it entered with until
-// frame 6 turns it into the plunge.
+// frame 6 turns it into the plunge. The plunge is set again on every later
+// frame, so a count written past 6 from outside still brings the fighter down.
 void moveDive(MovementStep& s) {
     PlayerRecord& p = s.p;
     p.x += p.vx;
     p.y += p.vy;
     p.z -= p.vz;
-    if (p.stateFrames == 6) p.vz = -25.0f;
+    if (p.stateFrames >= 6) p.vz = -25.0f;
     if (p.z >= 0) diveImpact(s);
     s.centreClamp();
 }

@@ -16,28 +16,28 @@ using F = ThrowFrameStep;
 constexpr ThrowFrame kThrowFrames[] = {
     {.state = Action::Throw, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
      .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 11, .holdFrame = 15, .holdLimit = 20.0f, .endFrame = 24, .endExactly = false,
+     .releaseFrame = 11, .holdFrame = 15, .holdLimit = 20.0f, .endFrame = 24,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJThrow, .perfectSetsFactor = true,
      .readerAfterSound = false},
     {.state = Action::HighLob, .soundWindow = 16, .lateSoundFrame = 8, .normalSoundFrame = 4,
      .quickCountLast = 14, .quickCountPace = 18.0f, .order = {F::Release, F::Hold, F::Count}, .stepCount = 3,
-     .releaseFrame = 16, .holdFrame = 21, .holdLimit = 17.0f, .endFrame = 36, .endExactly = false,
+     .releaseFrame = 16, .holdFrame = 21, .holdLimit = 17.0f, .endFrame = 36,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJHighLob, .perfectSetsFactor = true,
      .readerAfterSound = false},
     {.state = Action::CurveUp, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
      .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .releaseFrame = 15, .holdFrame = 25, .holdLimit = 18.0f, .endFrame = 38,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJCurve, .perfectSetsFactor = true,
      .readerAfterSound = true},
     {.state = Action::CurveDown, .soundWindow = 15, .lateSoundFrame = 7, .normalSoundFrame = 2,
      .quickCountLast = 13, .quickCountPace = 17.5f, .order = {F::Count, F::Release, F::Hold}, .stepCount = 3,
-     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38, .endExactly = false,
+     .releaseFrame = 15, .holdFrame = 24, .holdLimit = 18.0f, .endFrame = 38,
      .next = Action::Stand, .nextFrames = 0, .release = releaseFighterJCurve, .perfectSetsFactor = true,
      .readerAfterSound = true},
     // The jump throw falls on without a hold.
     {.state = Action::JumpThrow, .soundWindow = 10, .lateSoundFrame = 4, .normalSoundFrame = 2,
      .quickCountLast = 9, .quickCountPace = 10.0f, .order = {F::Release, F::Count}, .stepCount = 2,
-     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24, .endExactly = false,
+     .releaseFrame = 11, .holdFrame = 0, .holdLimit = 0.0f, .endFrame = 24,
      .next = Action::JumpStraight, .nextFrames = 13, .release = releaseFighterJJumpThrow, .perfectSetsFactor = true,
      .readerAfterSound = true},
 };
@@ -96,7 +96,11 @@ constexpr CatchVariant kAirCatch{
 constexpr CatchVariant kDashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.2f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
     .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
-    .outcome = CatchOutcome::DashSlide, .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.7f};
+    .outcome = CatchOutcome::DashSlide, .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.7f,
+    // By dash 21..28: only the straight sideways dashes slide sideways; every
+    // diagonal slides up or down with its vertical part.
+    .slides = {Action::DashSlideLeft, Action::DashSlideRight, Action::DashSlideUp, Action::DashSlideDown,
+               Action::DashSlideUp, Action::DashSlideUp, Action::DashSlideDown, Action::DashSlideDown}};
 // A crashed dash takes the disc without gain or burst and leaves its box.
 constexpr CatchVariant kCrashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.0f, .burst = CatchBurst::None, .dotSpeedMod = 0, .dotFullCircle = false,
@@ -226,17 +230,15 @@ constexpr FighterDescription kFighterJ{
                  .standCycle = 32,
                  .walkCycle = 40,
                  .landingFrames = 4,
-                 .crashedDashFrames = 8,
-                 .endsAtOrPast = true},
+                 .crashedDashFrames = 8},
     .knockdown = {.voice = Sound::VoiceJKnockedDown,
                   .loopFirst = 0,
                   .loopLast = 0,
                   .refusedFrames = 16,
-                  .refusedEndsAtOrPast = true,
                   // In the air the fall goes on as a jump past its catching frames.
                   .refusedAirNext = Action::JumpStraight,
                   .refusedAirNextFrames = 13},
-    .hold = {.ringAngleUnmirrored = true, .endsAtOrPast = true, .dashChargeReadsFirst = true},
+    .hold = {.ringAngleUnmirrored = true, .dashChargeReadsFirst = true},
     .lob = {.groundHandDx = 10.0f,
             .groundHandDy = -10.0f,
             .groundFlightFrames = 55.0,

@@ -48,15 +48,13 @@ void catchBurst(FighterCopy& c, const CatchVariant& v)
     }
 }
 
-// The dash's own slide state by its direction (the same numbers on both sides).
-static ActionState dashSlideState(ActionState dash)
+// The dash's own slide state by its direction, from the fighter's dash catch
+// (the same numbers on both sides). Only the dashes catch with this variant;
+// anything else slides downward rather than read past the row.
+static ActionState dashSlideState(const CatchVariant& v, ActionState dash)
 {
-    switch (dash) {
-    case Action::DashRight: return Action::DashSlideRight;
-    case Action::DashLeft: case Action::DashUpLeft: case Action::DashDownLeft: return Action::DashSlideLeft;
-    case Action::DashUp: case Action::DashUpRight: return Action::DashSlideUp;
-    default: return Action::DashSlideDown; // down, down-right
-    }
+    if (!isDash(dash)) return Action::DashSlideDown;
+    return v.slides[dash - Action::DashLeft];
 }
 
 static bool backwardDash(const FighterCopy& c, ActionState state)
@@ -119,7 +117,7 @@ static void performCatch(FighterCopy& c, const CatchVariant& v)
             p.vx = static_cast<float>(p.vx * static_cast<double>(v.backwardSlowdown));
             p.vy = static_cast<float>(p.vy * static_cast<double>(v.backwardSlowdown));
         }
-        p.actionState = heavy ? Action::HeavyDashSlide : dashSlideState(dash);
+        p.actionState = heavy ? Action::HeavyDashSlide : dashSlideState(v, dash);
         // The slide carries on from the dash's own count.
         p.heading = d.knockX;
         p.aimAngle = d.knockY;

@@ -30,6 +30,8 @@ using StepTable = std::array<FighterStep, kActionStateCount>;
 
 // ---- catches ----
 
+constexpr int kDashDirectionCount = Action::DashDownRight - Action::DashLeft + 1;
+
 enum class CatchBurst { Ground, Air, None };
 
 // What becomes of the fighter after the catch.
@@ -57,6 +59,9 @@ struct CatchVariant {
     float push;
     float pushZ;              // AirHold: the share of knockZ added to vz
     float backwardSlowdown;   // DashSlide: a backward dash's velocity is multiplied by it first
+    // DashSlide: the slide each dash 21..28 goes on in (screen directions, the
+    // same in every copy); the fighters differ in where the diagonals go.
+    std::array<ActionState, kDashDirectionCount> slides = {};
 };
 
 struct CatchRules {
@@ -111,6 +116,8 @@ struct ReverseRules {
 // ---- standing, walking, landing ----
 
 // The values of the shared stand, walk, landing and crashed-dash steps.
+// Like every count of the kit's and the fighters' steps, the counts here end
+// or wrap their state at or past their value (see fighters/README.md).
 struct MovementRules {
     CollisionBox bodyCatchBox;  // standing, walking and early jumping; offsets from trunc(x), trunc(y)
     bool standStopsBody;        // the stand also zeroes vx, vy and vz, not only z
@@ -118,9 +125,6 @@ struct MovementRules {
     int32_t walkCycle;          // ... and the walk's here
     int32_t landingFrames;      // the landing turns into the stand after this many frames
     int32_t crashedDashFrames;  // the crashed dash turns into the landing after this many frames
-    // The counts above end their state at or past their value, not only
-    // exactly on it (a count entered above it ends at once instead of never).
-    bool endsAtOrPast;
 };
 
 // ---- knocked down, refused specials ----
@@ -132,7 +136,6 @@ struct KnockdownRules {
     // until the movement step lands the fighter; loopLast 0: no loop.
     int32_t loopFirst, loopLast;
     int32_t refusedFrames;      // a refused special ends after this many frames
-    bool refusedEndsAtOrPast;   // ... at or past that count, not only exactly on it
     // Where the refused air special goes on, and the count it starts with
     // (the ground one always lands, from 0).
     ActionState refusedAirNext;
@@ -143,9 +146,6 @@ struct KnockdownRules {
 
 struct HoldRules {
     bool ringAngleUnmirrored;   // the hold's ring keeps angle 10 on the right side too
-    // The hold's 80 frames and the dash-charge's 18 end at or past the
-    // count, not only exactly on it.
-    bool endsAtOrPast;
     // The dash-charge calls its control before counting the frame (and the
     // CPU copy makes no call), not after.
     bool dashChargeReadsFirst;
@@ -261,8 +261,7 @@ struct ThrowFrame {
     int32_t releaseFrame;
     int32_t holdFrame;        // the follow-through waits here; 0: no hold
     float holdLimit;          // ... while the factor x 10 is below this
-    int32_t endFrame;
-    bool endExactly;          // the end test is equality, not "at least"
+    int32_t endFrame;         // the state ends at or past this count
     ActionState next;
     int32_t nextFrames;       // the counter the next state starts with
     ThrowRelease release;

@@ -3,11 +3,6 @@
 // description's hold rules.
 #include "fighters/machine/shared_steps.h"
 
-static bool reached(const FighterCopy& c, int32_t count, int32_t frame)
-{
-    return c.fighter.hold.endsAtOrPast ? count >= frame : count == frame;
-}
-
 void groundHoldStep(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
@@ -19,7 +14,7 @@ void groundHoldStep(FighterCopy& c)
     c.controlCall(Context::ReadyToThrow);
     // Counted whatever the reader did, so a throw it started begins at 1.
     p.stateFrames += 1;
-    if (reached(c, p.stateFrames, 80)) {
+    if (p.stateFrames >= 80) {
         // Held too long: the plain throw at the factor the ramp has reached.
         p.actionState = Action::Throw;
         p.stateFrames = 0;
@@ -39,5 +34,5 @@ void dashChargeStep(FighterCopy& c)
         p.stateFrames += 1;
         c.controlCall(Context::RecordOnly);
     }
-    if (reached(c, p.stateFrames, 18)) c.stopSliding(Action::ReadyToThrow);
+    if (p.stateFrames >= 18) c.stopSliding(Action::ReadyToThrow);
 }

@@ -13,7 +13,7 @@ void knockedDownStep(FighterCopy& c)
     if (p.stateFrames >= 10) c.hitTest();
     // The movement step lands the fighter.
     p.stateFrames += 1;
-    if (rules.loopLast != 0 && p.stateFrames == rules.loopLast + 1) p.stateFrames = rules.loopFirst;
+    if (rules.loopLast != 0 && p.stateFrames >= rules.loopLast + 1) p.stateFrames = rules.loopFirst;
 }
 
 void refusedStep(FighterCopy& c)
@@ -22,9 +22,7 @@ void refusedStep(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
-    const bool ends = rules.refusedEndsAtOrPast ? p.stateFrames >= rules.refusedFrames
-                                                : p.stateFrames == rules.refusedFrames;
-    if (ends) {
+    if (p.stateFrames >= rules.refusedFrames) {
         const bool ground = p.actionState == Action::RefusedSpecial;
         p.actionState = ground ? Action::Landing : rules.refusedAirNext;
         p.stateFrames = ground ? 0 : rules.refusedAirNextFrames;

@@ -2,15 +2,10 @@
 // machine fighter runs alike, its values read from the description's
 // movement rules. The control source starts these states and the movement
 // step moves the fighter; the steps set boxes, catch, count frames and end
-// the states that end by time.
+// the states that end by time, at or past their count, so a count written
+// past the end from outside still ends the state.
 #include "fighters/machine/catch_reactions.h"
 #include "fighters/machine/shared_steps.h"
-
-// Whether a count has reached the frame that ends (or wraps) its state.
-static bool reached(const FighterCopy& c, int32_t count, int32_t frame)
-{
-    return c.fighter.movement.endsAtOrPast ? count >= frame : count == frame;
-}
 
 void setBodyCatchBox(FighterCopy& c) { c.p.catchBox = c.boxAround(c.fighter.movement.bodyCatchBox); }
 
@@ -35,7 +30,7 @@ static void standOrWalk(FighterCopy& c, bool stand)
     // hold entered on this frame already reads one more; the wrap restarts
     // the standing and walking pictures.
     p.stateFrames += 1;
-    if (reached(c, p.stateFrames, stand ? rules.standCycle : rules.walkCycle)) p.stateFrames = 0;
+    if (p.stateFrames >= (stand ? rules.standCycle : rules.walkCycle)) p.stateFrames = 0;
 }
 
 void standStep(FighterCopy& c) { standOrWalk(c, true); }
@@ -48,7 +43,7 @@ void landingStep(FighterCopy& c)
     c.soundLatch = 0;
     c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
-    if (reached(c, p.stateFrames, c.fighter.movement.landingFrames)) {
+    if (p.stateFrames >= c.fighter.movement.landingFrames) {
         p.actionState = Action::Stand;
         p.stateFrames = 0;
     }
@@ -60,7 +55,7 @@ void crashedDashStep(FighterCopy& c)
     PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
     p.stateFrames += 1;
-    if (reached(c, p.stateFrames, c.fighter.movement.crashedDashFrames)) {
+    if (p.stateFrames >= c.fighter.movement.crashedDashFrames) {
         p.actionState = Action::Landing;
         p.stateFrames = 0;
     }

@@ -79,6 +79,6 @@ void runThrowFrame(FighterCopy& c)
         }
     }
 
-    if (t.endExactly ? p.stateFrames == t.endFrame : p.stateFrames >= t.endFrame) c.finishThrow(t.next, t.nextFrames);
+    if (p.stateFrames >= t.endFrame) c.finishThrow(t.next, t.nextFrames);
     c.hitTest();
 }

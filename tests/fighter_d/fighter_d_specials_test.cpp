@@ -78,6 +78,26 @@ TEST_F(FighterDSpecials, AirSpecialThrowDivesAndEndsInTheFall)
     EXPECT_EQ(p.stateFrames, 13);
 }
 
+// The dive rises with the speed it started with until its sixth frame turns
+// it into the plunge. A count written past that frame from outside (the
+// referee's end-of-pose mark) must still bring the fighter down.
+TEST_F(FighterDSpecials, ADiveWhoseCountIsWrittenPastItsPlungeStillComesDown)
+{
+    PlayerRecord& p = player(0);
+    p.actionState = ActionD::Dive;
+    p.stateFrames = kPoseEndFrames;
+    p.z = -60.0f;
+    p.vz = 2.0f; // still rising
+    int frames = 0;
+    while (p.actionState == ActionD::Dive && frames < 10) {
+        runFighter(0);
+        ++frames;
+    }
+    EXPECT_EQ(p.actionState, ActionD::Shockwave);
+    EXPECT_EQ(frames, 4); // this frame's rise to 62, then 25 a frame
+    EXPECT_EQ(p.z, 0.0f);
+}
+
 // The smash's box exists in the frames that begin with counter 15-19; a
 // foreign rebound at speed 100 is stopped, at 101 hit back as the bolt.
 TEST_F(FighterDSpecials, SmashWindowAndForeignReboundBySpeed)

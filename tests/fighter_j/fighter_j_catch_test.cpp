@@ -124,6 +124,44 @@ TEST_F(FighterJWorld, ADashCatchAddsTheKnockBackToTheDashCount)
     EXPECT_FLOAT_EQ(p.vx, -7.0f);
 }
 
+// The slide follows the dash's screen direction in every copy: the straight
+// sideways dashes slide sideways, each diagonal up or down by its vertical part.
+TEST_F(FighterJWorld, ADashCatchSlidesUpOrDownFromEveryDiagonal)
+{
+    struct Row {
+        ActionState dash;
+        int dx, dy; // the dash's direction on the screen
+        ActionState slide;
+    };
+    const Row rows[] = {
+        {Action::DashLeft, -1, 0, Action::DashSlideLeft},     {Action::DashRight, 1, 0, Action::DashSlideRight},
+        {Action::DashUp, 0, -1, Action::DashSlideUp},         {Action::DashDown, 0, 1, Action::DashSlideDown},
+        {Action::DashUpLeft, -1, -1, Action::DashSlideUp},    {Action::DashUpRight, 1, -1, Action::DashSlideUp},
+        {Action::DashDownLeft, -1, 1, Action::DashSlideDown}, {Action::DashDownRight, 1, 1, Action::DashSlideDown},
+    };
+    for (const bool cpu : {false, true}) {
+        for (const int side : {0, 1}) {
+            if (cpu && side == 0) continue; // the CPU plays the right side
+            for (const Row& row : rows) {
+                SetUp();
+                SCOPED_TRACE(testing::Message() << "cpu " << cpu << ", side " << side << ", dash " << row.dash);
+                PlayerRecord& p = player(side);
+                p.actionState = row.dash;
+                p.stateFrames = 2;
+                // In the dash's catch box, clear of the body it would hit.
+                const float x = p.x + 50.0f * row.dx, y = p.y + 50.0f * row.dy;
+                discBoxFrom(world, static_cast<int>(x) - 10, y, -10.0f);
+                world.disc.knockX = 10.0f;
+                if (cpu)
+                    runCpuMachine(side);
+                else
+                    runMachine(side);
+                EXPECT_EQ(p.actionState, row.slide);
+            }
+        }
+    }
+}
+
 TEST_F(FighterJWorld, AJumpCatchesOnlyADiscAboveTenPixels)
 {
     for (const auto& [z, caught] : {std::pair{-10.0f, false}, {-10.5f, true}}) {

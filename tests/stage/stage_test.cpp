@@ -65,6 +65,26 @@ TEST_F(StageTest, SetupPlacesEveryoneOnTheStartMarks) {
     EXPECT_EQ(w->fieldObjectCount(), 0);
 }
 
+// Field objects are built in one scratch record that outlives the world's
+// resets: the posts must not inherit what an earlier object left in it.
+TEST_F(StageTest, ThePostsStartStillWhateverTheLastObjectLeft) {
+    FieldObject& leftover = w->fieldObjectScratch;
+    leftover.phase = 3;
+    leftover.counter = 40;
+    leftover.vx = -2.5f;
+    leftover.vy = 1.5f;
+    leftover.vz = 4.0f;
+    setUpCourt(1);
+    ASSERT_EQ(w->fieldObjects.size(), 2u);
+    for (const FieldObject& post : w->fieldObjects) {
+        EXPECT_EQ(post.phase, 0);
+        EXPECT_EQ(post.counter, 0);
+        EXPECT_EQ(post.vx, 0.0f);
+        EXPECT_EQ(post.vy, 0.0f);
+        EXPECT_EQ(post.vz, 0.0f);
+    }
+}
+
 TEST_F(StageTest, OtherStageTypesTouchNothing) {
     w->setupStage(2);
     EXPECT_EQ(w->court.top, 0.0f);

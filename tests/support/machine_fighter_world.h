@@ -101,6 +101,14 @@ public:
         (world.*(side == 0 ? drivers.machineLeft : drivers.machineRight))(side);
     }
 
+    // One frame of the CPU copy of the machine (the right side's in a
+    // one-player match).
+    void runCpuMachine(int side)
+    {
+        const FighterDrivers& drivers = *fighterDrivers(Kind);
+        (world.*drivers.machineCpu)(side);
+    }
+
     // One frame of a side's machine and its movement step.
     void runFighter(int side)
     {
