@@ -94,6 +94,13 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
         b.leftGoal <= 0.0f && b.rightGoal <= 0.0f)
         return true;
 
+    // When the clock runs out the match flow lays a dead disc down where it
+    // is: one still in the referee's hands lies below the court, grounded,
+    // until its flight's clamp moves it in.
+    if (d.phase == Disc::Grounded && was.phase == Disc::Waiting && d.x == was.x && d.y == was.y &&
+        d.y <= kDiscWaitingMaxY)
+        return true;
+
     // A goal end takes the disc before the walls and the landing are looked
     // at: parked at x 0 or 640 it keeps the y and the height of the step that
     // took it there (a lob parked in the frame it comes down is below the
