@@ -23,7 +23,7 @@ constexpr float kTossAboveReferee = 40.0f;
 // Where the flights' clamp sets a disc back from the top wall.
 constexpr float kTopClampOffset = 11.0f;
 constexpr float kSlack = 0.01f;
-constexpr float kCurveReleaseBeyondWall = 30.0f - 25.0f;
+constexpr float kCurveReleaseBeyondWall = 50.0f - 35.0f;
 
 // Out of play: waiting with the referee, at a goal end after a goal, or out
 // until the referee takes it back. The stage logic moves a scored disc one
@@ -84,9 +84,22 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     // A disc that has not moved since the last frame keeps its excuse.
     if (was.seen && was.beyondAllowed && stepX == 0.0f && stepY == 0.0f && stepZ == 0.0f) return true;
 
-    // A held disc rides on its holder, whom the fighter checks watch.
-    for (const PlayerRecord& p : world.players)
-        if (d.x == p.x && d.y == p.y) return true;
+    // A held disc rides on its holder, whom the fighter checks watch: at its
+    // place, or still where its step of this frame started (the holder's
+    // state places the disc before the movement moves the fighter; a
+    // standing catch slide carries the disc through the whole step, the
+    // velocity times the count before this frame's, before the clamp holds
+    // the fighter in its half).
+    if (d.phase == Disc::Held || d.phase == Disc::AirHeld) {
+        for (const PlayerRecord& p : world.players) {
+            const bool countedSlide = p.actionState == Action::HeavySlide || p.actionState == Action::CatchSlide;
+            const float steps = countedSlide ? static_cast<float>(p.stateFrames + 1) : 1.0f;
+            const float reach = countedSlide ? courtMargin(p.fighterKind) : 0.0f;
+            if (std::fabs(d.x - p.x) <= std::fabs(p.vx) * steps + reach + kSlack &&
+                std::fabs(d.y - p.y) <= std::fabs(p.vy) * steps + reach + kSlack)
+                return true;
+        }
+    }
 
     // The referee's toss starts from her hands, below the bottom wall, and
     // stays there until its first flight step (a start delay can hold it).
@@ -95,11 +108,9 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
         return true;
 
     // When the clock runs out the match flow lays a dead disc down where it
-    // is: one still in the referee's hands lies below the court, grounded,
-    // until its flight's clamp moves it in.
-    if (d.phase == Disc::Grounded && was.phase == Disc::Waiting && d.x == was.x && d.y == was.y &&
-        d.y <= kDiscWaitingMaxY)
-        return true;
+    // is: one in the referee's hands (or just handed back to her) lies below
+    // the court, grounded, until its flight's clamp moves it in.
+    if (d.phase == Disc::Grounded && d.x == c.centreX && d.y == world.referee.y) return true;
 
     // A goal end takes the disc before the walls and the landing are looked
     // at: parked at x 0 or 640 it keeps the y and the height of the step that
@@ -123,27 +134,13 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     // A curve that meets a wall turns into a straight flight without being
     // set back, and its bounce turns the y speed round: that frame it is past
     // the wall by no more than the step it came in with, plus as far as its
-    // release point lay beyond the wall (fighter C's curving aura throws
-    // release 30 pixels up or down the court from a fighter held 25 inside).
+    // release point lay beyond the wall (fighter D's curve throws release 50
+    // pixels up or down the court from a fighter held 35 inside).
     const float overshoot = kCurveReleaseBeyondWall + kSlack;
     if (d.phase == Disc::Straight && b.leftGoal <= 0.0f && b.rightGoal <= 0.0f && b.belowCourt <= 0.0f &&
         (b.top <= 0.0f || (d.vy > 0.0f && b.top <= d.vy + overshoot)) &&
         (b.bottom <= 0.0f || (d.vy < 0.0f && b.bottom <= -d.vy + overshoot)))
         return true;
-
-    // A standing catch slide carries the disc through its whole step and
-    // only then clamps the fighter into its half: the disc may be past a
-    // line by up to that step (its velocity times the count before this
-    // frame's), near the fighter.
-    for (const PlayerRecord& p : world.players) {
-        if (p.actionState != Action::HeavySlide && p.actionState != Action::CatchSlide) continue;
-        const float stepX = std::fabs(p.vx) * static_cast<float>(p.stateFrames + 1) + kSlack;
-        const float stepY = std::fabs(p.vy) * static_cast<float>(p.stateFrames + 1) + kSlack;
-        const float reach = courtMargin(p.fighterKind);
-        if (b.belowCourt <= 0.0f && b.leftGoal <= stepX && b.rightGoal <= stepX && b.top <= stepY &&
-            b.bottom <= stepY && std::fabs(d.x - p.x) <= stepX + reach && std::fabs(d.y - p.y) <= stepY + reach)
-            return true;
-    }
 
     // Fighter C's super shot tests the walls and goal lines in its state
     // logic, before its flight moves it: it ends a frame past a line by less

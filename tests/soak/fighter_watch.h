@@ -45,13 +45,13 @@ constexpr bool isPushBack(FighterKind kind, ActionState s)
 
 // A catch slide or a recoil moves the fighter first and then clamps it with
 // the box of the frame's start, so one step from inside the margin carries
-// it past a limit by the step less the margin; the next update's clamp sees
-// the box over the line and puts it back (or, over the own goal line, knocks
-// it down back into the court). Fighter C's aura push-backs clamp before
+// it past a limit by the step less the margin (one pixel more where the box
+// edge is truncated toward the line); the next update's clamp sees the box
+// over the line and puts it back (or, over the own goal line, knocks it down
+// back into the court). The step comes from the knock-back of the caught
+// disc, without a bound of its own. Fighter C's aura push-backs clamp before
 // they move, so they end every update of the push past the line by the step
-// less the margin. A step comes from the knock-back of the caught disc; the
-// strongest the soak meets carries fighter C 31 pixels past its margin.
-constexpr float kPushStep = 56.0f;
+// less the margin.
 constexpr int kMostPushUpdatesPastALimit = 1;
 
 // No state but the poses lasts this many of the fighter's own updates.
@@ -61,6 +61,7 @@ constexpr int kFrozenUpdates = 600;
 constexpr int kLongestHoverUpdates = static_cast<int>(60.0 / 0.09) + 1;
 
 struct FighterWatch {
+    float x = 0, y = 0;  // where the last frame left the fighter
     int updatesPastALimit = 0;
     ActionState state = -1;
     int updatesInState = 0;
@@ -99,6 +100,9 @@ inline void expectFighterInRange(const MatchWorld& world, int side, bool ran, Fi
     const float low = side == 0 ? c.left : c.rightHalfMinX;
     const float high = side == 0 ? c.leftHalfMaxX : c.right;
     const float past = std::max({low - p.x, p.x - high, c.top - p.y, p.y - c.bottom});
+    const float step = std::max(std::fabs(p.x - watch.x), std::fabs(p.y - watch.y));
+    watch.x = p.x;
+    watch.y = p.y;
     if (past <= 0.0f) {
         watch.updatesPastALimit = 0;
     } else if (ran) {
@@ -108,7 +112,7 @@ inline void expectFighterInRange(const MatchWorld& world, int side, bool ran, Fi
             ASSERT_LE(watch.updatesPastALimit, kMostDashUpdatesPastALimit);
         } else {
             ASSERT_TRUE(isPushBack(p.fighterKind, p.actionState)) << past << " past a limit";
-            ASSERT_LE(past, kPushStep - courtMargin(p.fighterKind));
+            ASSERT_LE(past, step - courtMargin(p.fighterKind) + 1.0f + 0.01f) << "after a step of " << step;
             if (!isAuraPushBack(p.fighterKind, p.actionState)) {
                 ASSERT_LE(watch.updatesPastALimit, kMostPushUpdatesPastALimit);
             }
