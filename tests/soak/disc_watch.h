@@ -132,14 +132,13 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     }
 
     // A curve that meets a wall turns into a straight flight without being
-    // set back, and its bounce turns the y speed round: that frame it is past
-    // the wall by no more than the step it came in with, plus as far as its
-    // release point lay beyond the wall (fighter D's curve throws release 50
-    // pixels up or down the court from a fighter held 35 inside).
-    const float overshoot = kCurveReleaseBeyondWall + kSlack;
+    // set back (its bounce only turns the y speed round): that frame it is
+    // past the wall by no more than the step it came in with, plus as far as
+    // its release point lay beyond the wall (fighter D's curve throws release
+    // 50 pixels up or down the court from a fighter held 35 inside).
+    const float curveReach = std::fabs(d.vy) + kCurveReleaseBeyondWall + kSlack;
     if (d.phase == Disc::Straight && b.leftGoal <= 0.0f && b.rightGoal <= 0.0f && b.belowCourt <= 0.0f &&
-        (b.top <= 0.0f || (d.vy > 0.0f && b.top <= d.vy + overshoot)) &&
-        (b.bottom <= 0.0f || (d.vy < 0.0f && b.bottom <= -d.vy + overshoot)))
+        b.top <= curveReach && b.bottom <= curveReach)
         return true;
 
     // Fighter C's super shot tests the walls and goal lines in its state

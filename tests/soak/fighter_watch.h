@@ -50,8 +50,8 @@ constexpr bool isPushBack(FighterKind kind, ActionState s)
 // over the line and puts it back (or, over the own goal line, knocks it down
 // back into the court). The step comes from the knock-back of the caught
 // disc, without a bound of its own. Fighter C's aura push-backs clamp before
-// they move, so they end every update of the push past the line by the step
-// less the margin.
+// they move, so they end every update of the push past the line by their
+// velocity less the margin.
 constexpr int kMostPushUpdatesPastALimit = 1;
 
 // No state but the poses lasts this many of the fighter's own updates.
@@ -112,8 +112,11 @@ inline void expectFighterInRange(const MatchWorld& world, int side, bool ran, Fi
             ASSERT_LE(watch.updatesPastALimit, kMostDashUpdatesPastALimit);
         } else {
             ASSERT_TRUE(isPushBack(p.fighterKind, p.actionState)) << past << " past a limit";
-            ASSERT_LE(past, step - courtMargin(p.fighterKind) + 1.0f + 0.01f) << "after a step of " << step;
-            if (!isAuraPushBack(p.fighterKind, p.actionState)) {
+            const float margin = courtMargin(p.fighterKind);
+            if (isAuraPushBack(p.fighterKind, p.actionState)) {
+                ASSERT_LE(past, std::max(std::fabs(p.vx), std::fabs(p.vy)) - margin + 0.01f);
+            } else {
+                ASSERT_LE(past, step - margin + 1.0f + 0.01f) << "after a step of " << step;
                 ASSERT_LE(watch.updatesPastALimit, kMostPushUpdatesPastALimit);
             }
         }
