@@ -23,6 +23,9 @@ constexpr float kTossAboveReferee = 40.0f;
 // Where the flights' clamp sets a disc back from the top wall.
 constexpr float kTopClampOffset = 11.0f;
 constexpr float kSlack = 0.01f;
+// Fighter D's curve throws leave 50 pixels up or down the court from a
+// fighter its margin holds 35 inside the wall: the farthest release beyond a
+// wall of any throw.
 constexpr float kCurveReleaseBeyondWall = 50.0f - 35.0f;
 
 // Out of play: waiting with the referee, at a goal end after a goal, or out
@@ -43,8 +46,7 @@ constexpr bool clampsOneLineAFrame(DiscPhase phase)
 {
     return phase == Disc::Lob || phase == Disc::HighLob || phase == Disc::JumpThrowDown ||
            phase == Disc::JumpThrowBounce || phase == Disc::Grounded || phase == Disc::LandedInRightHalf ||
-           phase == Disc::LandedInLeftHalf || phase == Disc::JDiveLeft || phase == Disc::JDiveRight ||
-           phase == 155;
+           phase == Disc::LandedInLeftHalf || phase == Disc::JDiveLeft || phase == Disc::JDiveRight;
 }
 
 constexpr bool isSuperShot(DiscPhase phase)
@@ -134,8 +136,7 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     // A curve that meets a wall turns into a straight flight without being
     // set back (its bounce only turns the y speed round): that frame it is
     // past the wall by no more than the step it came in with, plus as far as
-    // its release point lay beyond the wall (fighter D's curve throws release
-    // 50 pixels up or down the court from a fighter held 35 inside).
+    // its release point lay beyond the wall.
     const float curveReach = std::fabs(d.vy) + kCurveReleaseBeyondWall + kSlack;
     if (d.phase == Disc::Straight && b.leftGoal <= 0.0f && b.rightGoal <= 0.0f && b.belowCourt <= 0.0f &&
         b.top <= curveReach && b.bottom <= curveReach)

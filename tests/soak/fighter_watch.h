@@ -21,12 +21,12 @@ constexpr float courtMargin(FighterKind kind)
     return kind == Fighter::C ? 25.0f : kind == Fighter::J ? 30.0f : 35.0f;
 }
 
-// A dash's first moving frame goes at most 35 x 0.88 = 30.8 pixels (fighter
-// C's, the fastest against its margin), and the box test that stops it looks
-// at the frame's start, in whole pixels: starting just under the margin
-// inside a limit, a fighter ends up to 6.8 pixels past it for a frame, and
-// the next frame's clamp-then-move step can leave it still short of the
-// limit once more.
+// A dash's first moving frame goes 35 x 0.88 = 30.8 pixels, and the box
+// test that stops it looks at the frame's start, in whole pixels: starting
+// just under 26 pixels inside a limit, a fighter ends up to 6.8 pixels past
+// it for a frame, and the next frame's clamp-then-move step can leave it
+// still short of the limit once more. Counted in the fighter's own updates:
+// a hit-stop between the two holds it where it is for frames more.
 constexpr float kDashOvershoot = 35.0f * 0.88f - 25.0f + 1.0f;
 constexpr int kMostDashUpdatesPastALimit = 2;
 
