@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <iterator>
 #include <ostream>
 #include <random>
 
