@@ -1,17 +1,22 @@
-// A long random soak: 200,000 match frames, fighter C on both sides held by
-// random inputs from a fixed seed, the two courts taking turns, a new match
-// after each one ends. Nothing may crash, every record stays in the range
-// the game allows, and memory stays flat.
+// A long random soak over every pairing of fighters J, C and D: both sides
+// held by random inputs from a fixed seed, a new match after each one ends,
+// the matches taking turns over the two courts, the right side under the CPU
+// opponent in every other pair of matches and both gauges kept full in every
+// other four. Nothing may crash, every record stays in the range the game
+// allows, no fighter stays stuck in one state, and memory stays flat.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
-#include <cmath>
+#include <iterator>
+#include <ostream>
 #include <random>
 
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
 #include "shell/input_record.h"
+#include "soak/disc_watch.h"
+#include "soak/fighter_watch.h"
 #include "world/match_world.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,33 +26,25 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-constexpr int kFrames = 200000;
-constexpr int kFighterC = 2;
-constexpr int kLastActionState = 202;
-constexpr int kFirstDash = 21, kLastDash = 28;
-constexpr int kFirstPose = 200;
-constexpr float kPoseMarkZ = 1.0f;  // a posed match winner or loser is marked by z 1
+using namespace soak;
+
+constexpr int kFramesPerPairing = 150000;
 constexpr int kMatchOver = 100, kLastPlayPhase = 10;
-constexpr int kDiscWaiting = 0, kDiscOutOfPlay = 23;
-// The disc waits in the referee's hands below the court, at most here.
-constexpr float kDiscWaitingMaxY = 500.0f;
-constexpr float kDiscLandingMarkZ = 10.0f;
 constexpr int32_t kMaxSetPoints = 14 + 5;  // a set ends at 15: a 5-point goal from 14
 constexpr int32_t kSetsToWin = 2;
 constexpr int32_t kIntroClock = 999;
-// A dash's first moving frame goes 35 x 0.88 = 30.8 pixels, and the box
-// test that stops it looks at the frame's start, in whole pixels: starting
-// just under 26 pixels inside a limit, a fighter ends up to 6.8 pixels past
-// it for a frame, and the next frame's clamp-then-move step can leave it
-// still short of the limit once more.
-constexpr float kDashOvershoot = 35.0f * 0.88f - 25.0f + 1.0f;
-constexpr int kMostFramesPastALimit = 2;
+constexpr float kFullGauge = 100.0f;
+// The CPU strengths the soak takes turns with, weakest to strongest.
+constexpr CpuLevel kCpuLevels[] = {7, 12, 16, 20};
+// Whole matches each court must see with each control of the right side.
+constexpr int kLeastMatchesPerSetting = 4;
 constexpr size_t kHeapGrowthLimitBytes = 64 * 1024;
 
 // The heap in use: a leak or a growing container shows here, while the
 // process size also counts what the allocator (or a sanitizer's quarantine)
 // keeps back.
-size_t heapInUseBytes() {
+size_t heapInUseBytes()
+{
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
@@ -55,26 +52,66 @@ size_t heapInUseBytes() {
 #endif
 }
 
-class RandomSoak : public ::testing::Test {
+// The CPU's hesitations would sleep the thread; the soak does not wait.
+void skipPause(int32_t) {}
+
+struct Pairing {
+    FighterKind left, right;
+    const char* name;
+};
+
+constexpr Pairing kPairings[] = {
+    {Fighter::J, Fighter::J, "JvJ"}, {Fighter::J, Fighter::C, "JvC"}, {Fighter::J, Fighter::D, "JvD"},
+    {Fighter::C, Fighter::J, "CvJ"}, {Fighter::C, Fighter::C, "CvC"}, {Fighter::C, Fighter::D, "CvD"},
+    {Fighter::D, Fighter::J, "DvJ"}, {Fighter::D, Fighter::C, "DvC"}, {Fighter::D, Fighter::D, "DvD"},
+};
+
+void PrintTo(const Pairing& pairing, std::ostream* os) { *os << pairing.name; }
+
+// How the n-th match of a pairing is played.
+struct MatchSetting {
+    StageType court;
+    bool rightIsCpu;
+    bool gaugesFull;
+    CpuLevel level;
+};
+
+MatchSetting settingOf(int match)
+{
+    return {match % 2, (match / 2) % 2 == 1, (match / 4) % 2 == 1,
+            kCpuLevels[(match / 8) % std::size(kCpuLevels)]};
+}
+
+class RandomSoak : public ::testing::TestWithParam<Pairing> {
 protected:
     MatchWorld world;
     InputManager inputs{nullptr};
     std::mt19937 random{20240613u};
-    int stage = 0;
-    int framesPastALimit[2] = {0, 0};
+    MatchSetting setting{};
+    FighterWatch fighterWatches[2];
+    DiscWatch discWatch;
 
-    void startMatch() {
+    void startMatch(int match)
+    {
+        setting = settingOf(match);
         world.resetAll();
         world.setInputManager(&inputs);
-        world.players[0].fighterKind = kFighterC;
-        world.players[1].fighterKind = kFighterC;
+        world.pauseHook = skipPause;
+        world.players[0].fighterKind = GetParam().left;
+        world.players[1].fighterKind = GetParam().right;
+        world.setCpuLevel(setting.level);
         world.initCommands();
-        world.setupStage(stage);
+        // As the bout's start does: the court is chosen before it is set up.
+        world.setStageType(setting.court);
+        world.setupStage(setting.court);
         world.setMatchPhase(0);
+        for (FighterWatch& w : fighterWatches) w.reset();
+        discWatch.reset();
     }
 
     // Each side keeps its keys for a random while, then takes a new random set.
-    void holdRandomKeys(int side) {
+    void holdRandomKeys(int side)
+    {
         if (random() % 6 != 0) return;
         InputRecord& in = *inputs.record(side);
         in = InputRecord{};
@@ -85,70 +122,33 @@ protected:
         for (int b = PadA; b <= PadD; ++b) in.buttons[b] = random() % 4 == 0;
     }
 
-    // One match frame in the order the match scene runs it.
-    void frame() {
+    // With full gauges every special and super is open; a fighter in a
+    // special pays for it as the game does.
+    void fillGauges()
+    {
+        for (PlayerRecord& p : world.players)
+            if (p.actionState < Action::FirstSpecial) p.powerGauge = kFullGauge;
+    }
+
+    // One match frame in the order the match scene runs it; tells which
+    // sides' machines ran.
+    void frame(bool ran[2])
+    {
         holdRandomKeys(0);
         holdRandomKeys(1);
+        if (setting.gaugesFull) fillGauges();
+        const bool worldRuns = world.timers.hitStopFrames == 0;
+        for (int side = 0; side < 2; ++side) ran[side] = worldRuns && world.timers.sideFreezeFrames[side] <= 0;
         world.updateCameraOffset();
         world.updateStage();
-        world.update(false);
+        world.update(setting.rightIsCpu);
         world.updateMatchFlow();
         // The sound flush would hand these on; the queue is emptied the same way.
         for (SoundRequest& r : world.soundQueue) r.pending = 0;
     }
 
-    void expectFighterInRange(int side) {
-        const PlayerRecord& p = world.players[side];
-        const CourtBounds& c = world.court;
-        SCOPED_TRACE(::testing::Message() << "side " << side << " state " << p.actionState << " at ("
-                                          << p.x << ", " << p.y << ", " << p.z << ")");
-        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-        ASSERT_GE(p.actionState, 0);
-        ASSERT_LE(p.actionState, kLastActionState);
-        // The movement step clamps the gauge; what lands after it in the same
-        // frame shows until the side's next one: the right side's hit gives
-        // the left side 20, a super disc's wall bounce takes at most 5. The
-        // HUD's fraction is always the clamped value.
-        ASSERT_GE(p.powerGauge, -5.0f);
-        ASSERT_LE(p.powerGauge, 120.0f);
-        ASSERT_GE(p.gaugeFraction, 0.0f);
-        ASSERT_LE(p.gaugeFraction, 1.0f);
-        // Heights are negative above the court.
-        if (p.actionState >= kFirstPose) {
-            ASSERT_TRUE(p.z <= 0.0f || p.z == kPoseMarkZ);
-        } else {
-            ASSERT_LE(p.z, 0.0f);
-        }
-        // In its own half, between the walls; past a limit only by a dash's
-        // overshoot and never for long.
-        const float low = side == 0 ? c.left : c.rightHalfMinX;
-        const float high = side == 0 ? c.leftHalfMaxX : c.right;
-        const float past = std::max({low - p.x, p.x - high, c.top - p.y, p.y - c.bottom});
-        ASSERT_LE(past, kDashOvershoot + 0.01f);
-        if (past > 0.0f) {
-            ASSERT_TRUE(p.actionState >= kFirstDash && p.actionState <= kLastDash);
-            ASSERT_LE(++framesPastALimit[side], kMostFramesPastALimit);
-        } else {
-            framesPastALimit[side] = 0;
-        }
-    }
-
-    void expectWorldInRange() {
-        const DiscState& d = world.disc;
-        const CourtBounds& c = world.court;
-        SCOPED_TRACE(::testing::Message() << "disc phase " << d.phase << " at (" << d.x << ", " << d.y
-                                          << ", " << d.z << ")");
-        ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z));
-        // A disc past a goal line is parked at exactly 0 or 640.
-        ASSERT_GE(d.x, 0.0f);
-        ASSERT_LE(d.x, 640.0f);
-        ASSERT_LE(d.z, kDiscLandingMarkZ);
-        if (d.phase == kDiscWaiting || d.phase == kDiscOutOfPlay) {
-            ASSERT_LE(d.y, kDiscWaitingMaxY);
-        } else {
-            ASSERT_GE(d.y, c.top);
-            ASSERT_LE(d.y, c.bottom);
-        }
+    void expectScoreInRange()
+    {
         const MatchScore& s = world.score;
         ASSERT_TRUE((s.phase >= 0 && s.phase <= kLastPlayPhase) || s.phase == kMatchOver) << s.phase;
         ASSERT_GE(s.clock, 0);
@@ -166,33 +166,44 @@ protected:
     }
 };
 
-TEST_F(RandomSoak, TwoHundredThousandFramesOnBothCourtsStayInRange) {
+TEST_P(RandomSoak, EveryMatchStaysInRange)
+{
     setGameRandomState(1);
-    startMatch();
+    random.seed(20240613u + static_cast<unsigned>(GetParam().left * 3 + GetParam().right));
     int matches = 0;
-    int matchesOnCourt[2] = {0, 0};
+    // Whole matches by court and by the right side's control (player, CPU).
+    int matchesBySetting[2][2] = {};
     size_t heapAfterFirstMatch = 0;
-    for (int n = 0; n < kFrames; ++n) {
-        frame();
-        SCOPED_TRACE(::testing::Message() << "frame " << n << " match " << matches << " court " << stage);
-        expectFighterInRange(0);
-        expectFighterInRange(1);
-        expectWorldInRange();
+    startMatch(matches);
+    for (int n = 0; n < kFramesPerPairing; ++n) {
+        bool ran[2];
+        frame(ran);
+        SCOPED_TRACE(::testing::Message() << "frame " << n << " match " << matches << " court " << setting.court
+                                          << (setting.rightIsCpu ? " CPU right" : " two players")
+                                          << (setting.gaugesFull ? " full gauges" : ""));
+        for (int side = 0; side < 2; ++side) {
+            expectFighterInRange(world, side, ran[side], fighterWatches[side]);
+            expectNotStuck(world, side, ran[side], side == 1 && setting.rightIsCpu, fighterWatches[side]);
+        }
+        expectDiscInRange(world, discWatch);
+        expectScoreInRange();
         if (HasFatalFailure()) return;
         if (world.score.phase == kMatchOver) {
-            ++matches;
-            ++matchesOnCourt[stage];
-            if (matches == 1) heapAfterFirstMatch = heapInUseBytes();
-            stage = 1 - stage;
-            startMatch();
+            ++matchesBySetting[setting.court][setting.rightIsCpu ? 1 : 0];
+            if (++matches == 1) heapAfterFirstMatch = heapInUseBytes();
+            startMatch(matches);
         }
     }
-    // Enough whole matches on each court that the check means something.
-    EXPECT_GE(matchesOnCourt[0], 10);
-    EXPECT_GE(matchesOnCourt[1], 10);
+    // Enough whole matches in each setting that the checks mean something.
+    for (int court = 0; court < 2; ++court)
+        for (int cpu = 0; cpu < 2; ++cpu)
+            EXPECT_GE(matchesBySetting[court][cpu], kLeastMatchesPerSetting) << "court " << court << " cpu " << cpu;
     const size_t heapNow = heapInUseBytes();
     EXPECT_LT(heapNow > heapAfterFirstMatch ? heapNow - heapAfterFirstMatch : 0, kHeapGrowthLimitBytes)
         << heapAfterFirstMatch << " bytes after the first match, " << heapNow << " at the end";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPairing, RandomSoak, ::testing::ValuesIn(kPairings),
+                         [](const ::testing::TestParamInfo<Pairing>& info) { return info.param.name; });
 
 }  // namespace
