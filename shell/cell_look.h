@@ -12,11 +12,13 @@ enum class CellSubject : uint8_t {
     // Fighters, the disc, the shadow and the referee.
     FighterPose,    // id..idLast: action states the cell serves; frame of frames in the row's run
     CutInPortrait,  // the fighter's bust (fighter and side are the sheet's)
-    Disc,           // id: disc cell run; frame of frames: its spin frame
+    Disc,           // id: disc cell run; frame of frames: its spin frame; variant 1: a mirrored
+                    // copy one pixel left of a plain cell of the run, which paints it
     DiscSmear,      // id: effect sprite that draws it
     CatchMarker,    // frame of frames
     Shadow,         // the soft shadow under a fighter or the disc
-    RefereePose,    // id: pose
+    RefereePose,    // id: pose; frame of frames: the cell among the pose's cells on its sheet
+    RefereeSizeMark,  // the pixel that sizes a referee sheet like the first; nothing draws it
 
     // The stage: courts, crowd, scoreboard.
     CourtLayer,       // variant: stage type; id: layer

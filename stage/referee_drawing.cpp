@@ -28,11 +28,15 @@ void addRefereeSpriteCells(SpriteRegistry& registry) {
     for (int sheet = 0; sheet < 3; ++sheet) {
         const int slot = kRefereeFirstSlot + sheet;
         std::vector<SpriteCell> cells;
+        const std::vector<RefereeSheetCell> sheetCells = refereeSheetCells(slot);
         int lastState = -1, number = 0;
-        for (const RefereeSheetCell& c : refereeSheetCells(slot)) {
+        for (const RefereeSheetCell& c : sheetCells) {
             number = c.state == lastState ? number + 1 : 0;
             lastState = c.state;
-            cells.push_back({c.u, c.v, c.u + c.cellW, c.v + c.cellH, c.state * 100 + number});
+            const int ofState = static_cast<int>(std::count_if(sheetCells.begin(), sheetCells.end(),
+                                                               [&](const RefereeSheetCell& o) { return o.state == c.state; }));
+            cells.push_back({c.u, c.v, c.u + c.cellW, c.v + c.cellH, c.state * 100 + number,
+                             CellLook::of(CellSubject::RefereePose, c.state).frameOf(number, ofState)});
         }
         if (sheet == 0) {
             for (const SpriteCell& c : cells) {
@@ -43,7 +47,8 @@ void addRefereeSpriteCells(SpriteRegistry& registry) {
             // The other sheets are addressed in the first sheet's pixels, so
             // their images must be at least its size: a one-pixel cell in
             // the far corner makes the demo art that large.
-            cells.push_back({firstSheetRight - 1, firstSheetBottom - 1, firstSheetRight, firstSheetBottom, 0});
+            cells.push_back({firstSheetRight - 1, firstSheetBottom - 1, firstSheetRight, firstSheetBottom, 0,
+                             CellLook::of(CellSubject::RefereeSizeMark)});
         }
         registry.add({slot, kSheets[sheet], SpriteRole::Referee, 0, 0, std::move(cells)});
     }

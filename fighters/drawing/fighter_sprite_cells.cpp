@@ -27,15 +27,29 @@ constexpr FighterPackSizes kSizesD{1032, 1024, 688, 640};
 
 constexpr int kFighterKindJ = 1, kFighterKindC = 2, kFighterKindD = 3;
 
+// The last state that draws the same row as the row's first.
+int lastStateOf(const FighterSprites& sprites, const SpriteRow& row) {
+    int last = row.firstState;
+    for (int state = row.firstState; state < kSpriteStateCount; ++state)
+        if (sprites.row(state) == &row) last = state;
+    return last;
+}
+
 void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
                 const CutInPicture& cutIn, const FighterPackSizes& sizes) {
     // The right side's packs hold the same cells at the same places.
     std::map<int, std::vector<SpriteCell>> bySlot;
-    for (const SpriteRow& row : fighterSprites(fighter, 0).rows())
+    const FighterSprites& sprites = fighterSprites(fighter, 0);
+    for (const SpriteRow& row : sprites.rows())
         for (const std::vector<SpriteStep>* steps : {&row.steps, &row.randomSteps})
-            for (const SpriteStep& step : *steps) {
+            for (size_t i = 0; i < steps->size(); ++i) {
+                const SpriteStep& step = (*steps)[i];
                 std::vector<SpriteCell>& cells = bySlot[step.slot];
-                const SpriteCell cell{step.u0, step.v0, step.u1, step.v1, row.firstState};
+                // The cell shows the row's states at this point of its run.
+                const CellLook look = CellLook::of(CellSubject::FighterPose, row.firstState)
+                                          .upTo(lastStateOf(sprites, row))
+                                          .frameOf(static_cast<int>(i), static_cast<int>(steps->size()));
+                const SpriteCell cell{step.u0, step.v0, step.u1, step.v1, row.firstState, look};
                 const bool known = std::any_of(cells.begin(), cells.end(), [&](const SpriteCell& c) {
                     return c.left == cell.left && c.top == cell.top && c.right == cell.right &&
                            c.bottom == cell.bottom;
@@ -47,7 +61,7 @@ void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
         for (const auto& [slot, cells] : bySlot)
             registry.add({slot + offset, "", SpriteRole::Fighter, kind, side, cells});
         registry.add({kCutInSlot + offset, "", SpriteRole::CutIn, kind, side,
-                      {{0, 0, cutIn.width, cutIn.height, 0}}});
+                      {{0, 0, cutIn.width, cutIn.height, 0, CellLook::of(CellSubject::CutInPortrait)}}});
         for (int i = 0; i < kFighterSlotsPerSide; ++i) {
             const char* pack = kFighterPacks[kind - 1][side][i];
             // A sheet the fighter never draws may be another fighter's.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "effects/effect_kind.h"
 #include "effects/effect_sprites.h"
 #include "render_fixture.h"
 #include "shell/sprite_registry.h"
@@ -286,4 +287,72 @@ TEST_F(DatagenTest, TheCreditCellsLieUnderTheEndingPictureWhichStaysWhole) {
             ASSERT_EQ(pixel(x, y), fill) << x << ", " << y;
         }
     EXPECT_GT(checked, 20000);
+}
+
+namespace {
+
+// The roles whose cells the figure pictures cover; each art family adds its
+// own roles here as it describes them.
+constexpr SpriteRole kDescribedRoles[] = {
+    SpriteRole::Fighter, SpriteRole::CutIn, SpriteRole::Disc, SpriteRole::CatchMarker, SpriteRole::Shadow,
+    SpriteRole::Referee,
+};
+
+bool isDescribedRole(SpriteRole role) {
+    return std::find(std::begin(kDescribedRoles), std::end(kDescribedRoles), role) != std::end(kDescribedRoles);
+}
+
+// The disc smear's cells lie on the disc sheet but belong to the effects'
+// rows, which describe them with the other effects.
+bool describedElsewhere(const SpriteCell& cell) { return cell.label == EffectDiscSmear; }
+
+}  // namespace
+
+TEST(SpriteRegistryTest, EveryCellOfTheDescribedRolesSaysWhatItShows) {
+    for (const SpriteSheetCells& sheet : spriteRegistry().sheets()) {
+        if (!isDescribedRole(sheet.role)) continue;
+        for (const SpriteCell& cell : sheet.cells) {
+            if (sheet.role == SpriteRole::Disc && describedElsewhere(cell)) continue;
+            EXPECT_NE(cell.look.subject, CellSubject::Unknown)
+                << "slot " << sheet.slot << " cell " << cell.left << "," << cell.top << " label " << cell.label;
+        }
+    }
+}
+
+TEST_F(DatagenTest, FigureCellsArePaintedInsideTheirRectanglesAndTheKeyStaysAroundThem) {
+    ASSERT_EQ(exitCode, 0);
+    int packsChecked = 0;
+    for (const std::string& path : allPackPaths()) {
+        const auto sheets = spriteRegistry().sheetsForPack(path);
+        if (sheets.empty()) continue;
+        const bool figuresOnly = std::all_of(sheets.begin(), sheets.end(), [](const SpriteSheetCells* s) {
+            return isDescribedRole(s->role);
+        });
+        if (!figuresOnly) continue;
+        std::vector<uint8_t> bytes = readAll(fileOf(path));
+        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+        platform::Image image;
+        ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << path;
+        const auto alpha = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3]; };
+        std::vector<uint8_t> inside(static_cast<size_t>(image.width) * image.height, 0);
+        for (const SpriteSheetCells* sheet : sheets)
+            for (const SpriteCell& cell : sheet->cells) {
+                bool painted = false;
+                for (int y = cell.top; y < cell.bottom; ++y)
+                    for (int x = cell.left; x < cell.right; ++x) {
+                        inside[static_cast<size_t>(y) * image.width + x] = 1;
+                        painted = painted || alpha(x, y) != 0;
+                    }
+                EXPECT_TRUE(painted) << path << " cell at " << cell.left << "," << cell.top;
+            }
+        int strays = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (!inside[static_cast<size_t>(y) * image.width + x] && alpha(x, y) != 0) ++strays;
+        EXPECT_EQ(strays, 0) << path;
+        ++packsChecked;
+    }
+    // C's, J's and D's sheets and portraits of both sides (32), the disc's, the
+    // shadow's and the referee's three.
+    EXPECT_GE(packsChecked, 37);
 }
