@@ -117,9 +117,24 @@ LayerFrame layerFrame(int stage, int layer) {
     return {&l, left, l.vTop, right - left, l.vBottom - l.vTop, placeStageLayer(l, level)};
 }
 
-void paintCourtLayer(DrawKit& kit, int stage, int layer, ShadePaint how) {
-    const CourtPlan& plan = courtPlan(stage);
-    const LayerFrame f = layerFrame(stage, layer);
+namespace {
+
+// The mirrored goal ends sample one column beyond their cells: the first
+// court's the backdrop's last column, the second court's the shades' first.
+// Those columns are left empty, so nothing of them shows as a seam; each
+// lies off the screen or at the faint edge of its own picture.
+void clipAwayBorrowedEdges(DrawKit& kit, int layer, const LayerFrame& f, ShadePaint how) {
+    cairo_t* cr = kit.cr();
+    if (layer == Backdrop) {
+        cairo_rectangle(cr, 0, 0, f.cellWidth - 1, f.cellHeight);
+        cairo_clip(cr);
+    } else if (f.row->look == LayerLook::Shade && how == ShadePaint::OnSheet) {
+        cairo_rectangle(cr, 1, 1, f.cellWidth - 2, f.cellHeight - 2);
+        cairo_clip(cr);
+    }
+}
+
+void paintLayer(DrawKit& kit, const CourtPlan& plan, int layer, const LayerFrame& f, ShadePaint how) {
     switch (layer) {
         case TopWall:
         case BottomWall: paintWall(kit, plan, f.cellWidth, f.cellHeight); return;
@@ -127,6 +142,16 @@ void paintCourtLayer(DrawKit& kit, int stage, int layer, ShadePaint how) {
         case BottomShade: paintWallShade(kit, how, plan, f.cellWidth); return;
         default: paintSceneLayer(kit, plan, layer, f, how); return;
     }
+}
+
+}  // namespace
+
+void paintCourtLayer(DrawKit& kit, int stage, int layer, ShadePaint how) {
+    const LayerFrame f = layerFrame(stage, layer);
+    cairo_save(kit.cr());
+    clipAwayBorrowedEdges(kit, layer, f, how);
+    paintLayer(kit, courtPlan(stage), layer, f, how);
+    cairo_restore(kit.cr());
 }
 
 void paintForegroundPiece(DrawKit& kit, int stage, int width, int) {

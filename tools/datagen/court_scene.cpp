@@ -25,6 +25,7 @@ constexpr double kPostHeight = 80, kPostWidth = 8, kCrossbarWidth = 6, kNetDepth
 constexpr double kEndStandGap = 40;                      // the end stand starts this far behind the goal line
 constexpr double kGoalLightInside = 30, kGoalLightBelowTop = 14;
 constexpr double kWindowMargin = 3;
+constexpr double kEdgeClear = 2;
 // clang-format on
 
 double goalLine(const CourtPlan& plan, GoalEnd end) { return end == GoalEnd::Left ? plan.court.left : plan.court.right; }
@@ -184,10 +185,12 @@ void drawGoalEnd(DrawKit& kit, const CourtPlan& plan, GoalEnd end, GoalPart part
     const double standX = end == GoalEnd::Left ? a.left : standEdge;
     const double standW = end == GoalEnd::Left ? standEdge - a.left : a.right - standEdge;
     if (standW > 0) {
-        kit.fillRect(standX, a.top, standW, a.bottom - a.top, darker(c.stand, 0.3));
+        // Clear of the cell's top rows: the walls above them on the sheet
+        // would pick them up at their own edge.
+        kit.fillRect(standX, a.top + kEdgeClear, standW, a.bottom - a.top - 2 * kEdgeClear, darker(c.stand, 0.3));
         for (const GoalZone& z : plan.zones)
             kit.fillRect(standEdge + out * 8 - 3, z.top - kPostHeight, 6, z.bottom - z.top, zoneColour(z.points));
-        kit.strokeLine(standEdge, a.top, standEdge, a.bottom, 3, c.frame);
+        kit.strokeLine(standEdge, a.top + kEdgeClear, standEdge, a.bottom - kEdgeClear, 3, c.frame);
     }
     const double rearTop = b.top - kPostHeight;
     if (part == GoalPart::Behind) {
@@ -252,7 +255,7 @@ void drawScoreboardPanel(DrawKit& kit, const CourtPlan& plan, const LayerQuad& a
         double x = p.dx, y = p.dy - 2.5, rx = 8, ry = 7;
         if (plan.stage == 1) x = p.dx + 23, y = p.dy + 17.5, rx = 19, ry = 14;
         kit.fillEllipse(x, y, rx + 2, ry + 2, darker(c.panelRim, 0.4));
-        kit.fillEllipse(x, y, rx, ry, {34, 30, 36});
+        kit.fillEllipse(x, y, rx, ry, {58, 54, 66});
         kit.fillEllipse(x - rx / 3, y - ry / 3, rx / 3, ry / 4, {90, 86, 96});
     }
 }
