@@ -21,11 +21,11 @@ enum class CellSubject : uint8_t {
     RefereeSizeMark,  // the pixel that sizes a referee sheet like the first; nothing draws it
 
     // The stage: courts, crowd, scoreboard.
-    CourtLayer,       // variant: stage type; id: layer
+    CourtLayer,       // variant: stage type; id: layer (0 the backdrop, 1..12 the stage's layer rows)
     ForegroundPiece,  // variant: stage type
-    AudienceFigure,   // id: figure; frame of frames
-    Digit,            // id: digit 0..9; variant: digit set
-    SetLamp,          // variant: stage type; id: lamp cell
+    AudienceFigure,   // id: figure 1..17; frame of frames: its animation cell (A = 0)
+    Digit,            // id: digit 0..9; variant: digit set (DigitSet)
+    SetLamp,          // variant: stage type; frame of frames: the lit lamp's animation cell
 
     // Effects and field objects.
     EffectPicture,  // id: effect sprite kind; frame of frames

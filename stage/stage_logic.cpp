@@ -3,6 +3,7 @@
 // flight leaves exact markers for this (x 0 or 640 at a goal end, z 10 on the
 // frame it lands), which are consumed here on the following frame.
 #include "shell/game_random.h"
+#include "stage/goal_points.h"
 #include "world/match_world.h"
 
 namespace {
@@ -18,19 +19,6 @@ constexpr int kShakeRange[kStageShakeCount] = {100, 100, 100, 200, 200};
 
 bool isFighterCSuper(DiscPhase phase) {
     return (phase >= Disc::AirSuperHoverLeft && phase <= Disc::AirSuperHoverRight) || phase == Disc::AirSuperShotRight;
-}
-
-// 3 or 5 points for a disc at a goal end, by its y. On the first court the
-// middle of the goal line is worth more, on the second the ends are; the
-// bounds belong to the wall-side band on both.
-int32_t goalEndPoints(StageType type, const CourtBounds& c, float y) {
-    if (type == 0) {
-        const double h = c.bottom - c.top;
-        const bool nearWall = y <= c.top + 0.3 * h || y >= c.bottom - 0.3 * h;
-        return nearWall ? 3 : 5;
-    }
-    const bool nearWall = y <= c.top + 90 || y >= c.bottom - 90;
-    return nearWall ? 5 : 3;
 }
 
 float popUpPicture(int32_t points) { return points == 3 ? 0.0f : 2.0f; }
@@ -102,6 +90,19 @@ void celebrateLeftPoint(MatchWorld& w) {
 }
 
 }  // namespace
+
+// 3 or 5 points for a disc at a goal end, by its y. On the first court the
+// middle of the goal line is worth more, on the second the ends are; the
+// bounds belong to the wall-side band on both.
+int32_t goalEndPoints(StageType type, const CourtBounds& c, float y) {
+    if (type == 0) {
+        const double h = c.bottom - c.top;
+        const bool nearWall = y <= c.top + 0.3 * h || y >= c.bottom - 0.3 * h;
+        return nearWall ? 3 : 5;
+    }
+    const bool nearWall = y <= c.top + 90 || y >= c.bottom - 90;
+    return nearWall ? 5 : 3;
+}
 
 void MatchWorld::updateStageType0() { runStageLogic(0); }
 

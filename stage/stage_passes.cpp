@@ -37,16 +37,7 @@ constexpr int kAudienceCount = static_cast<int>(std::size(kAudience));
 constexpr int kUpperAudienceCount = 9;
 constexpr int kAudienceBeforeSecondPiece = 23;
 
-struct Point {
-    float dx, dy;
-};
-// Positions on the scoreboard, from the camera.
-struct Scoreboard {
-    Point leftTens, leftUnits, rightTens, rightUnits;
-    Point leftInnerLamp, leftOuterLamp, rightInnerLamp, rightOuterLamp;
-    Point clockHundreds, clockTens, clockUnits;
-};
-constexpr Scoreboard kScoreboards[kStageTypeCount] = {
+constexpr ScoreboardLayout kScoreboards[kStageTypeCount] = {
     {{251, 67}, {275, 67}, {340, 67}, {364, 67},
      {207, 102}, {161, 98}, {433, 102}, {479, 98},
      {302, 83}, {314, 83}, {326, 83}},
@@ -55,11 +46,7 @@ constexpr Scoreboard kScoreboards[kStageTypeCount] = {
      {304, 81}, {320, 81}, {336, 81}},
 };
 
-// A layer and the stage shake that moves it.
-struct LayerStep {
-    int layer;
-    int shake;
-};
+using LayerStep = StageLayerStep;
 using SI = StageShakeIndex;
 constexpr LayerStep kBackLayers[] = {
     {4, SI::TopWall}, {5, SI::BottomWall}, {9, SI::RightGoal}, {6, SI::Barrier}, {10, SI::RightGoal},
@@ -100,21 +87,21 @@ public:
     float cy() const { return cy_; }
 
     void scores() {
-        const Scoreboard& b = kScoreboards[stage_];
+        const ScoreboardLayout& b = kScoreboards[stage_];
         digit(DigitKind::Score, b.leftUnits, w_.pointsLeft() % 10);
         digit(DigitKind::Score, b.leftTens, w_.pointsLeft() / 10);
         digit(DigitKind::Score, b.rightUnits, w_.pointsRight() % 10);
         digit(DigitKind::Score, b.rightTens, w_.pointsRight() / 10);
     }
     void lamps() {
-        const Scoreboard& b = kScoreboards[stage_];
+        const ScoreboardLayout& b = kScoreboards[stage_];
         if (w_.setsWonLeft() >= 1) lamp(b.leftInnerLamp, kLeftLampAngle);
         if (w_.setsWonLeft() >= 2) lamp(b.leftOuterLamp, kLeftLampAngle);
         if (w_.setsWonRight() >= 1) lamp(b.rightInnerLamp, kRightLampAngle);
         if (w_.setsWonRight() >= 2) lamp(b.rightOuterLamp, kRightLampAngle);
     }
     void clock() {
-        const Scoreboard& b = kScoreboards[stage_];
+        const ScoreboardLayout& b = kScoreboards[stage_];
         const int32_t clock = w_.matchClock();
         const int32_t hundreds = clock / 100;
         digit(DigitKind::Clock, b.clockHundreds, hundreds);
@@ -123,8 +110,8 @@ public:
     }
 
 private:
-    void digit(DigitKind kind, Point at, int32_t d) { r_.drawStageDigit(stage_, kind, cx_ + at.dx, cy_ + at.dy, d); }
-    void lamp(Point at, float angle) {
+    void digit(DigitKind kind, ScoreboardPoint at, int32_t d) { r_.drawStageDigit(stage_, kind, cx_ + at.dx, cy_ + at.dy, d); }
+    void lamp(ScoreboardPoint at, float angle) {
         const float x = cx_ + at.dx, y = cy_ + at.dy;
         if (stage_ == 0)
             r_.drawStage0SetLamp(x, y, w_.stageFrameCount(), angle);
@@ -139,6 +126,13 @@ private:
 };
 
 }  // namespace
+
+std::span<const StageLayerStep> stageBackLayers() { return kBackLayers; }
+std::span<const StageLayerStep> stageFrontLayers() { return kFrontLayers; }
+
+const ScoreboardLayout& scoreboardLayout(int stageType) {
+    return kScoreboards[stageType == 1 ? 1 : 0];
+}
 
 void drawStageBackPass(Renderer& renderer, const MatchWorld& world, const CameraOffset& camera) {
     StagePass pass(renderer, world, camera);

@@ -1,6 +1,8 @@
-// The stage's cells for the demo art, straight from its picture rows: both
+// The stage's cells for the shipped art, straight from its picture rows: both
 // stage sheets (fixed at the size the foreground piece's rectangle assumes),
-// the audience sheet and the first court's digits on the system sheet.
+// the audience sheet and the first court's digits on the system sheet. Each
+// cell says what it shows: a layer of a court, a figure's animation cell, a
+// digit of a digit set, a lit set lamp, the foreground piece.
 #include <algorithm>
 
 #include "shell/sprite_registry.h"
@@ -15,13 +17,23 @@ constexpr const char* kSystemSheet = "vorn_data/SYSTEM_00.ghp";
 constexpr int kStageSheetWidth = 2048;
 constexpr int kStageSheetHeight = 1024;
 
-SpriteCell cellBetween(int u0, int u1, int top, int bottom, int label) {
-    return {std::min(u0, u1), top, std::max(u0, u1), bottom, label};
+SpriteCell cellBetween(int u0, int u1, int top, int bottom, int label, CellLook look) {
+    return {std::min(u0, u1), top, std::max(u0, u1), bottom, label, std::move(look)};
 }
 
-void addDigitCells(std::vector<SpriteCell>& cells, const DigitSprite& d) {
+void addDigitCells(std::vector<SpriteCell>& cells, const DigitSprite& d, DigitSet set) {
     for (int digit = 0; digit <= 9; ++digit)
-        cells.push_back({d.uLeft + d.uStep * digit, d.vTop, d.uRight + d.uStep * digit, d.vBottom, digit});
+        cells.push_back({d.uLeft + d.uStep * digit, d.vTop, d.uRight + d.uStep * digit, d.vBottom, digit,
+                         CellLook::of(CellSubject::Digit, digit).inVariant(static_cast<int>(set))});
+}
+
+int figureCellCount(FigureAnimation animation) {
+    switch (animation) {
+        case FigureAnimation::Still: return 1;
+        case FigureAnimation::ThreeCells: return 3;
+        case FigureAnimation::FiveCells: return 5;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -31,19 +43,24 @@ void addStageSpriteCells(SpriteRegistry& registry) {
         std::vector<SpriteCell> cells;
         for (int layer = 0; layer < kStageLayerCount; ++layer) {
             const StageLayer& l = stageLayer(stage, layer);
-            cells.push_back(cellBetween(l.uFirst, l.uSecond, l.vTop, l.vBottom, layer));
+            cells.push_back(cellBetween(l.uFirst, l.uSecond, l.vTop, l.vBottom, layer,
+                                        CellLook::of(CellSubject::CourtLayer, layer).inVariant(stage)));
         }
         if (stage == 0) {
             for (int k = 0; k < kStage0LampCells; ++k) {
                 const PixelRect c = stage0LampCell(k);
-                cells.push_back({c.left, c.top, c.right, c.bottom, k});
+                cells.push_back({c.left, c.top, c.right, c.bottom, k,
+                                 CellLook::of(CellSubject::SetLamp).inVariant(stage).frameOf(k, kStage0LampCells)});
             }
             const PixelRect& p = kForegroundPieceCell;
-            cells.push_back({p.left, p.top, p.right, p.bottom, 0});
+            cells.push_back(
+                {p.left, p.top, p.right, p.bottom, 0, CellLook::of(CellSubject::ForegroundPiece).inVariant(stage)});
         } else {
-            addDigitCells(cells, digitSprite(stage, DigitKind::Score));
+            addDigitCells(cells, digitSprite(stage, DigitKind::Score), DigitSet::SecondCourt);
+            // Added onto what lies under it: its surround is black.
             const PixelRect& c = kStage1LampCell;
-            cells.push_back({c.left, c.top, c.right, c.bottom, 0});
+            cells.push_back({c.left, c.top, c.right, c.bottom, 0,
+                             CellLook::of(CellSubject::SetLamp).inVariant(stage).drawnAdditively()});
         }
         registry.add({kStageSheetSlot, kStageSheets[stage], SpriteRole::Stage, 0, 0, std::move(cells)});
         registry.fixPackSize(kStageSheets[stage], kStageSheetWidth, kStageSheetHeight);
@@ -52,16 +69,15 @@ void addStageSpriteCells(SpriteRegistry& registry) {
     std::vector<SpriteCell> figures;
     for (int figure = 1; figure <= kAudienceFigureCount; ++figure) {
         const AudienceFigure& f = audienceFigure(figure);
-        const int cellCount = f.animation == FigureAnimation::Still       ? 1
-                              : f.animation == FigureAnimation::ThreeCells ? 3
-                                                                           : 5;
+        const int cellCount = figureCellCount(f.animation);
         for (int c = 0; c < cellCount; ++c)
-            figures.push_back({f.left + f.cellStep * c, f.top, f.right + f.cellStep * c, f.bottom, figure});
+            figures.push_back({f.left + f.cellStep * c, f.top, f.right + f.cellStep * c, f.bottom, figure,
+                               CellLook::of(CellSubject::AudienceFigure, figure).frameOf(c, cellCount)});
     }
     registry.add({kAudienceSheetSlot, kAudienceSheet, SpriteRole::Audience, 0, 0, std::move(figures)});
 
     std::vector<SpriteCell> digits;
-    addDigitCells(digits, digitSprite(0, DigitKind::Score));
-    addDigitCells(digits, digitSprite(0, DigitKind::Clock));
+    addDigitCells(digits, digitSprite(0, DigitKind::Score), DigitSet::FirstCourtScore);
+    addDigitCells(digits, digitSprite(0, DigitKind::Clock), DigitSet::FirstCourtClock);
     registry.add({kSystemSheetSlot, kSystemSheet, SpriteRole::System, 0, 0, std::move(digits)});
 }

@@ -119,6 +119,18 @@ const StageLayer& stageLayer(int stageType, int layer) {
     return kLayers[stageType][layer];
 }
 
+LayerQuad placeStageLayer(const StageLayer& l, const LayerInputs& in) {
+    float x0 = in.cameraX + l.dx;
+    if (l.xFrom == LayerX::CentreLine) x0 += in.centreX;
+    float y0 = in.cameraY + l.dy;
+    if (l.yFrom == LayerY::BarrierTop) y0 += static_cast<float>(in.barrier.top);
+    if (l.yFrom == LayerY::BarrierBottom) y0 += static_cast<float>(in.barrier.bottom);
+    if (l.shake == ShakeAxis::X) x0 += in.shake;
+    if (l.shake == ShakeAxis::Y) y0 += in.shake;
+    const float h = l.height != 0.0f ? l.height : static_cast<float>(in.barrier.bottom - in.barrier.top);
+    return {x0, y0, x0 + l.width, y0 + h};
+}
+
 const DigitSprite& digitSprite(int stageType, DigitKind kind) {
     assert(stageType >= 0 && stageType < kStageTypeCount);
     return kDigits[stageType][kind == DigitKind::Score ? 0 : 1];

@@ -45,14 +45,7 @@ void Renderer::drawAudienceFigure(int figure, float x, float y, int32_t phase, f
 void Renderer::drawStageLayer(int stageType, int layer, const LayerInputs& in) {
     if (stageType < 0 || stageType >= kStageTypeCount || layer < 0 || layer >= kStageLayerCount) return;
     const StageLayer& l = stageLayer(stageType, layer);
-    float x0 = in.cameraX + l.dx;
-    if (l.xFrom == LayerX::CentreLine) x0 += in.centreX;
-    float y0 = in.cameraY + l.dy;
-    if (l.yFrom == LayerY::BarrierTop) y0 += static_cast<float>(in.barrier.top);
-    if (l.yFrom == LayerY::BarrierBottom) y0 += static_cast<float>(in.barrier.bottom);
-    if (l.shake == ShakeAxis::X) x0 += in.shake;
-    if (l.shake == ShakeAxis::Y) y0 += in.shake;
-    const float h = l.height != 0.0f ? l.height : static_cast<float>(in.barrier.bottom - in.barrier.top);
+    const LayerQuad at = placeStageLayer(l, in);
 
     SpriteColour colour = kWhite;
     BlendMode blend = BlendMode::Alpha;
@@ -62,7 +55,7 @@ void Renderer::drawStageLayer(int stageType, int layer, const LayerInputs& in) {
     } else if (l.look == LayerLook::WhiteWithAlpha) {
         colour.alpha = in.alpha;
     }
-    drawSheetQuad(kStageSheetSlot, rectCorners(x0, y0, x0 + l.width, y0 + h), l.uFirst, l.vTop, l.uSecond,
+    drawSheetQuad(kStageSheetSlot, rectCorners(at.left, at.top, at.right, at.bottom), l.uFirst, l.vTop, l.uSecond,
                   l.vBottom, colour, blend);
 }
 

@@ -81,6 +81,12 @@ struct LayerInputs {
     float alpha;
 };
 
+// Where a layer's quad lies on the screen for these inputs.
+struct LayerQuad {
+    float left, top, right, bottom;
+};
+LayerQuad placeStageLayer(const StageLayer& layer, const LayerInputs& in);
+
 // ---- scoreboard digits ----
 
 // Columns: slot; quad from (x + left, y + top) to (x + right, y + bottom);
@@ -94,6 +100,9 @@ struct DigitSprite {
     float red, green, blue;
 };
 enum class DigitKind : uint8_t { Score, Clock };
+// The rows of ten digits the sheets hold: the first court prints its score
+// and clock from the system sheet, the second court both from its own sheet.
+enum class DigitSet : uint8_t { FirstCourtScore, FirstCourtClock, SecondCourt };
 const DigitSprite& digitSprite(int stageType, DigitKind kind);
 
 // ---- set lamps and the foreground piece (cells for the demo art) ----
