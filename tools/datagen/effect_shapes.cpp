@@ -257,7 +257,8 @@ void shapeExplosion(DrawKit& kit, const ShapeFrame& f) {
     const double cx = f.w / 2, cy = f.h / 2, reach = std::min(f.w, f.h) / 2;
     const double p = f.progress;
     const double swell = std::min(1.0, p * 3.0);          // the fireball grows over the first third
-    const double fade = p < 0.35 ? 1.0 : std::max(0.0, 1.0 - (p - 0.35) / 0.65);
+    // The last cells keep a wisp of smoke.
+    const double fade = p < 0.35 ? 1.0 : 1.0 - 0.7 * (p - 0.35) / 0.65;
     const Rgb fire{255, 150, 40}, smoke{130, 110, 100};
     // Smoke ring spreading out as the fire dies.
     const double ring = reach * (0.45 + 0.5 * p);
@@ -287,10 +288,11 @@ void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
     constexpr int kColours = sizeof kPapers / sizeof kPapers[0];
     double x = 2;
     for (uint32_t i = 0; x < f.w - 9; ++i) {
-        const double pw = 3 + 3 * hashUnit(f.seed, i), ph = std::min(f.h - 1, 3 + 3 * hashUnit(f.seed, i + 100));
+        // The line is drawn four times as long as the cell: narrow papers come out square.
+        const double pw = 1.5 + 1.5 * hashUnit(f.seed, i), ph = std::min(f.h - 1, 3 + 3 * hashUnit(f.seed, i + 100));
         const double y = (f.h - ph) * hashUnit(f.seed, i + 200);
         kit.fillRect(x, y, pw, ph, kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours]);
-        x += pw + 4 + 10 * hashUnit(f.seed, i + 400);
+        x += pw + 6 + 14 * hashUnit(f.seed, i + 400);
     }
 }
 
