@@ -23,7 +23,8 @@ SpriteCell cellAt(float u, float v, float w, float h, int label) {
             static_cast<int>(std::ceil(v + h)), label};
 }
 
-void addRowCells(const EffectSprite& row, int label, std::vector<SpriteCell>& cells) {
+// The cells a row can show, in the order its rule steps through them.
+void addRowRects(const EffectSprite& row, int label, std::vector<SpriteCell>& cells) {
     const float w = row.cellWidth, h = row.cellHeight;
     switch (row.cells) {
     case CellRule::Flipbook:
@@ -49,6 +50,20 @@ void addRowCells(const EffectSprite& row, int label, std::vector<SpriteCell>& ce
     }
     if (row.hook == SpriteHook::Curtain) count = 4;
     for (int i = 0; i < count; ++i) cells.push_back(cellAt(row.origins[i].u, row.origins[i].v, w, h, label));
+}
+
+// Each cell says which picture it is and which of the row's cells; the disc
+// smear's cells are pictures of the disc on the disc's own sheet.
+void addRowCells(const EffectSprite& row, int sprite, std::vector<SpriteCell>& cells) {
+    const size_t first = cells.size();
+    addRowRects(row, sprite, cells);
+    const int frames = static_cast<int>(cells.size() - first);
+    const CellSubject subject = sprite == EffectDiscSmear ? CellSubject::DiscSmear : CellSubject::EffectPicture;
+    for (int i = 0; i < frames; ++i) {
+        CellLook look = CellLook::of(subject, sprite).frameOf(i, frames);
+        if (blackLeavesPictureAlone(row.blend)) look.drawnAdditively();
+        cells[first + static_cast<size_t>(i)].look = look;
+    }
 }
 
 }  // namespace

@@ -50,9 +50,16 @@ void addFieldObjectSpriteCells(SpriteRegistry& registry) {
     for (const SpriteOwner& owner : kOwners) {
         const FieldObjectSpriteRow& row = fieldObjectSpriteRow(owner.sprite);
         std::vector<SpriteCell> cells;
-        for (const ObjectCellRect& c : fieldObjectSpriteCells(owner.sprite))
+        const std::vector<ObjectCellRect> rects = fieldObjectSpriteCells(owner.sprite);
+        const int frames = static_cast<int>(rects.size());
+        for (const ObjectCellRect& c : rects) {
+            CellLook look = CellLook::of(CellSubject::FieldObject, static_cast<int>(owner.sprite))
+                                .frameOf(static_cast<int>(cells.size()), frames);
+            if (blackLeavesPictureAlone(row.blend)) look.drawnAdditively();
             cells.push_back({static_cast<int>(std::floor(c.left)), static_cast<int>(std::floor(c.top)),
-                             static_cast<int>(std::ceil(c.right)), static_cast<int>(std::ceil(c.bottom)), owner.kind});
+                             static_cast<int>(std::ceil(c.right)), static_cast<int>(std::ceil(c.bottom)), owner.kind,
+                             look});
+        }
         const SpriteRole role = row.slot == kStageSheetSlot ? SpriteRole::Stage : SpriteRole::Effect;
         registry.add({row.slot, packOf(row.slot), role, 0, 0, std::move(cells)});
     }

@@ -103,20 +103,34 @@ void Renderer::drawSpareHudSprite(float x, float y) {
 
 std::vector<SpriteCell> gaugeSpriteCells() {
     auto whole = [](float v) { return static_cast<int>(v); };
+    auto look = [](GaugeCell cell, int frame, int frames, int side = 0) {
+        return CellLook::of(CellSubject::GaugePart, static_cast<int>(cell)).frameOf(frame, frames).inVariant(side);
+    };
     std::vector<SpriteCell> cells;
-    for (const auto& columns : kFrameColumns) {
+    for (int side = 0; side < 2; ++side) {
+        const auto& columns = kFrameColumns[side];
         const FlickerRows& rows = kFrameRows;
-        cells.push_back({whole(columns[0]), whole(rows.evenTop), whole(columns[1]), whole(rows.evenBottom), 0});
-        cells.push_back({whole(columns[0]), whole(rows.oddTop), whole(columns[1]), whole(rows.oddBottom), 1});
+        cells.push_back({whole(columns[0]), whole(rows.evenTop), whole(columns[1]), whole(rows.evenBottom), 0,
+                         look(GaugeCell::Frame, 0, 2, side)});
+        cells.push_back({whole(columns[0]), whole(rows.oddTop), whole(columns[1]), whole(rows.oddBottom), 1,
+                         look(GaugeCell::Frame, 1, 2, side)});
     }
     const int barLeft = whole(kBarFixedColumn - kBarCellLength);
-    cells.push_back({barLeft, whole(kBarRows.evenTop), whole(kBarFixedColumn), whole(kBarRows.evenBottom), 0});
-    cells.push_back({barLeft, whole(kBarRows.oddTop), whole(kBarFixedColumn), whole(kBarRows.oddBottom), 1});
-    for (const DigitRow& row : {kLargeDigit, kSmallDigit})
+    cells.push_back({barLeft, whole(kBarRows.evenTop), whole(kBarFixedColumn), whole(kBarRows.evenBottom), 0,
+                     look(GaugeCell::Bar, 0, 2)});
+    cells.push_back({barLeft, whole(kBarRows.oddTop), whole(kBarFixedColumn), whole(kBarRows.oddBottom), 1,
+                     look(GaugeCell::Bar, 1, 2)});
+    struct DigitSet {
+        const DigitRow& row;
+        GaugeCell cell;
+    };
+    for (const DigitSet set : {DigitSet{kLargeDigit, GaugeCell::LargeDigit}, DigitSet{kSmallDigit, GaugeCell::SmallDigit}})
         for (int d = 0; d <= 9; ++d)
-            cells.push_back({whole(row.uLeft + row.uStep * d), whole(row.vTop), whole(row.uRight + row.uStep * d),
-                             whole(row.vBottom), d});
-    cells.push_back({kMaxCell.left, kMaxCell.top, kMaxCell.right, kMaxCell.bottom, 0});
-    cells.push_back({kSpareCell.left, kSpareCell.top, kSpareCell.right, kSpareCell.bottom, 0});
+            cells.push_back({whole(set.row.uLeft + set.row.uStep * d), whole(set.row.vTop),
+                             whole(set.row.uRight + set.row.uStep * d), whole(set.row.vBottom), d,
+                             look(set.cell, d, 10)});
+    cells.push_back({kMaxCell.left, kMaxCell.top, kMaxCell.right, kMaxCell.bottom, 0, look(GaugeCell::Full, 0, 1)});
+    cells.push_back({kSpareCell.left, kSpareCell.top, kSpareCell.right, kSpareCell.bottom, 0,
+                     look(GaugeCell::Spare, 0, 1)});
     return cells;
 }

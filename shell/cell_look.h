@@ -28,12 +28,12 @@ enum class CellSubject : uint8_t {
     SetLamp,          // variant: stage type; frame of frames: the lit lamp's animation cell
 
     // Effects and field objects.
-    EffectPicture,  // id: effect sprite kind; frame of frames
-    FieldObject,    // id: field object picture
+    EffectPicture,  // id: effect sprite id (an EffectKind or EffectSpriteId); frame of frames: its cell in the row
+    FieldObject,    // id: FieldObjectSprite; frame of frames: its cell in the row
 
     // The HUD.
-    GaugePart,     // id: gauge cell
-    SystemEffect,  // id: system effect kind; frame: picture; words
+    GaugePart,     // id: GaugeCell; variant: side; frame of frames: the digit or the flicker picture
+    SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks; words
 
     // Menus and scenes.
     ScreenPicture,  // id: screen element; words

@@ -14,6 +14,14 @@ enum class BlendMode : uint8_t {
     AlphaOnBlack,     // source alpha, zero
 };
 
+// True when an opaque black texel leaves the picture under it as it was:
+// every blend that adds, multiplies or subtracts by the texel's colour. A
+// picture drawn so has a black surround; one drawn with plain transparency
+// keeps a transparent one.
+constexpr bool blackLeavesPictureAlone(BlendMode mode) {
+    return mode != BlendMode::Alpha && mode != BlendMode::AlphaOnBlack;
+}
+
 struct BlendPair {
     platform::BlendFactor source;
     platform::BlendFactor destination;

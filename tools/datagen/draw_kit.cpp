@@ -87,6 +87,22 @@ void DrawKit::roundedRectPath(double x, double y, double w, double h, double rad
     cairo_close_path(cr_);
 }
 
+void DrawKit::polygonPath(const std::vector<double>& xy) {
+    if (xy.size() < 6) return;
+    cairo_new_sub_path(cr_);
+    cairo_move_to(cr_, xy[0], xy[1]);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr_, xy[i], xy[i + 1]);
+    cairo_close_path(cr_);
+}
+
+void DrawKit::clearRect(double x, double y, double w, double h) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
 void DrawKit::fillEllipse(double cx, double cy, double rx, double ry, Rgb c, double alpha) {
     ellipsePath(cx, cy, rx, ry);
     setColour(c, alpha);

@@ -59,6 +59,11 @@ public:
     void setColour(Rgb c, double alpha = 1.0);
     void ellipsePath(double cx, double cy, double rx, double ry);
     void roundedRectPath(double x, double y, double w, double h, double radius);
+    // A closed outline through the points, in order.
+    void polygonPath(const std::vector<double>& xy);
+    // Wipes a rectangle back to nothing painted (the key), so a picture laid
+    // over cells painted before it starts from a clean surround.
+    void clearRect(double x, double y, double w, double h);
     void fillEllipse(double cx, double cy, double rx, double ry, Rgb c, double alpha = 1.0);
     void fillRect(double x, double y, double w, double h, Rgb c, double alpha = 1.0);
     void fillRoundedRect(double x, double y, double w, double h, double radius, Rgb c, double alpha = 1.0);
