@@ -295,16 +295,12 @@ namespace {
 // own roles here as it describes them.
 constexpr SpriteRole kDescribedRoles[] = {
     SpriteRole::Fighter, SpriteRole::CutIn, SpriteRole::Disc, SpriteRole::CatchMarker, SpriteRole::Shadow,
-    SpriteRole::Referee,
+    SpriteRole::Referee, SpriteRole::Stage, SpriteRole::Audience, SpriteRole::Effect,
 };
 
 bool isDescribedRole(SpriteRole role) {
     return std::find(std::begin(kDescribedRoles), std::end(kDescribedRoles), role) != std::end(kDescribedRoles);
 }
-
-// The disc smear's cells lie on the disc sheet but belong to the effects'
-// rows, which describe them with the other effects.
-bool describedElsewhere(const SpriteCell& cell) { return cell.label == EffectDiscSmear; }
 
 }  // namespace
 
@@ -312,7 +308,6 @@ TEST(SpriteRegistryTest, EveryCellOfTheDescribedRolesSaysWhatItShows) {
     for (const SpriteSheetCells& sheet : spriteRegistry().sheets()) {
         if (!isDescribedRole(sheet.role)) continue;
         for (const SpriteCell& cell : sheet.cells) {
-            if (sheet.role == SpriteRole::Disc && describedElsewhere(cell)) continue;
             EXPECT_NE(cell.look.subject, CellSubject::Unknown)
                 << "slot " << sheet.slot << " cell " << cell.left << "," << cell.top << " label " << cell.label;
         }

@@ -70,7 +70,7 @@ TEST(EffectArtCells, EveryEffectFieldObjectGaugeAndSystemCellSaysWhatItShows) {
             EXPECT_GE(cell.look.frame, 0);
             EXPECT_LT(cell.look.frame, cell.look.frames) << sheet.pack << " cell of " << cell.label;
             if (cell.look.subject == CellSubject::SystemEffect) {
-                EXPECT_EQ(cell.look.words.empty(), wordless.count(cell.look.id) == 1) << "system effect " << cell.look.id;
+                EXPECT_EQ((cell.look.words == nullptr || *cell.look.words == '\0'), wordless.count(cell.look.id) == 1) << "system effect " << cell.look.id;
             }
         }
     EXPECT_GT(cells, 500u);

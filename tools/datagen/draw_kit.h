@@ -81,6 +81,10 @@ public:
     // Sets `words` in the kit's font inside the box (x, y, w, h), vertically
     // centred, shrunk to fit the box's width when they would overflow it.
     void text(const std::string& words, double x, double y, double w, double h, const TextStyle& style);
+    // The same for a cell's words, which may be null (no words).
+    void text(const char* words, double x, double y, double w, double h, const TextStyle& style) {
+        if (words) text(std::string(words), x, y, w, h, style);
+    }
 
     // --- Pixels ----------------------------------------------------------
     // Per-pixel painting over a rectangle in pack coordinates: `shade` gives

@@ -278,7 +278,7 @@ void shapeCurtain(DrawKit& kit, const ShapeFrame& f) {
         const double x = f.w * (i + 0.5) / 9 + (hashUnit(f.seed, i) - 0.5) * f.w / 12;
         const double top = f.h * 0.3 * hashUnit(f.seed, i + 20);
         cairo_rectangle(kit.cr(), x - 2.5, top, 5, f.h - top);
-        linearFill(kit, 0, top, 0, f.h, {{0, f.colour, 0}, {0.5, f.colour, 0.7}, {1, lighter(f.colour, 0.5), 0.2}});
+        linearFill(kit, 0, top, 0, f.h, {{0, f.colour, 0}, {0.5, f.colour, 0.7}, {0.92, lighter(f.colour, 0.5), 0.2}, {1, f.colour, 0}});
     }
 }
 
