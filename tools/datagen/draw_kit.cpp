@@ -121,23 +121,23 @@ void DrawKit::fillRoundedRect(double x, double y, double w, double h, double rad
     cairo_fill(cr_);
 }
 
-void DrawKit::strokeLine(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha) {
+void DrawKit::strokeSegment(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha,
+                            cairo_line_cap_t cap) {
     cairo_move_to(cr_, x0, y0);
     cairo_line_to(cr_, x1, y1);
     cairo_set_line_width(cr_, width);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(cr_, cap);
     setColour(c, alpha);
     cairo_stroke(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+}
+
+void DrawKit::strokeLine(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha) {
+    strokeSegment(x0, y0, x1, y1, width, c, alpha, CAIRO_LINE_CAP_BUTT);
 }
 
 void DrawKit::capsule(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha) {
-    cairo_move_to(cr_, x0, y0);
-    cairo_line_to(cr_, x1, y1);
-    cairo_set_line_width(cr_, width);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    setColour(c, alpha);
-    cairo_stroke(cr_);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    strokeSegment(x0, y0, x1, y1, width, c, alpha, CAIRO_LINE_CAP_ROUND);
 }
 
 void DrawKit::softGlow(double cx, double cy, double radius, Rgb c, double alpha) {

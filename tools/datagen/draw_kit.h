@@ -100,6 +100,9 @@ public:
     static const char* fontFamily();
 
 private:
+    void strokeSegment(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha,
+                       cairo_line_cap_t cap);
+
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;

@@ -66,6 +66,18 @@ Skeleton pose(const FigurePose& p, double headSize) {
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 LimbAngles lerp(LimbAngles a, LimbAngles b, double t) { return {lerp(a.upper, b.upper, t), lerp(a.lower, b.lower, t)}; }
 
+// Hair or a cap's dome: the half of the head round its up direction `up`
+// (radians), from `backTrim` short of the back to `frontTrim` past the front.
+void fillCrown(DrawKit& kit, double cx, double cy, double radius, double up, double backTrim, double frontTrim,
+               Rgb colour) {
+    cairo_t* cr = kit.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius, up - kPi / 2 + backTrim, up + kPi / 2 + frontTrim);
+    cairo_close_path(cr);
+    kit.setColour(colour);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 FigurePose blendPoses(const FigurePose& a, const FigurePose& b, double t) {
@@ -114,12 +126,7 @@ void drawHead(DrawKit& kit, const FigureLook& look, double cx, double cy, double
         }
         case HeadStyle::Cap: {
             // A cap: a dome over the top and a brim reaching forward.
-            cairo_new_path(cr);
-            const double a0 = std::atan2(uy, ux);
-            cairo_arc(cr, c.x, c.y, r * 1.06, a0 - kPi / 2 + 0.1, a0 + kPi / 2 + 0.1);
-            cairo_close_path(cr);
-            kit.setColour(look.hair);
-            cairo_fill(cr);
+            fillCrown(kit, c.x, c.y, r * 1.06, std::atan2(uy, ux), 0.1, 0.1, look.hair);
             kit.capsule(c.x + ux * r * 0.2, c.y + uy * r * 0.2, c.x + fx * r * 1.5 + ux * r * 0.15,
                         c.y + fy * r * 1.5 + uy * r * 0.15, r * 0.28, darker(look.hair, 0.35));
             kit.fillEllipse(c.x + ux * r * 0.75, c.y + uy * r * 0.75, r * 0.22, r * 0.22, look.trim);
@@ -127,12 +134,7 @@ void drawHead(DrawKit& kit, const FigureLook& look, double cx, double cy, double
         }
         case HeadStyle::Headband: {
             // Close-cropped hair, a headband and its tails flying behind.
-            cairo_new_path(cr);
-            const double a0 = std::atan2(uy, ux);
-            cairo_arc(cr, c.x, c.y, r * 1.04, a0 - kPi / 2 + 0.6, a0 + kPi / 2 + 0.4);
-            cairo_close_path(cr);
-            kit.setColour(look.hair);
-            cairo_fill(cr);
+            fillCrown(kit, c.x, c.y, r * 1.04, std::atan2(uy, ux), 0.6, 0.4, look.hair);
             const double bx = c.x + ux * r * 0.35, by = c.y + uy * r * 0.35;
             kit.capsule(bx + fx * r * 0.95, by + fy * r * 0.95, bx - fx * r * 0.95, by - fy * r * 0.95, r * 0.3,
                         look.trim);
