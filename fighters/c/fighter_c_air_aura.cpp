@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -72,7 +73,7 @@ void fighterCAirAuraPushBack(FighterCopy& c)
     airDiscToFighter(c);
     auraGlow(c, f, kAirPushBackAura);
     p.stateFrames -= 1;
-    if (p.stateFrames < 1) {
+    if (countDownRunOut(c)) {
         p.stateFrames = 0;
         p.actionState = ActionC::AirAuraHold;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -47,7 +48,7 @@ void fighterCAuraPushBack(FighterCopy& c)
     discToFighter(c);
     auraGlow(c, f, kGroundPushBackAura);
     p.stateFrames -= 1;
-    if (p.stateFrames <= 0) {
+    if (countDownRunOut(c)) {
         p.stateFrames = 0;
         p.actionState = ActionC::AuraHold;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effect_pools.h"
+#include "fighters/machine/count_down.h"
 #include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
 
@@ -277,8 +278,6 @@ constexpr CatchVariant kAuraCatch{
     .tolerance = 40.0f, .gaugeFactor = 0.3f, .burst = CatchBurst::Ground, .dotSpeedMod = 10, .dotFullCircle = false,
     .heldPhase = Disc::Held, .discToHand = true, .emptyDiscBox = true, .hitStop = 3, .outcome = CatchOutcome::Slide,
     .push = 1.6f, .pushZ = 0.0f, .backwardSlowdown = 0.0f};
-// The push-back lasts trunc(knock sum x this) frames.
-constexpr float kAuraPushBackFactor = 0.2f;
 
 } // namespace
 

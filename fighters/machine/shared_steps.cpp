@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fighters/machine/catch_reactions.h"
+#include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
 
 // ---- catch slides (48, 49, 52, 55-58) ----
@@ -21,7 +22,8 @@ void catchSlideStep(FighterCopy& c)
     DiscState& d = c.disc;
     const ActionState state = p.actionState;
     // The slides after a dash count up and slide on moveSpeed; the others
-    // count their slide down through stateFrames.
+    // count their slide down through stateFrames, which ends them before the
+    // movement slides by a count written past any push.
     const bool dashSlide = state == Action::HeavyDashSlide || isDashSlide(state);
     // The slides may escape over the goal line with the dash-charge, except
     // after a heavy catch.
@@ -29,7 +31,7 @@ void catchSlideStep(FighterCopy& c)
 
     c.controlCall(Context::RecordOnly);
     if (dashSlide) p.stateFrames += 1;
-    if (dashSlide ? p.moveSpeed <= 0.0f : p.stateFrames <= 0) {
+    if (dashSlide ? p.moveSpeed <= 0.0f : countDownRunOut(c)) {
         c.stopSliding(Action::ReadyToThrow);
         d.phase = Disc::Held;
         d.timer = 0;
@@ -154,7 +156,7 @@ static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsForeignSp
     p.heading = kx;
     p.aimAngle = ky;
     p.moveSpeed = kz;
-    const int32_t n = static_cast<int32_t>(static_cast<double>(knockSum(kx, ky, kz)) * static_cast<double>(0.3f));
+    const int32_t n = catchPushFrames(knockSum(kx, ky, kz), kRecoilFactor);
     p.stateFrames = n;
     if (n == 0) {
         p.vx = p.vy = p.vz = 0.0f;
@@ -213,9 +215,8 @@ void deflectStep(FighterCopy& c)
 
 void deflectRecoilStep(FighterCopy& c)
 {
-    PlayerRecord& p = c.p;
     c.controlCall(Context::RecordOnly);
-    if (p.stateFrames <= 0) c.stopSliding(Action::Stand);
+    if (countDownRunOut(c)) c.stopSliding(Action::Stand);
 }
 
 // ---- lying (61) ----
