@@ -14,6 +14,7 @@
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
 #include "shell/input_manager.h"
+#include "tools/datagen/datagen.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
     char tmpl[] = "/tmp/vorn_idle_bench_XXXXXX";
     const std::filesystem::path dir = mkdtemp(tmpl);
     std::filesystem::create_directories(dir / "vorn_data");
+    // The game ends at once when a pack it loads is missing: give it the shipped data.
+    if (!writeGraphicsPacks((dir / "vorn_data").string()) || !writeSoundFiles((dir / "vorn_data").string())) {
+        state.SkipWithError("writing the data folder failed");
+        std::filesystem::remove_all(dir);
+        return;
+    }
     std::filesystem::current_path(dir);
     platform::setProcessArguments({"VORN_TRIAL"});
     {
