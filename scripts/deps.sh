@@ -5,6 +5,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libpng-dev libvorbis-dev
+      libespeak-ng-dev
       libgtk-3-dev fonts-ipafont-gothic
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libxtst-dev)
 if [ "${1:-}" = fuzz ]; then
