@@ -12,6 +12,7 @@ namespace {
 // Filters glide in steps this many frames apart: smooth to the ear, and the
 // tangent in the coefficients stays off the per-frame path.
 constexpr size_t kGlideStep = 16;
+constexpr double kClickRise = 0.0003;
 
 double level(const Envelope& env, double t) { return attackDecay(t, env.attack, env.decay); }
 
@@ -57,9 +58,12 @@ void addClick(Buffer& out, double seconds, double highPassHz, float gain, uint64
     OnePole low;
     low.setCutoff(highPassHz);
     const size_t n = std::min(out.size(), size_t(framesOf(seconds * 6.0)));
+    // A few samples of rise: a click, not a jump from silence.
+    const double rise = kClickRise * kRate;
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
-        out[i] += low.highPass(noise.next()) * float(std::exp(-t / seconds)) * gain;
+        const double onset = std::min(1.0, double(i + 1) / rise);
+        out[i] += low.highPass(noise.next()) * float(std::exp(-t / seconds) * onset) * gain;
     }
 }
 
