@@ -12,3 +12,5 @@ add_dependencies(${area}_tests wuvorbis)
 
 # The tests write their own sound files with the data generator's writers.
 target_link_libraries(${area}_tests PRIVATE vorn_datagen_sound)
+# And read the files the generator ships.
+add_dependencies(${area}_tests vorn_datagen)

@@ -26,6 +26,9 @@ constexpr int kVoicingHigh = kVoicingLow + kSemitones - 1;
 // Bass roots stay within a fifth above or a fourth below the tonic.
 constexpr int kBassHighest = 7;
 
+// How many frames a sixteenth may move off the tempo to give a length that fits.
+constexpr int kMaxNudge = 8;
+
 constexpr float kHit = 0.7f;
 constexpr float kAccent = 1.0f;
 
@@ -45,13 +48,18 @@ constexpr int kMoves[] = {1, 1, 1, 1, 2, 2, 2, 3, 0, 4};
 
 class Composer {
 public:
-    Composer(const MusicPiece& piece, bool loops, double minSeconds) : piece_(piece), loops_(loops) {
-        score_.stepFrames = int(std::lround(kRate * 60.0 / (piece.beatsPerMinute * kStepsPerBeat)));
-        score_.barFrames = score_.stepFrames * kStepsPerBar;
-        const int sectionFrames = score_.barFrames * kBarsPerSection;
-        sections_ = std::max(2, int(std::ceil(minSeconds * kRate / sectionFrames)));
-        bars_ = sections_ * kBarsPerSection;
-        score_.totalFrames = bars_ * score_.barFrames;
+    Composer(const MusicPiece& piece, bool loops, double minSeconds, const std::function<bool(int)>& lengthFits)
+        : piece_(piece), loops_(loops) {
+        const int tempoStep = int(std::lround(kRate * 60.0 / (piece.beatsPerMinute * kStepsPerBeat)));
+        for (int nudge = 0; nudge <= kMaxNudge; nudge = nudge > 0 ? -nudge : 1 - nudge) {
+            score_.stepFrames = tempoStep + nudge;
+            score_.barFrames = score_.stepFrames * kStepsPerBar;
+            const int sectionFrames = score_.barFrames * kBarsPerSection;
+            sections_ = std::max(2, int(std::ceil(minSeconds * kRate / sectionFrames)));
+            bars_ = sections_ * kBarsPerSection;
+            score_.totalFrames = bars_ * score_.barFrames;
+            if (lengthFits(score_.totalFrames)) break;
+        }
         const std::span<const int> steps = melodySteps(piece.scale);
         for (int m = piece.tonic + kLeadLow; m <= piece.tonic + kLeadHigh; ++m)
             if (std::find(steps.begin(), steps.end(), (m - piece.tonic) % kSemitones) != steps.end())
@@ -313,8 +321,9 @@ private:
 
 }  // namespace
 
-Score composeScore(const MusicPiece& piece, bool loops, double minSeconds) {
-    return Composer(piece, loops, minSeconds).run();
+Score composeScore(const MusicPiece& piece, bool loops, double minSeconds,
+                   const std::function<bool(int frames)>& lengthFits) {
+    return Composer(piece, loops, minSeconds, lengthFits).run();
 }
 
 }  // namespace synth

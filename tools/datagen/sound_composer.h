@@ -1,6 +1,7 @@
 #pragma once
 // The composer: turns a piece's description into the notes of every part,
 // placed on a grid of sixteenth notes.
+#include <functional>
 #include <vector>
 
 #include "tools/datagen/sound_music.h"
@@ -26,6 +27,9 @@ struct Score {
 
 // Sections of eight bars, verse and chorus taking turns, as many as reach
 // `minSeconds`. A piece that does not loop closes its last bar on the tonic.
-Score composeScore(const MusicPiece& piece, bool loops, double minSeconds);
+// The sixteenth note is the piece's tempo rounded to whole frames, moved by a
+// frame or two where `lengthFits` refuses the whole piece's length.
+Score composeScore(const MusicPiece& piece, bool loops, double minSeconds,
+                   const std::function<bool(int frames)>& lengthFits);
 
 }  // namespace synth

@@ -7,7 +7,10 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+
+#include "sound/wave_header.h"
 
 #include "tools/datagen/sound_composer.h"
 #include "tools/datagen/sound_dsp.h"
@@ -92,7 +95,14 @@ void addEcho(const Score& score, bool loops, Mix& mix) {
 }  // namespace
 
 std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minSeconds) {
-    const Score score = composeScore(piece, loops, minSeconds);
+    // The game sizes a decoded file from its length in seconds, rounded down:
+    // a length whose seconds fall a hair short would lose its last frame, and
+    // the loop would jump where that frame was.
+    const auto lengthFits = [](int frames) {
+        const std::optional<uint32_t> bytes = pcmByteCount(double(frames) / kRate, kMusicChannels, kRate);
+        return bytes && *bytes == uint32_t(frames) * kMusicChannels * sizeof(int16_t);
+    };
+    const Score score = composeScore(piece, loops, minSeconds, lengthFits);
     const size_t total = size_t(score.totalFrames);
     Mix mix{std::vector<float>(total * 2, 0.0f), std::vector<float>(total, 0.0f)};
     placeNotes(score, loops, mix);

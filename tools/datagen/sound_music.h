@@ -109,6 +109,8 @@ struct MusicPiece {
     uint64_t seed;      // the composer's choices: motifs and rhythms
 };
 
+constexpr int kMusicChannels = 2;
+
 // Stereo, interleaved, at synth::kRate; a whole number of bars and at least
 // `minSeconds` long. A looping piece's notes ring past its end into its
 // start, so played end to start it has no seam; one that plays once ends

@@ -11,7 +11,6 @@ namespace {
 // Every looping piece runs at least this long before it repeats; the margin
 // over half a minute covers the decoder rounding its length down.
 constexpr double kMusicSeconds = 31.0;
-constexpr int kMusicChannels = 2;
 // Short cues are coded finely, so their decoded peaks stay near the master
 // level; half a minute of music would grow too large at that quality.
 constexpr float kCueQuality = 0.6f;
@@ -48,7 +47,7 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     // The id seeds the effect's noise, so no two effects sound alike.
     case synth::CueKind::Effect: sound.samples = synth::makeEffect(cue.effect, uint64_t(soundId)); break;
     case synth::CueKind::Music:
-        sound.channels = kMusicChannels;
+        sound.channels = synth::kMusicChannels;
         sound.samples = synth::composeMusic(cue.music, musicLoops(soundId), kMusicSeconds);
         break;
     }
