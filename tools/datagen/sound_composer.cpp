@@ -38,10 +38,10 @@ struct Part {
     float send;
     double gate;  // the share of a note's time it is held
 };
-constexpr Part kLead{0.55f, 0.12f, 0.3f, 0.92};
-constexpr Part kBass{0.6f, 0.0f, 0.0f, 0.85};
-constexpr Part kHarmony{0.2f, 0.4f, 0.25f, 0.97};
-constexpr Part kDrums{0.75f, 0.0f, 0.04f, 1.0};
+constexpr Part kLead{0.5f, 0.12f, 0.3f, 0.92};
+constexpr Part kBass{0.8f, 0.0f, 0.0f, 0.85};
+constexpr Part kHarmony{0.34f, 0.4f, 0.25f, 0.97};
+constexpr Part kDrums{0.85f, 0.0f, 0.04f, 1.0};
 
 // Melody moves in steps of the scale: mostly small ones, now and then a leap.
 constexpr int kMoves[] = {1, 1, 1, 1, 2, 2, 2, 3, 0, 4};

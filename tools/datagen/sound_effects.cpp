@@ -23,13 +23,14 @@ void wobble(Buffer& out, double hz, double depth) {
 
 void whoosh(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     const double len = r.seconds;
-    addNoiseSweep(out, r.pitch, r.pitch * r.sweep, 1.2 + 2.0 * r.tone, {0.45 * len, 0.18 * len}, 1.0f,
+    // A narrow band of air gliding with the disc, over a wider, softer rush.
+    addNoiseSweep(out, r.pitch, r.pitch * r.sweep, 3.0 + 2.0 * r.tone, {0.45 * len, 0.18 * len}, 1.4f,
                   layerSeed(seed, 0));
-    addNoiseSweep(out, r.pitch * 2.2, r.pitch * r.sweep * 2.2, 0.8, {0.4 * len, 0.15 * len}, 0.5f,
+    addNoiseSweep(out, r.pitch * 2.2, r.pitch * r.sweep * 2.2, 0.8, {0.4 * len, 0.15 * len}, 0.3f,
                   layerSeed(seed, 1));
     addRumble(out, 300.0 + 600.0 * (1.0 - r.weight), 150.0, {0.3 * len, 0.2 * len}, 0.8f * r.weight,
               layerSeed(seed, 2));
-    addTone(out, Wave::Sine, r.pitch * 1.5, r.pitch * 1.5 * r.sweep, {0.4 * len, 0.2 * len}, 0.12f * r.tone);
+    addTone(out, Wave::Sine, r.pitch * 1.5, r.pitch * 1.5 * r.sweep, {0.4 * len, 0.2 * len}, 0.2f * r.tone);
 }
 
 void thud(Buffer& out, const EffectRecipe& r, uint64_t seed) {

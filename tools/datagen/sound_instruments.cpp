@@ -31,26 +31,27 @@ struct ToneRow {
     double vibratoHz, vibratoDepth, vibratoDelay;
     double bendSemitones, bendTime;  // starts this far off the pitch, glides in
     double breath;     // level of breath noise at the pitch
+    double level;      // evens out the instruments: a held note of each sounds about as loud
 };
 
 constexpr ToneRow kTones[] = {
-    // instrument            wave         width second   ratio   mix   fmR  fmI  cutoff rise  bright q    att    dec   sus   rel   vibHz vibD   vibDel bend  bendT breath
-    {Instrument::PulseLead, Wave::Square, 0.30, Wave::Square, 1.004, 0.5, 0.0, 0.0, 3000, 1500, 0.15, 0.8, 0.006, 0.12, 0.65, 0.08, 5.5, 0.005, 0.18, 0.0, 0.0, 0.0},
-    {Instrument::SawLead, Wave::Saw, 0.5, Wave::Saw, 1.0035, 0.8, 0.0, 0.0, 2400, 1800, 0.2, 1.0, 0.01, 0.2, 0.7, 0.1, 5.0, 0.006, 0.2, 0.0, 0.0, 0.0},
-    {Instrument::Brass, Wave::Saw, 0.5, Wave::Saw, 0.997, 0.7, 0.0, 0.0, 900, 2200, 0.25, 0.9, 0.03, 0.3, 0.75, 0.1, 5.0, 0.004, 0.25, -0.5, 0.04, 0.0},
-    {Instrument::Flute, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.18, 0.0, 0.0, 5000, 0, 0.1, 0.7, 0.05, 0.2, 0.85, 0.1, 5.0, 0.008, 0.12, 0.0, 0.0, 0.12},
-    {Instrument::Bell, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.15, 3.5, 2.2, 6000, 0, 0.1, 0.7, 0.002, 0.7, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::Pluck, Wave::Saw, 0.5, Wave::Triangle, 1.0, 0.4, 0.0, 0.0, 500, 4000, 0.12, 0.8, 0.002, 0.45, 0.0, 0.08, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::Sitar, Wave::Square, 0.12, Wave::Saw, 1.002, 0.6, 0.0, 0.0, 1100, 3200, 0.3, 2.5, 0.003, 0.9, 0.0, 0.15, 4.0, 0.004, 0.3, -0.6, 0.06, 0.0},
-    {Instrument::Koto, Wave::Triangle, 0.5, Wave::Sine, 2.0, 0.35, 0.0, 0.0, 2500, 3000, 0.08, 0.8, 0.002, 0.6, 0.0, 0.1, 0.0, 0.0, 0.0, -0.8, 0.05, 0.0},
-    {Instrument::Reed, Wave::Square, 0.18, Wave::Square, 1.003, 0.4, 0.0, 0.0, 1800, 800, 0.2, 1.6, 0.03, 0.2, 0.8, 0.08, 6.0, 0.012, 0.15, -0.3, 0.05, 0.04},
-    {Instrument::SawBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.6, 0.0, 0.0, 320, 1200, 0.08, 1.2, 0.004, 0.25, 0.7, 0.04, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::SubBass, Wave::Sine, 0.5, Wave::Triangle, 1.0, 0.25, 0.0, 0.0, 1200, 0, 0.1, 0.7, 0.005, 0.3, 0.9, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::PluckBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.5, 0.0, 0.0, 220, 1800, 0.1, 1.0, 0.003, 0.35, 0.0, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::WarmPad, Wave::Saw, 0.5, Wave::Saw, 1.006, 0.9, 0.0, 0.0, 1300, 0, 0.1, 0.7, 0.25, 0.5, 0.8, 0.35, 0.3, 0.002, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::StringPad, Wave::Saw, 0.5, Wave::Saw, 0.995, 0.8, 0.0, 0.0, 1900, 0, 0.1, 0.7, 0.15, 0.4, 0.85, 0.3, 5.5, 0.004, 0.2, 0.0, 0.0, 0.0},
-    {Instrument::Organ, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.6, 0.0, 0.0, 4000, 0, 0.1, 0.7, 0.01, 0.1, 0.9, 0.05, 6.5, 0.002, 0.0, 0.0, 0.0, 0.0},
-    {Instrument::Drone, Wave::Saw, 0.5, Wave::Saw, 2.003, 0.4, 0.0, 0.0, 700, 900, 0.6, 1.4, 0.08, 1.5, 0.55, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    // instrument            wave         width second   ratio   mix   fmR  fmI  cutoff rise  bright q    att    dec   sus   rel   vibHz vibD   vibDel bend  bendT breath level
+    {Instrument::PulseLead, Wave::Square, 0.30, Wave::Square, 1.004, 0.5, 0.0, 0.0, 3000, 1500, 0.15, 0.8, 0.006, 0.12, 0.65, 0.08, 5.5, 0.005, 0.18, 0.0, 0.0, 0.0, 0.4},
+    {Instrument::SawLead, Wave::Saw, 0.5, Wave::Saw, 1.0035, 0.8, 0.0, 0.0, 2400, 1800, 0.2, 1.0, 0.01, 0.2, 0.7, 0.1, 5.0, 0.006, 0.2, 0.0, 0.0, 0.0, 0.58},
+    {Instrument::Brass, Wave::Saw, 0.5, Wave::Saw, 0.997, 0.7, 0.0, 0.0, 900, 2200, 0.25, 0.9, 0.03, 0.3, 0.75, 0.1, 5.0, 0.004, 0.25, -0.5, 0.04, 0.0, 0.58},
+    {Instrument::Flute, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.18, 0.0, 0.0, 5000, 0, 0.1, 0.7, 0.05, 0.2, 0.85, 0.1, 5.0, 0.008, 0.12, 0.0, 0.0, 0.12, 0.52},
+    {Instrument::Bell, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.15, 3.5, 2.2, 6000, 0, 0.1, 0.7, 0.002, 0.7, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.6},
+    {Instrument::Pluck, Wave::Saw, 0.5, Wave::Triangle, 1.0, 0.4, 0.0, 0.0, 500, 4000, 0.12, 0.8, 0.002, 0.45, 0.0, 0.08, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.8},
+    {Instrument::Sitar, Wave::Square, 0.12, Wave::Saw, 1.002, 0.6, 0.0, 0.0, 1100, 3200, 0.3, 2.5, 0.003, 0.9, 0.0, 0.15, 4.0, 0.004, 0.3, -0.6, 0.06, 0.0, 0.42},
+    {Instrument::Koto, Wave::Triangle, 0.5, Wave::Sine, 2.0, 0.35, 0.0, 0.0, 2500, 3000, 0.08, 0.8, 0.002, 0.6, 0.0, 0.1, 0.0, 0.0, 0.0, -0.8, 0.05, 0.0, 0.75},
+    {Instrument::Reed, Wave::Square, 0.18, Wave::Square, 1.003, 0.4, 0.0, 0.0, 1800, 800, 0.2, 1.6, 0.03, 0.2, 0.8, 0.08, 6.0, 0.012, 0.15, -0.3, 0.05, 0.04, 0.32},
+    {Instrument::SawBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.6, 0.0, 0.0, 320, 1200, 0.08, 1.2, 0.004, 0.25, 0.7, 0.04, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0},
+    {Instrument::SubBass, Wave::Sine, 0.5, Wave::Triangle, 1.0, 0.25, 0.0, 0.0, 1200, 0, 0.1, 0.7, 0.005, 0.3, 0.9, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.5},
+    {Instrument::PluckBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.5, 0.0, 0.0, 220, 1800, 0.1, 1.0, 0.003, 0.35, 0.0, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.4},
+    {Instrument::WarmPad, Wave::Saw, 0.5, Wave::Saw, 1.006, 0.9, 0.0, 0.0, 1300, 0, 0.1, 0.7, 0.25, 0.5, 0.8, 0.35, 0.3, 0.002, 0.0, 0.0, 0.0, 0.0, 0.55},
+    {Instrument::StringPad, Wave::Saw, 0.5, Wave::Saw, 0.995, 0.8, 0.0, 0.0, 1900, 0, 0.1, 0.7, 0.15, 0.4, 0.85, 0.3, 5.5, 0.004, 0.2, 0.0, 0.0, 0.0, 0.57},
+    {Instrument::Organ, Wave::Sine, 0.5, Wave::Sine, 2.0, 0.6, 0.0, 0.0, 4000, 0, 0.1, 0.7, 0.01, 0.1, 0.9, 0.05, 6.5, 0.002, 0.0, 0.0, 0.0, 0.0, 0.45},
+    {Instrument::Drone, Wave::Saw, 0.5, Wave::Saw, 2.003, 0.4, 0.0, 0.0, 700, 900, 0.6, 1.4, 0.08, 1.5, 0.55, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.55},
 };
 
 // Filter coefficients move in steps this many frames apart.
@@ -110,7 +111,7 @@ std::vector<float> renderTone(const ToneRow& row, double midi, double seconds, f
         }
         value += row.mix * oscillator(row.second, phase2, increment * row.ratio, row.width);
         if (row.breath > 0.0) value += row.breath * 6.0 * breathBand.step(breath.next()).band;
-        out[i] = float(filter.step(float(value)).low * level) * velocity;
+        out[i] = float(filter.step(float(value)).low * level * row.level) * velocity;
     }
     return out;
 }
@@ -172,16 +173,17 @@ struct DrumRow {
     Instrument instrument;
     DrumMaker make;
     double seconds;
+    float level;  // evens out the kit against the kick
 };
 
 constexpr DrumRow kDrums[] = {
-    {Instrument::Kick, kick, 0.5},          {Instrument::Snare, snare, 0.4},
-    {Instrument::Clap, clap, 0.35},         {Instrument::Hat, hat, 0.12},
-    {Instrument::OpenHat, openHat, 0.5},    {Instrument::Crash, crash, 2.2},
-    {Instrument::Shaker, shaker, 0.15},     {Instrument::TablaLow, tablaLow, 0.8},
-    {Instrument::TablaHigh, tablaHigh, 0.45}, {Instrument::Doum, doum, 0.7},
-    {Instrument::Tek, tek, 0.15},           {Instrument::Woodblock, woodblock, 0.2},
-    {Instrument::Gong, gong, 3.5},
+    {Instrument::Kick, kick, 0.5, 0.85f},          {Instrument::Snare, snare, 0.4, 1.8f},
+    {Instrument::Clap, clap, 0.35, 2.2f},         {Instrument::Hat, hat, 0.12, 1.6f},
+    {Instrument::OpenHat, openHat, 0.5, 1.3f},    {Instrument::Crash, crash, 2.2, 0.8f},
+    {Instrument::Shaker, shaker, 0.15, 1.5f},     {Instrument::TablaLow, tablaLow, 0.8, 1.0f},
+    {Instrument::TablaHigh, tablaHigh, 0.45, 1.8f}, {Instrument::Doum, doum, 0.7, 1.0f},
+    {Instrument::Tek, tek, 0.15, 2.0f},           {Instrument::Woodblock, woodblock, 0.2, 1.8f},
+    {Instrument::Gong, gong, 3.5, 0.8f},
 };
 
 }  // namespace
@@ -192,7 +194,7 @@ std::vector<float> renderNote(Instrument instrument, double midi, double seconds
     for (const DrumRow& row : kDrums) {
         if (row.instrument != instrument) continue;
         Buffer out(size_t(framesOf(row.seconds)), 0.0f);
-        row.make(out, velocity);
+        row.make(out, velocity * row.level);
         fadeEnds(out, 0.0, std::min(0.05, row.seconds * 0.2));
         return out;
     }

@@ -27,6 +27,7 @@ constexpr double kEchoDarkHz = 3000.0;
 // The mix is driven this hard into the soft limiter before mastering.
 constexpr float kDrive = 1.6f;
 constexpr int kFadeBars = 2;
+constexpr float kCodecHeadroom = 0.89f;  // -1 dB
 
 // The stereo mix, interleaved, and the mono send to the echo.
 struct Mix {
@@ -119,7 +120,10 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
             stereo[2 * (total - 1 - i) + 1] *= gain;
         }
     }
-    normalizePeak(stereo);
+    // The codec's noise rides on the limiter's flattened peaks and lifts them
+    // by a decibel or two: mastered a decibel low, the decoded music peaks at
+    // about the level of every other sound.
+    normalizePeak(stereo, kMasterPeak * kCodecHeadroom);
     return std::move(stereo);
 }
 

@@ -53,10 +53,12 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     }
     // The encoder drops what lies near the top of the band, and a hard-edged
     // cue that loses its highs rings past its old peak: rounding the top off
-    // first keeps the decoded peak where the master puts it. (Music, mastered
-    // through its limiter, needs none; a filter run from silence would also
+    // first keeps the decoded peak where the master puts it. (Music is
+    // mastered by its own mixing desk; a filter run from silence would also
     // break the join of its loop.)
-    if (cue.kind != synth::CueKind::Music) synth::roundOffHighs(sound.samples, sound.channels);
-    synth::normalizePeak(sound.samples);
+    if (cue.kind != synth::CueKind::Music) {
+        synth::roundOffHighs(sound.samples, sound.channels);
+        synth::normalizePeak(sound.samples);
+    }
     return sound;
 }
