@@ -40,8 +40,11 @@ int collect(short* wave, int count, espeak_EVENT*) {
 
 bool ready() {
     static const bool initialized = [] {
-        if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) != kRate)
+        if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) != kRate) {
+            std::fprintf(stderr, "espeak-ng could not start: the calls and voices need libespeak-ng1 and "
+                                 "espeak-ng-data (scripts/deps.sh installs them)\n");
             return false;
+        }
         espeak_SetSynthCallback(collect);
         return true;
     }();
