@@ -31,6 +31,8 @@ constexpr int kMaxNudge = 8;
 
 constexpr float kHit = 0.7f;
 constexpr float kAccent = 1.0f;
+constexpr float kMelodyNote = 0.85f;  // the lead's notes off the downbeat
+constexpr double kStrumGap = 0.014;    // seconds between a strum's strings
 
 struct Part {
     float level;
@@ -162,7 +164,7 @@ private:
             // Up and down the chord in sixteenths, the root on the beats.
             constexpr int kOrder[] = {0, 1, 2, 3, 2, 1, 2, 1};
             for (int s = 0; s < kStepsPerBar; ++s) {
-                const int pick = kOrder[s % 8];
+                const int pick = kOrder[size_t(s) % std::size(kOrder)];
                 const int midi = pick == 3 ? notes[0] + kSemitones : notes[size_t(pick)];
                 add(voice, midi, first + s, 2, s % kStepsPerBeat == 0 ? kAccent : kHit, kHarmony,
                     panOf(pick % 3));
@@ -179,7 +181,7 @@ private:
                     add(voice, notes[size_t(i)], first + s, kStepsPerBar / 2, s == 0 ? kAccent : kHit, kHarmony,
                         panOf(i));
                     // The strings sound one after another.
-                    score_.notes.back().startFrame += i * framesOf(0.014);
+                    score_.notes.back().startFrame += i * framesOf(kStrumGap);
                 }
             break;
         case Harmony::Drone:
@@ -306,7 +308,7 @@ private:
             }
             int length = 1;
             while (s + length < int(rhythm.size()) && rhythm[size_t(s + length)] == '.') ++length;
-            add(piece_.lead, pool_[size_t(index)], first + s, length, s % kStepsPerBar == 0 ? kAccent : kHit * 1.2f,
+            add(piece_.lead, pool_[size_t(index)], first + s, length, s % kStepsPerBar == 0 ? kAccent : kMelodyNote,
                 kLead, kLead.pan);
         }
     }
