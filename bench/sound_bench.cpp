@@ -1,6 +1,7 @@
-// Sound: decoding every demo sound file through the real decoder (counter
-// "x_realtime": seconds of audio decoded per second), and mixing one device
-// buffer with 32 voices.
+// Sound: writing every demo sound file as the data generator does, decoding
+// every demo sound file through the real decoder (counter "x_realtime":
+// seconds of audio decoded per second), and mixing one device buffer with 32
+// voices.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/dynamic_library.h"
 #include "sound/sound_ids.h"
 #include "sound/sound_system.h"
+#include "tools/datagen/datagen.h"
 
 namespace {
 
@@ -25,6 +27,18 @@ std::string demoDataFolder() {
     }();
     return generated;
 }
+
+// Speech, effects, music and their encoding: the sound half of the generator.
+// One iteration, as a fresh generator runs it: the calls are spoken once per
+// process and kept, so a second pass would skip the speech.
+void BM_WriteSoundFiles(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorn_bench_sounds";
+    std::filesystem::create_directories(folder);
+    for (auto _ : state)
+        if (!writeSoundFiles(folder.string())) state.SkipWithError("writing the sound files failed");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteSoundFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DecodeEveryDemoSoundFile(benchmark::State& state) {
     const std::string folder = demoDataFolder();

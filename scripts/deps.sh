@@ -5,7 +5,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libpng-dev libvorbis-dev
-      libgtk-3-dev fonts-ipafont-gothic libcairo2-dev libpango1.0-dev fonts-dejavu-core
+      libgtk-3-dev fonts-ipafont-gothic libcairo2-dev libpango1.0-dev fonts-dejavu-core libespeak-ng-dev
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libx11-dev libxtst-dev)
 if [ "${1:-}" = fuzz ]; then
   PKGS+=(clang libclang-rt-14-dev)

@@ -1,6 +1,7 @@
 // The demo sound files: every id of the table gets a file that the game's own
-// decoding path reads without a message, each one different, music as loops
-// of a few seconds, everything peaking around -12 dBFS.
+// decoding path reads without a message, each one different, effects and
+// calls of a few seconds at most, music of at least half a minute, everything
+// peaking around -12 dBFS.
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -38,11 +39,10 @@ TEST_F(DemoSoundsTest, EveryIdDecodesDistinctAtTheMasteredLevel) {
         std::memcpy(&bytes, image.data() + 42, 4);
         const double seconds = double(bytes) / (2.0 * channels * rate);
         if (soundKind(id) == SoundKind::Effect) {
-            EXPECT_LT(seconds, 1.0) << id;
+            EXPECT_LT(seconds, 3.0) << id;
         } else {
             EXPECT_EQ(channels, 2) << id;
-            EXPECT_GT(seconds, 3.0) << id;
-            EXPECT_LT(seconds, 6.0) << id;
+            EXPECT_GE(seconds, 30.0) << id;
         }
         int peak = 0;
         for (size_t at = kWaveHeaderSize; at + 1 < image.size(); at += 2) {

@@ -11,9 +11,6 @@ endforeach()
 add_dependencies(${area}_tests wuvorbis)
 
 # The tests write their own sound files with the data generator's writers.
-pkg_check_modules(SOUND_TEST_VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-target_sources(${area}_tests PRIVATE
-  ${CMAKE_SOURCE_DIR}/tools/datagen/sound_encode.cpp
-  ${CMAKE_SOURCE_DIR}/tools/datagen/sound_synth.cpp
-  ${CMAKE_SOURCE_DIR}/tools/datagen/sounds.cpp)
-target_link_libraries(${area}_tests PRIVATE PkgConfig::SOUND_TEST_VORBISENC)
+target_link_libraries(${area}_tests PRIVATE vorn_datagen_sound)
+# And read the files the generator ships.
+add_dependencies(${area}_tests vorn_datagen)

@@ -1,7 +1,7 @@
 #pragma once
-// Short synthesized cues for the demo sound files: noise bursts and clicks for
-// impacts, pitched blips for voices and calls, looping arpeggios for music.
-// Every id sounds different; every cue peaks at about -12 dBFS.
+// The sound of every id of the SoundId table, made from what the sound
+// catalog says it is: spoken calls and fighter shouts, layered effects, and
+// composed music. Every cue peaks at about -12 dBFS.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +9,9 @@ struct SynthesizedSound {
     std::vector<float> samples;  // interleaved
     int channels = 1;
     int rate = 22050;
+    float quality = 0.2f;  // the Vorbis encoder's, -0.1 .. 1
 };
 
+// Empty samples when the id names nothing or its sound cannot be made (the
+// speech synthesizer is missing).
 SynthesizedSound synthesizeSound(int32_t soundId);

@@ -12,7 +12,8 @@ bool writeSoundFiles(const std::string& dir) {
     const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     for (int32_t id : allSoundIds()) {
         const SynthesizedSound sound = synthesizeSound(id);
-        std::vector<uint8_t> bytes = encodeOggVorbis(sound.samples, sound.channels, sound.rate, 0.2f, id + 1);
+        if (sound.samples.empty()) return false;
+        std::vector<uint8_t> bytes = encodeOggVorbis(sound.samples, sound.channels, sound.rate, sound.quality, id + 1);
         if (bytes.empty()) return false;
         shiftSukBytes(bytes.data(), bytes.size());
         const std::string path = soundFilePath(folder, id);

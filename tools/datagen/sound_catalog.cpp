@@ -1,0 +1,276 @@
+#include "tools/datagen/sound_catalog.h"
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include "sound/sound_ids.h"
+
+namespace synth {
+
+namespace {
+
+using F = EffectFamily;
+
+// The referee's and the announcer's calls.
+struct CallRow {
+    const char* name;
+    Speaker speaker;
+    const char* words;
+};
+
+constexpr CallRow kCalls[] = {
+    {"vs", Speaker::Announcer, "Versus!"},
+    {"time_up", Speaker::Referee, "Time up!"},
+    {"draw", Speaker::Referee, "Draw!"},
+    {"sudden_death", Speaker::Announcer, "Sudden death!"},
+    {"next_fight", Speaker::Announcer, "Next fight!"},
+    {"continue", Speaker::Announcer, "Continue?"},
+    {"game_point", Speaker::Referee, "Game point!"},
+    {"game_set", Speaker::Referee, "Game set!"},
+    {"set_ready", Speaker::Referee, "Set. Ready!"},
+    {"shoot", Speaker::Referee, "Shoot!"},
+    {"select_fighter", Speaker::Announcer, "Select your fighter!"},
+    {"3_point", Speaker::Referee, "Three points!"},
+    {"4_point", Speaker::Referee, "Four points!"},
+    {"5_point", Speaker::Referee, "Five points!"},
+    // The fighters' names, called when one is chosen.
+    {"jet", Speaker::Announcer, "Jet!"},
+    {"ravi", Speaker::Announcer, "Ravi!"},
+    {"d", Speaker::Announcer, "Dee!"},
+    {"tajio", Speaker::Announcer, "Tahjio!"},
+    {"achi", Speaker::Announcer, "Ahchee!"},
+    {"maguna", Speaker::Announcer, "Magoona!"},
+    {"w", Speaker::Announcer, "Double you!"},
+    {"a", Speaker::Announcer, "Ay!"},
+    {"b2", Speaker::Announcer, "Bee two!"},
+};
+
+// A fighter's voices are its prefix and two digits ("j_00"); the digits pick
+// the line, the prefix the voice. Lines 00 and 01 follow a perfect throw, 02
+// a deflect, 03 to 12 the specials and supers, 13 and 14 a won match, 15 a
+// knock-down; the last fighter has three more.
+struct VoiceSetRow {
+    const char* prefix;
+    Speaker speaker;
+};
+
+constexpr VoiceSetRow kVoiceSets[] = {
+    {"j_", Speaker::FighterJ}, {"c_", Speaker::FighterC}, {"d_", Speaker::FighterD},
+    {"t_", Speaker::FighterT}, {"h_", Speaker::FighterH}, {"b_", Speaker::FighterB},
+    {"w_", Speaker::FighterW}, {"a_", Speaker::FighterA}, {"b2_", Speaker::FighterB2},
+};
+
+constexpr const char* kShoutLines[] = {
+    "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
+    "Fly!",         "Hoo-ah!",  "Full power!", "Smash!",  "It's over!", "Crush!",     "Too easy!",
+    "Yes! I won!",  "Aaagh!",   "Hmph!",    "Not yet!",   "Ha ha ha!",
+};
+
+struct EffectRow {
+    const char* name;
+    EffectRecipe recipe;
+};
+
+// family, seconds, pitch Hz, sweep, weight, tone
+constexpr EffectRow kEffects[] = {
+    // Throws, catches and the court, shared by every fighter.
+    {"throw_0", {F::Whoosh, 0.30f, 500, 2.2f, 0.2f, 0.0f}},
+    {"throw_1", {F::Whoosh, 0.32f, 600, 2.5f, 0.3f, 0.2f}},
+    {"throw_2", {F::Whoosh, 0.40f, 700, 3.2f, 0.4f, 0.8f}},
+    {"tyakuti", {F::Thud, 0.25f, 70, 1.0f, 0.3f, 0.2f}},
+    {"dush", {F::Dash, 0.35f, 110, 2.5f, 0.3f, 0.3f}},
+    {"kyatti", {F::Catch, 0.35f, 900, 1.0f, 0.4f, 0.5f}},
+    {"hit", {F::Hit, 0.35f, 90, 1.0f, 0.5f, 0.2f}},
+    {"down", {F::Thud, 0.45f, 55, 1.0f, 0.9f, 0.6f}},
+    {"hajiki", {F::Deflect, 0.40f, 1800, 2.5f, 0.3f, 0.5f}},
+    {"tyouhissatu", {F::PowerUp, 1.30f, 220, 2.0f, 0.8f, 0.8f}},
+    {"reverse", {F::Whoosh, 0.45f, 2000, 0.25f, 0.3f, 0.4f}},
+    {"rob2", {F::Whoosh, 0.60f, 300, 3.0f, 0.1f, 0.1f}},
+    {"k_hit", {F::Hit, 0.60f, 70, 1.0f, 1.0f, 0.6f}},
+    {"m_baku", {F::Explosion, 1.20f, 110, 1.0f, 0.7f, 0.6f}},
+    {"d_k_hit", {F::Clang, 0.35f, 240, 1.0f, 0.5f, 0.3f}},
+    {"d_srip", {F::Skid, 0.50f, 1800, 0.6f, 0.3f, 0.0f}},
+    {"goal", {F::Goal, 1.80f, 90, 1.0f, 0.8f, 0.0f}},
+    {"s_line_hit", {F::Clang, 0.50f, 420, 1.0f, 0.3f, 0.7f}},
+    // Menus, the referee's whistle and the fanfares of the match flow.
+    {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
+    {"kettei", {F::Chime, 0.45f, 880, 1.5f, 0.0f, 0.0f}},
+    {"shoot_on", {F::Whistle, 0.55f, 2900, 1.0f, 0.0f, 0.0f}},
+    {"game_point_on", {F::Stinger, 0.90f, 392, 1.5f, 0.0f, 0.5f}},
+    {"game_set_on", {F::Stinger, 1.40f, 262, 0.7f, 0.0f, 1.0f}},
+    // Fighter J.
+    {"j_hissatu_1", {F::Zap, 0.60f, 330, 2.0f, 0.4f, 0.3f}},
+    {"j_hissatu_2", {F::Zap, 0.70f, 260, 2.6f, 0.5f, 0.6f}},
+    {"j_hissatu_3", {F::Zap, 0.80f, 400, 0.5f, 0.6f, 0.9f}},
+    {"thw_j_0", {F::Whoosh, 0.50f, 650, 3.0f, 0.6f, 0.9f}},
+    {"thw_j_1", {F::Whoosh, 0.60f, 450, 4.0f, 0.8f, 1.0f}},
+    {"j_thw_d_0", {F::Explosion, 1.00f, 100, 1.0f, 0.8f, 0.4f}},
+    {"j_thw_d_1", {F::Whoosh, 0.70f, 350, 2.8f, 0.2f, 0.5f}},
+    // Fighter C.
+    {"c_hissatu_0", {F::Zap, 0.70f, 180, 3.0f, 0.5f, 0.4f}},
+    {"c_hissatu_1", {F::Zap, 0.30f, 150, 1.2f, 0.3f, 0.0f}},
+    {"c_hissatu_2", {F::Whoosh, 0.50f, 800, 2.6f, 0.4f, 1.0f}},
+    {"c_hissatu_3", {F::Zap, 0.60f, 500, 1.8f, 0.4f, 0.7f}},
+    {"thw_c_0", {F::Whoosh, 0.60f, 550, 3.5f, 0.8f, 0.9f}},
+    {"c_hissatu_d_0", {F::Shot, 0.25f, 1500, 0.5f, 0.2f, 0.0f}},
+    {"c_thw_d_0", {F::Zap, 0.40f, 120, 1.5f, 0.6f, 0.2f}},
+    {"c_thw_d_1", {F::Whoosh, 0.50f, 350, 2.2f, 0.3f, 0.3f}},
+    {"c_thw_d_2", {F::Hit, 0.60f, 65, 1.0f, 0.9f, 0.8f}},
+    // Fighter D.
+    {"d_hissatu_0", {F::Hit, 0.55f, 60, 1.0f, 1.0f, 0.4f}},
+    {"d_hissatu_1", {F::Whoosh, 0.55f, 400, 3.0f, 0.9f, 0.6f}},
+    {"d_hissatu_2", {F::Explosion, 0.90f, 80, 1.0f, 0.9f, 0.2f}},
+    {"d_hissatu_d_0", {F::Explosion, 0.90f, 130, 1.0f, 0.5f, 1.0f}},
+    {"d_thw_d_0", {F::Explosion, 1.10f, 95, 1.0f, 0.8f, 0.7f}},
+    {"d_thw_d_1", {F::Explosion, 1.50f, 70, 1.0f, 1.0f, 0.9f}},
+    {"d_thw_d_2", {F::Whoosh, 1.10f, 1600, 0.3f, 0.8f, 0.5f}},
+    // Fighter T.
+    {"t_hissatu_0", {F::Zap, 0.60f, 280, 2.2f, 0.5f, 0.2f}},
+    {"t_hissatu_1", {F::Zap, 0.65f, 350, 0.6f, 0.4f, 0.5f}},
+    {"t_hissatu_2", {F::Zap, 0.80f, 200, 3.5f, 0.7f, 0.8f}},
+    {"thw_t_0", {F::Whoosh, 0.55f, 600, 3.2f, 0.7f, 0.7f}},
+    {"t_hissatu_d_0", {F::Clang, 0.45f, 330, 1.0f, 0.6f, 0.5f}},
+    {"t_thw_d_0", {F::Shot, 0.40f, 900, 0.3f, 0.8f, 0.0f}},
+    // Fighter H.
+    {"h_hissatu_0", {F::Zap, 0.70f, 240, 2.5f, 0.5f, 0.5f}},
+    {"h_dush", {F::Dash, 0.40f, 130, 3.0f, 0.4f, 0.8f}},
+    {"h_hissatu_d_0", {F::Shot, 0.20f, 1100, 1.6f, 0.1f, 0.0f}},
+    {"h_hissatu_d_1", {F::Skid, 0.25f, 2200, 0.7f, 0.5f, 0.0f}},
+    {"h_hissatu_d_2", {F::Whoosh, 0.25f, 900, 1.8f, 0.1f, 0.6f}},
+    {"h_thw_d_0", {F::Thud, 0.30f, 85, 1.0f, 0.5f, 0.5f}},
+    {"h_thw_d_1", {F::Hit, 0.45f, 80, 1.0f, 0.7f, 0.5f}},
+    // Fighter B.
+    {"b_tyakuti", {F::Thud, 0.35f, 50, 1.0f, 1.0f, 0.3f}},
+    {"b_dush", {F::Dash, 0.45f, 80, 2.0f, 1.0f, 0.4f}},
+    {"b_shot_0", {F::Shot, 0.30f, 1800, 0.2f, 0.3f, 0.0f}},
+    {"b_shot_1", {F::Shot, 0.35f, 1400, 0.25f, 0.5f, 0.0f}},
+    {"b_shot_2", {F::Shot, 0.45f, 1000, 0.3f, 0.8f, 0.0f}},
+    {"b_kyatti", {F::Catch, 0.40f, 650, 1.0f, 0.9f, 0.6f}},
+    {"b_hissatu_0", {F::Zap, 0.70f, 140, 2.0f, 0.9f, 0.3f}},
+    {"b_hissatu_1", {F::Zap, 0.80f, 110, 2.8f, 1.0f, 0.6f}},
+    {"b_thw_0", {F::Whoosh, 0.55f, 380, 2.6f, 1.0f, 0.5f}},
+    {"b_thw_d_0", {F::Explosion, 1.30f, 85, 1.0f, 0.9f, 0.8f}},
+    {"b_thw_1", {F::Whoosh, 0.65f, 300, 3.4f, 1.0f, 0.8f}},
+    // Fighter W.
+    {"w_hissatu_0", {F::Zap, 0.60f, 420, 2.0f, 0.3f, 0.6f}},
+    {"w_hissatu_1", {F::Zap, 0.75f, 300, 3.0f, 0.5f, 1.0f}},
+    {"w_hissatu_d_2", {F::Clang, 0.45f, 520, 1.0f, 0.4f, 0.6f}},
+    {"w_thw_d_0", {F::Dash, 0.25f, 160, 3.5f, 0.2f, 1.0f}},
+    {"w_thw_d_1", {F::Explosion, 1.20f, 75, 1.0f, 1.0f, 0.3f}},
+    // Fighter A.
+    {"a_hissatu_0", {F::Zap, 0.60f, 520, 1.6f, 0.3f, 0.9f}},
+    {"a_hissatu_d_0", {F::Zap, 0.45f, 1200, 0.4f, 0.2f, 1.0f}},
+    {"a_hissatu_1", {F::Zap, 0.65f, 380, 2.4f, 0.4f, 0.4f}},
+    {"a_hissatu_1_1", {F::Zap, 0.40f, 760, 1.3f, 0.3f, 0.1f}},
+    {"a_hissatu_2", {F::Zap, 0.85f, 230, 3.2f, 0.6f, 0.7f}},
+    {"a_thw_0", {F::Whoosh, 0.50f, 700, 2.8f, 0.5f, 0.6f}},
+    {"a_thw_1", {F::Whoosh, 0.60f, 500, 3.6f, 0.7f, 0.9f}},
+    // Fighter B2.
+    {"b2_hissatu_0", {F::Zap, 0.60f, 160, 2.0f, 0.8f, 0.1f}},
+    {"b2_hissatu_1", {F::Zap, 0.70f, 200, 2.5f, 0.8f, 0.4f}},
+    {"b2_hissatu_g_1", {F::Explosion, 0.80f, 90, 1.0f, 0.7f, 0.0f}},
+    {"b2_hissatu_2", {F::Zap, 0.75f, 130, 3.0f, 0.9f, 0.6f}},
+    {"b2_hissatu_3", {F::Zap, 0.80f, 260, 0.5f, 0.7f, 0.8f}},
+    {"b2_hissatu_4", {F::PowerUp, 0.90f, 160, 1.8f, 1.0f, 0.3f}},
+    {"b2_hissatu_d_4", {F::Whoosh, 0.70f, 1400, 0.35f, 0.7f, 0.4f}},
+    {"b2_hissatu_d_3", {F::Explosion, 1.00f, 100, 1.0f, 0.9f, 0.5f}},
+    {"b2_hissatu_3_1", {F::Zap, 0.50f, 340, 0.7f, 0.6f, 0.2f}},
+    {"b2_hissatu_g_2", {F::Hit, 0.50f, 75, 1.0f, 0.8f, 0.9f}},
+    {"b2_thw_0", {F::Whoosh, 0.50f, 420, 2.4f, 0.9f, 0.3f}},
+    {"b2_thw_1", {F::Whoosh, 0.60f, 360, 3.0f, 1.0f, 0.6f}},
+    {"b2_thw_g_1", {F::Clang, 0.15f, 1100, 1.0f, 0.0f, 0.0f}},
+    {"b2_thw_g_1_1", {F::Clang, 0.35f, 380, 1.0f, 0.7f, 0.2f}},
+    {"b2_thw_2", {F::Whoosh, 0.70f, 320, 3.8f, 1.0f, 1.0f}},
+    {"b2_tyakuti", {F::Thud, 0.40f, 45, 1.0f, 1.0f, 0.5f}},
+    {"b2_hajiki", {F::Deflect, 0.45f, 1300, 2.0f, 0.9f, 0.6f}},
+};
+
+struct MusicRow {
+    const char* name;
+    MusicPiece piece;
+};
+
+using S = Scale;
+using P = Progression;
+using G = Groove;
+using I = Instrument;
+using B = BassLine;
+using H = Harmony;
+using D = Density;
+
+// Each piece in a key and at a tempo of its own. MIDI tonics: 35 B1 .. 46 A#2.
+constexpr MusicRow kMusic[] = {
+    {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::SawBass, I::StringPad,
+                   B::Eighths, H::Pad, D::Medium, 400}},
+    {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
+                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401}},
+    {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::SawLead, I::SawBass, I::Organ,
+                      B::Rock, H::OffbeatStabs, D::Medium, 402}},
+    {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SawBass,
+                      I::WarmPad, B::Sixteenths, H::Pad, D::Busy, 403}},
+    {"bgm_s_wide", {45, S::Major, 118, G::HalfTime, P::Pop, P::AnthemLift, I::Flute, I::SubBass, I::Pluck,
+                    B::HalfNotes, H::Strum, D::Medium, 404}},
+    {"bgm_ed", {39, S::Major, 90, G::Ballad, P::Ballad, P::BalladTurn, I::Bell, I::SubBass, I::WarmPad,
+                B::HalfNotes, H::Pad, D::Sparse, 405}},
+    {"bgm_boss", {36, S::HarmonicMinor, 184, G::Breakbeat, P::MinorBoss, P::MinorBossTurn, I::SawLead, I::SawBass,
+                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406}},
+    {"bgm_s_china", {46, S::MajorPentatonic, 112, G::Temple, P::Pentatonic, P::PentatonicTurn, I::Flute,
+                     I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407}},
+    {"bgm_s_india", {37, S::PhrygianDominant, 104, G::Tabla, P::Modal, P::ModalTurn, I::Sitar, I::SubBass,
+                     I::Drone, B::Drone, H::Drone, D::Medium, 408}},
+    {"bgm_s_ejpt", {35, S::DoubleHarmonic, 114, G::Maqsum, P::Modal, P::ModalTurn, I::Reed, I::PluckBass,
+                    I::Pluck, B::Maqsum, H::Strum, D::Busy, 409}},
+    {"bgm_boss2", {42, S::Minor, 176, G::Drive, P::MinorDrive, P::MinorRise, I::PulseLead, I::SawBass,
+                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410}},
+};
+
+// The line number of a fighter's voice file ("j_07" is 7 for "j_"), or -1.
+int voiceLine(std::string_view name, std::string_view prefix) {
+    constexpr size_t kDigits = 2;
+    if (name.size() != prefix.size() + kDigits || name.substr(0, prefix.size()) != prefix) return -1;
+    const char tens = name[prefix.size()], units = name[prefix.size() + 1];
+    if (!std::isdigit(static_cast<unsigned char>(tens)) || !std::isdigit(static_cast<unsigned char>(units)))
+        return -1;
+    return (tens - '0') * 10 + (units - '0');
+}
+
+}  // namespace
+
+SoundCue describeSound(int32_t soundId) {
+    SoundCue cue;
+    const char* found = soundFileName(soundId);
+    if (!found) return cue;
+    const std::string_view name = found;
+    for (const CallRow& row : kCalls)
+        if (name == row.name) {
+            cue.kind = CueKind::Spoken;
+            cue.speaker = row.speaker;
+            cue.words = row.words;
+            return cue;
+        }
+    for (const EffectRow& row : kEffects)
+        if (name == row.name) {
+            cue.kind = CueKind::Effect;
+            cue.effect = row.recipe;
+            return cue;
+        }
+    for (const MusicRow& row : kMusic)
+        if (name == row.name) {
+            cue.kind = CueKind::Music;
+            cue.music = row.piece;
+            return cue;
+        }
+    for (const VoiceSetRow& row : kVoiceSets) {
+        const int line = voiceLine(name, row.prefix);
+        if (line >= 0 && line < int(std::size(kShoutLines))) {
+            cue.kind = CueKind::Spoken;
+            cue.speaker = row.speaker;
+            cue.words = kShoutLines[line];
+            return cue;
+        }
+    }
+    return cue;
+}
+
+}  // namespace synth

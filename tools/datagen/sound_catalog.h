@@ -1,0 +1,27 @@
+#pragma once
+// What every sound file is, as data: a call or shout (who says which words),
+// an effect (its family and shape), or a piece of music (key, tempo, style).
+// Rows are found through the file name the sound id names.
+#include <cstdint>
+#include <string>
+
+#include "tools/datagen/sound_effects.h"
+#include "tools/datagen/sound_music.h"
+#include "tools/datagen/sound_voices.h"
+
+namespace synth {
+
+enum class CueKind { None, Spoken, Effect, Music };
+
+struct SoundCue {
+    CueKind kind = CueKind::None;
+    Speaker speaker = Speaker::Referee;  // Spoken
+    std::string words;                   // Spoken
+    EffectRecipe effect{};               // Effect
+    MusicPiece music{};                  // Music
+};
+
+// None for an id that names no file, or a file no row describes.
+SoundCue describeSound(int32_t soundId);
+
+}  // namespace synth

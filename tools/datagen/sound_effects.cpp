@@ -1,0 +1,199 @@
+#include "tools/datagen/sound_effects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/datagen/sound_dsp.h"
+#include "tools/datagen/sound_layers.h"
+
+namespace synth {
+
+namespace {
+
+using Maker = void (*)(Buffer&, const EffectRecipe&, uint64_t);
+
+// Each layer of a sound draws its own noise: seeds apart by one layer index.
+uint64_t layerSeed(uint64_t seed, int layer) { return seed * 16 + uint64_t(layer); }
+
+// A level wobble at `hz` and depth 0..1: tremolo, trill, energy hum.
+void wobble(Buffer& out, double hz, double depth) {
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] *= float(1.0 - depth * 0.5 * (1.0 + std::sin(kTwoPi * hz * double(i) / kRate)));
+}
+
+void whoosh(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    const double len = r.seconds;
+    // A narrow band of air gliding with the disc, over a wider, softer rush.
+    addNoiseSweep(out, r.pitch, r.pitch * r.sweep, 3.0 + 2.0 * r.tone, {0.45 * len, 0.18 * len}, 1.4f,
+                  layerSeed(seed, 0));
+    addNoiseSweep(out, r.pitch * 2.2, r.pitch * r.sweep * 2.2, 0.8, {0.4 * len, 0.15 * len}, 0.3f,
+                  layerSeed(seed, 1));
+    addRumble(out, 300.0 + 600.0 * (1.0 - r.weight), 150.0, {0.3 * len, 0.2 * len}, 0.8f * r.weight,
+              layerSeed(seed, 2));
+    addTone(out, Wave::Sine, r.pitch * 1.5, r.pitch * 1.5 * r.sweep, {0.4 * len, 0.2 * len}, 0.2f * r.tone);
+}
+
+void thud(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addBody(out, r.pitch * 2.5, r.pitch, 0.03, {0.002, 0.05 + 0.12 * r.weight}, 1.0f);
+    addClick(out, 0.003, 1500.0, 0.5f - 0.2f * r.weight, layerSeed(seed, 0));
+    addRumble(out, 500.0, 120.0, {0.002, 0.04 + 0.1 * r.weight}, 0.8f, layerSeed(seed, 1));
+    addNoiseSweep(out, 2500.0, 1200.0, 1.0, {0.001, 0.03}, 0.4f * r.tone, layerSeed(seed, 2));
+}
+
+void hit(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addBody(out, r.pitch * 3.0, r.pitch, 0.025, {0.001, 0.07 + 0.1 * r.weight}, 1.0f);
+    addNoiseSweep(out, 2200.0, 700.0, 1.4, {0.001, 0.05}, 1.2f, layerSeed(seed, 0));
+    addClick(out, 0.002, 2000.0, 0.7f, layerSeed(seed, 1));
+    addPartials(out, r.pitch * 6.0, {1.0, 2.76, 5.4}, {0.001, 0.12}, 0.4f * r.tone);
+    saturate(out, 2.0 + 3.0 * r.weight);
+}
+
+void catchSlap(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addClick(out, 0.0025, 1200.0, 0.9f, layerSeed(seed, 0));
+    addNoiseSweep(out, 1400.0, 700.0, 1.5, {0.001, 0.03}, 0.8f, layerSeed(seed, 1));
+    addBody(out, r.pitch * 0.6, r.pitch * 0.3, 0.02, {0.001, 0.05 + 0.05 * r.weight}, 0.6f);
+    addPartials(out, r.pitch, {1.0, 2.32, 4.25, 6.63, 9.38}, {0.001, 0.08 + 0.25 * r.tone}, 0.9f);
+}
+
+void deflect(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addPartials(out, r.pitch, {1.0, 2.76, 5.4, 8.9}, {0.001, 0.12 + 0.15 * r.tone}, 1.0f);
+    addNoiseSweep(out, 800.0, 800.0 * r.sweep, 1.0, {0.01, 0.08}, 0.7f, layerSeed(seed, 0));
+    addClick(out, 0.002, 3000.0, 0.6f, layerSeed(seed, 1));
+    addBody(out, 220.0, 110.0, 0.02, {0.001, 0.04 * (1.0 + r.weight)}, 0.5f * r.weight);
+}
+
+void clang(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addPartials(out, r.pitch, {1.0, 1.51, 2.26, 3.17, 4.6, 6.1}, {0.001, 0.2 + 0.3 * r.tone}, 1.0f);
+    addBody(out, r.pitch * 0.6, r.pitch * 0.3, 0.03, {0.001, 0.08 + 0.1 * r.weight}, 0.8f);
+    addClick(out, 0.003, 1000.0, 0.7f, layerSeed(seed, 0));
+}
+
+void explosion(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addBody(out, r.pitch, r.pitch * 0.3, 0.15, {0.003, 0.25 + 0.35 * r.weight}, 1.0f);
+    addRumble(out, 3000.0, 150.0, {0.005, 0.25 + 0.4 * r.weight}, 1.6f, layerSeed(seed, 0));
+    addCrackle(out, 120.0, 0.2 + 0.3 * r.weight, 0.5f, layerSeed(seed, 1));
+    addClick(out, 0.004, 600.0, 0.6f, layerSeed(seed, 2));
+    addNoiseSweep(out, 5000.0, 2000.0, 0.7, {0.01, 0.3}, 0.5f * r.tone, layerSeed(seed, 3));
+    saturate(out, 1.5 + 1.5 * r.weight);
+}
+
+void goal(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, 0.3}, 1.0f);
+    addRumble(out, 2500.0, 200.0, {0.005, 0.3}, 1.2f, layerSeed(seed, 0));
+    addCrowd(out, {0.15, 0.6 * r.seconds}, 0.8f, layerSeed(seed, 1));
+}
+
+void dash(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    const double len = r.seconds;
+    addBody(out, r.pitch, r.pitch * 0.6, 0.02, {0.001, 0.04}, 0.7f);
+    addClick(out, 0.002, 1500.0, 0.4f, layerSeed(seed, 0));
+    addNoiseSweep(out, 400.0, 400.0 * r.sweep, 1.0, {0.25 * len, 0.3 * len}, 0.9f, layerSeed(seed, 1));
+    addRumble(out, 400.0, 200.0, {0.01, 0.2 * len}, 0.7f * r.weight, layerSeed(seed, 2));
+    addNoiseSweep(out, 3000.0, 2000.0, 3.0, {0.01, 0.08}, 0.3f * r.tone, layerSeed(seed, 3));
+}
+
+void skid(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    Buffer scrape(out.size(), 0.0f);
+    addNoiseSweep(scrape, r.pitch, r.pitch * r.sweep, 2.0, {0.01, 0.4 * r.seconds}, 1.0f, layerSeed(seed, 0));
+    // The grain of the surface: the scrape catches and lets go.
+    Noise grain(layerSeed(seed, 1));
+    OnePole slow;
+    slow.setCutoff(60.0);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += scrape[i] * (0.4f + 3.0f * std::fabs(slow.lowPass(grain.next())));
+    addClick(out, 0.003, 800.0, 0.5f, layerSeed(seed, 2));
+    addBody(out, 160.0, 90.0, 0.03, {0.002, 0.06}, 0.4f * r.weight);
+}
+
+void shot(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    const Envelope env{0.002, 0.06 + 0.1 * r.weight};
+    addTone(out, Wave::Square, r.pitch, r.pitch * r.sweep, env, 0.5f);
+    addTone(out, Wave::Saw, r.pitch * 1.01, r.pitch * r.sweep * 1.01, env, 0.35f);
+    addClick(out, 0.002, 2500.0, 0.5f, layerSeed(seed, 0));
+    addNoiseSweep(out, 3000.0, 1000.0, 1.0, {0.001, 0.04}, 0.5f, layerSeed(seed, 1));
+    addBody(out, 150.0, 60.0, 0.03, {0.001, 0.08}, 0.6f * r.weight);
+}
+
+void zap(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    const double len = r.seconds;
+    addFm(out, r.pitch, r.pitch * r.sweep, 1.5 + r.tone, 3.0 + 4.0 * r.weight, {0.02, 0.35 * len}, 0.8f);
+    addNoiseSweep(out, r.pitch * 2.0, r.pitch * r.sweep * 2.0, 2.5, {0.02, 0.3 * len}, 0.6f, layerSeed(seed, 0));
+    addBody(out, r.pitch * 0.5, r.pitch * 0.25, 0.05, {0.005, 0.2}, 0.5f * r.weight);
+    wobble(out, 14.0 + 10.0 * r.tone, 0.35);
+}
+
+void powerUp(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    const double len = r.seconds;
+    const Envelope swell{0.6 * len, 0.3 * len};
+    for (double interval : {1.0, 1.5, 2.0})
+        addTone(out, Wave::Saw, r.pitch * interval, r.pitch * interval * r.sweep, swell, 0.3f, 6.0, 0.01);
+    addRumble(out, 300.0, 4000.0, {0.7 * len, 0.2 * len}, 0.8f, layerSeed(seed, 0));
+    addFm(out, r.pitch * 4.0, r.pitch * 4.0 * r.sweep, 3.5, 2.0, {0.5 * len, 0.3 * len}, 0.2f * (0.5f + r.tone));
+    wobble(out, 16.0, 0.3);
+    addBody(out, 180.0, 50.0, 0.05, {0.002, 0.15}, 0.7f * r.weight);
+}
+
+void whistle(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    // The pea's rattle: a fast trill in pitch and level.
+    const double trill = 28.0;
+    addTone(out, Wave::Sine, r.pitch, r.pitch * r.sweep, {0.015, r.seconds}, 1.0f, trill, 0.03);
+    addNoiseSweep(out, r.pitch, r.pitch * r.sweep, 4.0, {0.015, r.seconds}, 0.35f, layerSeed(seed, 0));
+    wobble(out, trill, 0.3);
+}
+
+void blip(Buffer& out, const EffectRecipe& r, uint64_t) {
+    addTone(out, Wave::Square, r.pitch, r.pitch * r.sweep, {0.002, 0.025}, 0.8f);
+    addTone(out, Wave::Sine, r.pitch * 2.0, r.pitch * 2.0 * r.sweep, {0.001, 0.015}, 0.3f);
+}
+
+void chime(Buffer& out, const EffectRecipe& r, uint64_t) {
+    addFm(out, r.pitch, r.pitch, 2.0, 2.5, {0.002, 0.12}, 0.7f);
+    addFm(out, r.pitch * r.sweep, r.pitch * r.sweep, 2.0, 2.5, {0.002, 0.2}, 0.8f, 0.07);
+}
+
+void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
+    // A major chord spelled out by three quick notes, rising or falling as
+    // the sweep says, then held; the brass brightens as it swells.
+    constexpr double kChord[] = {1.0, 1.25992, 1.49831};
+    constexpr double kNoteGap = 0.08;
+    const bool rising = r.sweep >= 1.0;
+    Buffer brass(out.size(), 0.0f);
+    for (int n = 0; n < 3; ++n) {
+        const double ratio = kChord[rising ? n : 2 - n];
+        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.01, 0.6 * r.seconds}, 0.4f, 5.0, 0.004,
+                kNoteGap * n);
+    }
+    addTone(brass, Wave::Saw, r.pitch * 2.0, r.pitch * 2.0, {0.01, 0.5 * r.seconds}, 0.3f, 5.0, 0.004, kNoteGap * 3);
+    OnePole filter;
+    for (size_t i = 0; i < brass.size(); ++i) {
+        if (i % 16 == 0) filter.setCutoff(600.0 + 3000.0 * std::min(1.0, double(i) / kRate / 0.3));
+        out[i] += filter.lowPass(brass[i]);
+    }
+    addNoiseSweep(out, 8000.0, 6000.0, 0.7, {0.002, 0.4 * r.seconds}, 0.3f * r.tone, layerSeed(seed, 0));
+}
+
+struct FamilyRow {
+    EffectFamily family;
+    Maker make;
+};
+
+constexpr FamilyRow kFamilies[] = {
+    {EffectFamily::Whoosh, whoosh},   {EffectFamily::Thud, thud},         {EffectFamily::Hit, hit},
+    {EffectFamily::Catch, catchSlap}, {EffectFamily::Deflect, deflect},   {EffectFamily::Clang, clang},
+    {EffectFamily::Explosion, explosion}, {EffectFamily::Goal, goal},     {EffectFamily::Dash, dash},
+    {EffectFamily::Skid, skid},       {EffectFamily::Shot, shot},         {EffectFamily::Zap, zap},
+    {EffectFamily::PowerUp, powerUp}, {EffectFamily::Whistle, whistle},   {EffectFamily::Blip, blip},
+    {EffectFamily::Chime, chime},     {EffectFamily::Stinger, stinger},
+};
+
+}  // namespace
+
+std::vector<float> makeEffect(const EffectRecipe& recipe, uint64_t seed) {
+    Buffer out(size_t(framesOf(recipe.seconds)), 0.0f);
+    for (const FamilyRow& row : kFamilies)
+        if (row.family == recipe.family) row.make(out, recipe, seed);
+    // No sound starts or stops with a jump.
+    fadeEnds(out, 0.001, std::min(0.05, recipe.seconds * 0.2));
+    return out;
+}
+
+}  // namespace synth

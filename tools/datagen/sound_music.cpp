@@ -1,0 +1,130 @@
+// The sequencer's mixing desk: every note of the score rendered once per
+// distinct note, panned into the stereo loop, an echo on the send, and the
+// master level. In a looping piece everything that rings past the end is
+// wrapped to the start, and the echo runs over the loop twice so that its
+// tail at the end is what it feeds into the start.
+#include "tools/datagen/sound_music.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "sound/wave_header.h"
+
+#include "tools/datagen/sound_composer.h"
+#include "tools/datagen/sound_dsp.h"
+#include "tools/datagen/sound_instruments.h"
+
+namespace synth {
+
+namespace {
+
+constexpr int kEchoSteps = 3;  // a dotted eighth
+constexpr float kEchoFeedback = 0.35f;
+constexpr float kEchoLevel = 0.5f;
+constexpr double kEchoDarkHz = 3000.0;
+// The mix is driven this hard into the soft limiter before mastering.
+constexpr float kDrive = 1.6f;
+constexpr int kFadeBars = 2;
+constexpr float kCodecHeadroom = 0.89f;  // -1 dB
+
+// The stereo mix, interleaved, and the mono send to the echo.
+struct Mix {
+    std::vector<float> stereo, send;
+};
+
+// Equal-power panning.
+void panGains(float pan, float& left, float& right) {
+    const double angle = (double(pan) + 1.0) * kPi / 4.0;
+    left = float(std::cos(angle));
+    right = float(std::sin(angle));
+}
+
+void placeNotes(const Score& score, bool loops, Mix& mix) {
+    using Key = std::tuple<Instrument, int, int, float>;
+    std::map<Key, std::vector<float>> rendered;
+    const size_t total = size_t(score.totalFrames);
+    for (const NoteEvent& note : score.notes) {
+        const Key key{note.instrument, note.midi, note.lengthFrames, note.velocity};
+        auto found = rendered.find(key);
+        if (found == rendered.end())
+            found = rendered
+                        .emplace(key, renderNote(note.instrument, note.midi, double(note.lengthFrames) / kRate,
+                                                 note.velocity))
+                        .first;
+        const std::vector<float>& samples = found->second;
+        float gainLeft, gainRight;
+        panGains(note.pan, gainLeft, gainRight);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            size_t at = size_t(note.startFrame) + i;
+            if (at >= total) {
+                if (!loops) break;
+                at %= total;
+            }
+            mix.stereo[2 * at] += samples[i] * gainLeft;
+            mix.stereo[2 * at + 1] += samples[i] * gainRight;
+            mix.send[at] += samples[i] * note.send;
+        }
+    }
+}
+
+// A ping-pong echo of the send, each repeat darker, bouncing left and right.
+void addEcho(const Score& score, bool loops, Mix& mix) {
+    const size_t total = size_t(score.totalFrames);
+    std::vector<float> lineLeft(size_t(score.stepFrames * kEchoSteps), 0.0f);
+    std::vector<float> lineRight(lineLeft.size(), 0.0f);
+    OnePole dark;
+    dark.setCutoff(kEchoDarkHz);
+    size_t head = 0;
+    const int passes = loops ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        const bool audible = pass == passes - 1;
+        for (size_t i = 0; i < total; ++i) {
+            const float outLeft = lineLeft[head], outRight = lineRight[head];
+            lineLeft[head] = dark.lowPass(mix.send[i] + kEchoFeedback * outRight);
+            lineRight[head] = kEchoFeedback * outLeft;
+            head = (head + 1) % lineLeft.size();
+            if (audible) {
+                mix.stereo[2 * i] += kEchoLevel * outLeft;
+                mix.stereo[2 * i + 1] += kEchoLevel * outRight;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minSeconds) {
+    // The game sizes a decoded file from its length in seconds, rounded down:
+    // a length whose seconds fall a hair short would lose its last frame, and
+    // the loop would jump where that frame was.
+    const auto lengthFits = [](int frames) {
+        const std::optional<uint32_t> bytes = pcmByteCount(double(frames) / kRate, kMusicChannels, kRate);
+        return bytes && *bytes == uint32_t(frames) * kMusicChannels * sizeof(int16_t);
+    };
+    const Score score = composeScore(piece, loops, minSeconds, lengthFits);
+    const size_t total = size_t(score.totalFrames);
+    Mix mix{std::vector<float>(total * 2, 0.0f), std::vector<float>(total, 0.0f)};
+    placeNotes(score, loops, mix);
+    addEcho(score, loops, mix);
+    std::vector<float>& stereo = mix.stereo;
+    // The limiter tames the drum peaks so the whole mix can sit louder.
+    normalizePeak(stereo, 1.0f);
+    for (float& s : stereo) s = softClip(s * kDrive);
+    if (!loops) {
+        const size_t fade = size_t(score.barFrames * kFadeBars);
+        for (size_t i = 0; i < fade; ++i) {
+            const float gain = float(i) / float(fade);
+            stereo[2 * (total - 1 - i)] *= gain;
+            stereo[2 * (total - 1 - i) + 1] *= gain;
+        }
+    }
+    // The codec's noise rides on the limiter's flattened peaks and lifts them
+    // by a decibel or two: mastered a decibel low, the decoded music peaks at
+    // about the level of every other sound.
+    normalizePeak(stereo, kMasterPeak * kCodecHeadroom);
+    return std::move(stereo);
+}
+
+}  // namespace synth

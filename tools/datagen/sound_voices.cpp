@@ -1,0 +1,96 @@
+#include "tools/datagen/sound_voices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/datagen/sound_dsp.h"
+#include "tools/datagen/sound_layers.h"
+#include "tools/datagen/sound_speech.h"
+
+namespace synth {
+
+namespace {
+
+struct SpeakerRow {
+    Speaker speaker;
+    SpeechVoice voice;
+    double grit;       // saturation drive, 1 = clean
+    double hallDelay;  // seconds between the echoes of a large hall, 0 = none
+    double hallLevel;  // the first echo's level; each next one takes as much again
+};
+
+// The referee calls dry and clear; the announcer slower and deeper in a
+// hall; each fighter shouts fast with a throat, pitch and grit of its own.
+// voice: female, pitch at rest and at the top (Hz), throat size %, roughness,
+// breath, words a minute, liveliness.
+constexpr SpeakerRow kSpeakers[] = {
+    {Speaker::Referee, {false, 95, 135, 100, 1, 0, 150, 70}, 1.0, 0.0, 0.0},
+    {Speaker::Announcer, {false, 70, 125, 92, 2, 0, 140, 90}, 1.3, 0.11, 0.30},
+    {Speaker::FighterJ, {false, 115, 190, 102, 1, 0, 215, 90}, 1.6, 0.0, 0.0},
+    {Speaker::FighterC, {true, 190, 300, 112, 0, 2, 220, 95}, 1.3, 0.0, 0.0},
+    {Speaker::FighterD, {false, 58, 95, 86, 5, 0, 180, 70}, 2.6, 0.0, 0.0},
+    {Speaker::FighterT, {false, 100, 160, 97, 2, 1, 200, 80}, 1.8, 0.0, 0.0},
+    {Speaker::FighterH, {true, 220, 330, 116, 0, 1, 230, 90}, 1.4, 0.0, 0.0},
+    {Speaker::FighterB, {false, 75, 120, 90, 6, 2, 190, 75}, 2.2, 0.0, 0.0},
+    {Speaker::FighterW, {true, 170, 260, 106, 2, 3, 210, 85}, 1.5, 0.0, 0.0},
+    {Speaker::FighterA, {false, 130, 210, 104, 0, 0, 235, 95}, 1.7, 0.0, 0.0},
+    {Speaker::FighterB2, {false, 45, 75, 80, 7, 0, 170, 60}, 3.2, 0.05, 0.22},
+};
+
+constexpr int kHallEchoes = 3;
+// What counts as sound when trimming: this far below the cue's peak.
+constexpr float kTrimLevel = 0.02f;
+constexpr double kTrimMargin = 0.01;
+
+const SpeakerRow& rowOf(Speaker speaker) {
+    for (const SpeakerRow& row : kSpeakers)
+        if (row.speaker == speaker) return row;
+    return kSpeakers[0];
+}
+
+void trimSilence(std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    const float floor = peak * kTrimLevel;
+    const auto loud = [floor](float s) { return std::fabs(s) > floor; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end()) {
+        samples.clear();
+        return;
+    }
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    const long margin = framesOf(kTrimMargin);
+    const long from = std::max(0L, long(first - samples.begin()) - margin);
+    const long to = std::min(long(samples.size()), long(last - samples.begin()) + margin);
+    samples = std::vector<float>(samples.begin() + from, samples.begin() + to);
+}
+
+void applyHall(std::vector<float>& samples, double delay, double level) {
+    if (delay <= 0.0 || level <= 0.0) return;
+    const size_t step = size_t(framesOf(delay));
+    const std::vector<float> dry = samples;
+    // Each echo is darker than the one before, as far walls swallow the highs.
+    OnePole darken;
+    darken.setCutoff(2500.0);
+    std::vector<float> echo = dry;
+    double gain = level;
+    for (int e = 1; e <= kHallEchoes; ++e) {
+        for (float& s : echo) s = darken.lowPass(s);
+        mixInto(samples, echo, step * size_t(e), float(gain));
+        gain *= level * 2.0;
+    }
+}
+
+}  // namespace
+
+std::vector<float> voiceCue(Speaker speaker, const std::string& words) {
+    const SpeakerRow& row = rowOf(speaker);
+    std::vector<float> samples = speak(words, row.voice);
+    trimSilence(samples);
+    saturate(samples, row.grit);
+    applyHall(samples, row.hallDelay, row.hallLevel);
+    fadeEnds(samples, 0.004, 0.03);
+    return samples;
+}
+
+}  // namespace synth
