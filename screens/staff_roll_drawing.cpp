@@ -2,6 +2,7 @@
 // centre, faded in at the bottom of the screen and out at the top.
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 #include "screens/staff_roll.h"
 
 namespace {
@@ -38,6 +39,68 @@ constexpr StaffRollSprites makeSprites() {
 
 constexpr StaffRollSprites kSprites = makeSprites();
 
+// What each credit line says, by kind. The timeline shows a role and then who
+// filled it (35..53; 36 and 37 serve several roles), three tools in a row,
+// the thanks with a rule (54) after each, and last the team and the closing
+// line, which stays.
+constexpr const char* kCreditWords[StaffRoll::LastCreditLine + 1] = {
+    "A GAME MADE FROM SCRATCH",   // 0
+    "GAME LEAD",                  // 1
+    "SCENES AND MENUS",           // 2
+    "WORLD AND MATCH FLOW",       // 3
+    "DISC FLIGHT",                // 4
+    "FIGHTER MACHINES",           // 5
+    "SPECIAL THROWS",             // 6
+    "CPU OPPONENTS",              // 7
+    "COURTS AND FIELD OBJECTS",   // 8
+    "EFFECTS",                    // 9
+    "GAUGES AND BANNERS",         // 10
+    "PLATFORM LAYER",             // 11
+    "SOUND DECODER",              // 12
+    "KEY ASSIGNMENT TOOL",        // 13
+    "DATA GENERATOR",             // 14
+    "FIGHTER FIGURES",            // 15
+    "COURTS AND CROWD ART",       // 16
+    "EFFECT PICTURES",            // 17
+    "SCREENS AND WORDS",          // 18
+    "SOUNDS AND VOICES",          // 19
+    "MUSIC",                      // 20
+    "TESTS AND BENCHMARKS",       // 21
+    "SPECIFICATION",              // 22
+    "REVIEWS AND MERGES",         // 23
+    "SPECIAL THANKS",             // 24
+    "DEBIAN",                     // 25
+    "SDL AND MESA",               // 26
+    "CAIRO AND PANGO",            // 27
+    "OGG VORBIS",                 // 28
+    "ESPEAK NG",                  // 29
+    "GOOGLE TEST",                // 30
+    "DEJAVU FONTS",               // 31
+    "AND EVERY PLAYER",           // 32
+    "THE VORN TRIAL TEAM",        // 33
+    "THANK YOU FOR PLAYING!",     // 34
+    "THE LEAD SESSION",           // 35
+    "THE LEAD AND ITS HELPERS",   // 36
+    "THE HELPER SESSIONS",        // 37
+    "THE DISC HELPER",            // 38
+    "THE LEAD SESSION",           // 39 (no entry shows it)
+    "THE CPU HELPERS",            // 40
+    "THE STAGE HELPERS",          // 41
+    "THE EFFECTS HELPER",         // 42
+    "THE HUD HELPER",             // 43
+    "THE PLATFORM HELPERS",       // 44
+    "THE TOOLS HELPERS",          // 45
+    "THE FIGURES HELPER",         // 46
+    "THE COURTS HELPER",          // 47
+    "THE EFFECT ART HELPER",      // 48
+    "THE SCREENS HELPER",         // 49
+    "THE SOUND HELPER",           // 50
+    "THE SOUND HELPER",           // 51
+    "EVERY SESSION",              // 52
+    "THE LEAD SESSION",           // 53
+    "",                           // 54: a rule between the thanks
+};
+
 // Items fade over the 120 rows at the bottom and at the top of the screen.
 constexpr float kFadeRows = 120.0f;
 constexpr float kLowerFadeStart = 360.0f;
@@ -61,5 +124,12 @@ void Renderer::drawStaffRollItem(int32_t kind, float x, float y) {
 }
 
 void addStaffRollCells(MenuCells& cells) {
-    for (const StaffRollSprite& sprite : kSprites.rows) cells.add(kSystemSlot02, sprite.source);
+    for (int kind = StaffRoll::FirstCreditLine; kind <= StaffRoll::LastCreditLine; ++kind)
+        cells.add(kSystemSlot02, kSprites.rows[kind].source,
+                  CellLook::of(CellSubject::StaffRollItem, kind).saying(kCreditWords[kind]));
+    cells.add(kSystemSlot02, kSprites.rows[StaffRoll::TitleCard].source,
+              CellLook::of(CellSubject::ScreenPicture, static_cast<int>(ScreenPictureId::StaffRollTitle))
+                  .saying("VORN TRIAL STAFF"));
+    cells.add(kSystemSlot02, kSprites.rows[StaffRoll::ClosingPicture].source,
+              CellLook::of(CellSubject::ScreenPicture, static_cast<int>(ScreenPictureId::StaffRollClosing)));
 }
