@@ -43,5 +43,6 @@ struct ScreenMenuLayout {
     ScreenSprite picture;                  // the picture under the rows
     ScreenRect rows[kScreenMenuRows];      // where each row's highlight lands on the screen
     const char* words[kScreenMenuRows];    // what each row does
+    ScreenRect headingLight;               // where a light over the menu's heading falls; empty if none
 };
 const ScreenMenuLayout& screenMenuLayout(ScreenMenu menu);

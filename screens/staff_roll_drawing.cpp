@@ -43,62 +43,67 @@ constexpr StaffRollSprites kSprites = makeSprites();
 // filled it (35..53; 36 and 37 serve several roles), three tools in a row,
 // the thanks with a rule (54) after each, and last the team and the closing
 // line, which stays.
-constexpr const char* kCreditWords[StaffRoll::LastCreditLine + 1] = {
-    "A GAME MADE FROM SCRATCH",   // 0
-    "GAME LEAD",                  // 1
-    "SCENES AND MENUS",           // 2
-    "WORLD AND MATCH FLOW",       // 3
-    "DISC FLIGHT",                // 4
-    "FIGHTER MACHINES",           // 5
-    "SPECIAL THROWS",             // 6
-    "CPU OPPONENTS",              // 7
-    "COURTS AND FIELD OBJECTS",   // 8
-    "EFFECTS",                    // 9
-    "GAUGES AND BANNERS",         // 10
-    "PLATFORM LAYER",             // 11
-    "SOUND DECODER",              // 12
-    "KEY ASSIGNMENT TOOL",        // 13
-    "DATA GENERATOR",             // 14
-    "FIGHTER FIGURES",            // 15
-    "COURTS AND CROWD ART",       // 16
-    "EFFECT PICTURES",            // 17
-    "SCREENS AND WORDS",          // 18
-    "SOUNDS AND VOICES",          // 19
-    "MUSIC",                      // 20
-    "TESTS AND BENCHMARKS",       // 21
-    "SPECIFICATION",              // 22
-    "REVIEWS AND MERGES",         // 23
-    "SPECIAL THANKS",             // 24
-    "DEBIAN",                     // 25
-    "SDL AND MESA",               // 26
-    "CAIRO AND PANGO",            // 27
-    "OGG VORBIS",                 // 28
-    "ESPEAK NG",                  // 29
-    "GOOGLE TEST",                // 30
-    "DEJAVU FONTS",               // 31
-    "AND EVERY PLAYER",           // 32
-    "THE VORN TRIAL TEAM",        // 33
-    "THANK YOU FOR PLAYING!",     // 34
-    "THE LEAD SESSION",           // 35
-    "THE LEAD AND ITS HELPERS",   // 36
-    "THE HELPER SESSIONS",        // 37
-    "THE DISC HELPER",            // 38
-    "THE LEAD SESSION",           // 39 (no entry shows it)
-    "THE CPU HELPERS",            // 40
-    "THE STAGE HELPERS",          // 41
-    "THE EFFECTS HELPER",         // 42
-    "THE HUD HELPER",             // 43
-    "THE PLATFORM HELPERS",       // 44
-    "THE TOOLS HELPERS",          // 45
-    "THE FIGURES HELPER",         // 46
-    "THE COURTS HELPER",          // 47
-    "THE EFFECT ART HELPER",      // 48
-    "THE SCREENS HELPER",         // 49
-    "THE SOUND HELPER",           // 50
-    "THE SOUND HELPER",           // 51
-    "EVERY SESSION",              // 52
-    "THE LEAD SESSION",           // 53
-    "",                           // 54: a rule between the thanks
+// Whether a line names who filled a role (drawn apart from the roles).
+struct CreditLine {
+    const char* words;
+    bool namesWho;
+};
+constexpr CreditLine kCreditLines[StaffRoll::LastCreditLine + 1] = {
+    {"A GAME MADE FROM SCRATCH", false},   // 0
+    {"GAME LEAD", false},                  // 1
+    {"SCENES AND MENUS", false},           // 2
+    {"WORLD AND MATCH FLOW", false},       // 3
+    {"DISC FLIGHT", false},                // 4
+    {"FIGHTER MACHINES", false},           // 5
+    {"SPECIAL THROWS", false},             // 6
+    {"CPU OPPONENTS", false},              // 7
+    {"COURTS AND FIELD OBJECTS", false},   // 8
+    {"EFFECTS", false},                    // 9
+    {"GAUGES AND BANNERS", false},         // 10
+    {"PLATFORM LAYER", false},             // 11
+    {"SOUND DECODER", false},              // 12
+    {"KEY ASSIGNMENT TOOL", false},        // 13
+    {"DATA GENERATOR", false},             // 14
+    {"FIGHTER FIGURES", false},            // 15
+    {"COURTS AND CROWD ART", false},       // 16
+    {"EFFECT PICTURES", false},            // 17
+    {"SCREENS AND WORDS", false},          // 18
+    {"SOUNDS AND VOICES", false},          // 19
+    {"MUSIC", false},                      // 20
+    {"TESTS AND BENCHMARKS", false},       // 21
+    {"SPECIFICATION", false},              // 22
+    {"REVIEWS AND MERGES", false},         // 23
+    {"SPECIAL THANKS", false},             // 24
+    {"DEBIAN", false},                     // 25
+    {"SDL AND MESA", false},               // 26
+    {"CAIRO AND PANGO", false},            // 27
+    {"OGG VORBIS", false},                 // 28
+    {"ESPEAK NG", false},                  // 29
+    {"GOOGLE TEST", false},                // 30
+    {"DEJAVU FONTS", false},               // 31
+    {"AND EVERY PLAYER", false},           // 32
+    {"THE VORN TRIAL TEAM", false},        // 33
+    {"THANK YOU FOR PLAYING!", false},     // 34
+    {"THE LEAD SESSION", true},            // 35
+    {"THE LEAD AND ITS HELPERS", true},    // 36
+    {"THE HELPER SESSIONS", true},         // 37
+    {"THE DISC HELPER", true},             // 38
+    {"THE LEAD SESSION", true},            // 39 (no entry shows it)
+    {"THE CPU HELPERS", true},             // 40
+    {"THE STAGE HELPERS", true},           // 41
+    {"THE EFFECTS HELPER", true},          // 42
+    {"THE HUD HELPER", true},              // 43
+    {"THE PLATFORM HELPERS", true},        // 44
+    {"THE TOOLS HELPERS", true},           // 45
+    {"THE FIGURES HELPER", true},          // 46
+    {"THE COURTS HELPER", true},           // 47
+    {"THE EFFECT ART HELPER", true},       // 48
+    {"THE SCREENS HELPER", true},          // 49
+    {"THE SOUND HELPER", true},            // 50
+    {"THE SOUND HELPER", true},            // 51
+    {"EVERY SESSION", true},               // 52
+    {"THE LEAD SESSION", true},            // 53
+    {"", false},                           // 54: a rule between the thanks
 };
 
 // Items fade over the 120 rows at the bottom and at the top of the screen.
@@ -126,7 +131,9 @@ void Renderer::drawStaffRollItem(int32_t kind, float x, float y) {
 void addStaffRollCells(MenuCells& cells) {
     for (int kind = StaffRoll::FirstCreditLine; kind <= StaffRoll::LastCreditLine; ++kind)
         cells.add(kSystemSlot02, kSprites.rows[kind].source,
-                  CellLook::of(CellSubject::StaffRollItem, kind).saying(kCreditWords[kind]));
+                  CellLook::of(CellSubject::StaffRollItem, kind)
+                      .inVariant(kCreditLines[kind].namesWho ? 1 : 0)
+                      .saying(kCreditLines[kind].words));
     cells.add(kSystemSlot02, kSprites.rows[StaffRoll::TitleCard].source,
               CellLook::of(CellSubject::ScreenPicture, static_cast<int>(ScreenPictureId::StaffRollTitle))
                   .saying("VORN TRIAL STAFF"));

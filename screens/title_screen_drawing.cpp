@@ -102,13 +102,16 @@ const ScreenMenuLayout& screenMenuLayout(ScreenMenu menu) {
     static const ScreenMenuLayout kLayouts[] = {
         {kTitle,
          {kTitleHighlights[0].quad, kTitleHighlights[1].quad, kTitleHighlights[2].quad},
-         {kTitleWords[0], kTitleWords[1], kTitleWords[2]}},
+         {kTitleWords[0], kTitleWords[1], kTitleWords[2]},
+         {}},
         {kDifficultyPanel,
          {kDifficultyHighlights[0].quad, kDifficultyHighlights[1].quad, kDifficultyHighlights[2].quad},
-         {kDifficultyWords[0], kDifficultyWords[1], kDifficultyWords[2]}},
+         {kDifficultyWords[0], kDifficultyWords[1], kDifficultyWords[2]},
+         {}},
         {kPausePicture,
          {kMenuRows[0].quad, kMenuRows[1].quad, kMenuRows[2].quad},
-         {kPauseWords[0], kPauseWords[1], kPauseWords[2]}},
+         {kPauseWords[0], kPauseWords[1], kPauseWords[2]},
+         kPauseGlow.quad},
     };
     return kLayouts[static_cast<int>(menu)];
 }

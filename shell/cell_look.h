@@ -45,7 +45,7 @@ enum class CellSubject : uint8_t {
     StageCard,        // id: stage value (0, 1; 2 a random choice); words: the stage's name
     StageName,        // id: stage value; words
     BoutPanel,        // frame of frames: the bout it announces; words
-    StaffRollItem,    // id: item kind; words
+    StaffRollItem,    // id: item kind; variant 1: a line naming who filled a role; words
     SceneStreak,      // variant 1: the cell drawn upside down
     SpareScreenCell,  // id: cell of a sprite no screen draws
 };

@@ -47,8 +47,10 @@ void paintEnding(DrawKit& kit, const CellToPaint& cell) {
         cairo_stroke(cr);
     }
     kit.fillEllipse(w / 2, h * 0.38, 26, 8, {250, 250, 255});  // a disc in the cup
-    kit.text(cell.look().words, 0, h * 0.06, w, 60, wordsStyle(44, kGold, 3));
-    kit.text("CHAMPION OF THE VORN TRIAL", 0, h * 0.84, w, 40, wordsStyle(24, kWhite, 2));
+    // The words keep off the picture's right edge, where the credit lines
+    // run under it.
+    kit.text(cell.look().words, 40, h * 0.06, w - 90, 60, wordsStyle(44, kGold, 3));
+    kit.text("CHAMPION OF THE VORN TRIAL", 40, h * 0.84, w - 90, 40, wordsStyle(24, kWhite, 2));
 }
 
 void paintStaffRollTitle(DrawKit& kit, const CellToPaint& cell) {
@@ -88,7 +90,7 @@ void paintStaffRollLine(DrawKit& kit, const CellToPaint& cell) {
         kit.strokeLine(w / 2 - 40, h / 2, w / 2 + 40, h / 2, 2, kGold, 0.8);
         return;
     }
-    const bool role = words.rfind("THE ", 0) != 0 && words != "EVERY SESSION";
+    const bool role = cell.look().variant == 0;
     kit.text(words, 4, 0, w - 8, h, wordsStyle(role ? 20 : 24, role ? kGold : kWhite, 1.5));
 }
 

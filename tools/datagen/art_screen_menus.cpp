@@ -18,8 +18,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kPausePanel{8, 10, 20};
 constexpr Rgb kQuestionInk{255, kPausePanel.g, kPausePanel.b};
 constexpr Rgb kPausePlate{255, 0, 0};
-// The pause glow's place on the screen.
-constexpr ScreenRect kPauseGlowQuad{235, 50, 405, 89};
 
 void gameName(DrawKit& kit, const std::string& words, double x, double y, double w, double h, double size) {
     TextStyle shadow = wordsStyle(size, {60, 20, 10}, size / 14);
@@ -112,7 +110,7 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     cairo_t* cr = kit.cr();
     kit.fillRect(0, 0, w, h, kPausePanel);
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
-    const CellBox question = boxInPicture(cell, menu.picture.quad, kPauseGlowQuad);
+    const CellBox question = boxInPicture(cell, menu.picture.quad, menu.headingLight);
     kit.text(cell.look().words, question.x + 4, question.y + 3, question.w - 8, question.h - 6,
              wordsStyle(26, kQuestionInk, 0));
     // The first row belongs to the pause menu alone: its frame and words are
