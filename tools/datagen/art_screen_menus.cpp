@@ -15,7 +15,7 @@ constexpr double kPi = 3.14159265358979323846;
 // asks "CONTINUE?"; under the pause glow that question must vanish. Its ink
 // differs from the panel in red only, and the glow adds full red over the
 // box, so both end at the same red and only the glow's white "PAUSE" shows.
-constexpr Rgb kPausePanel{8, 10, 20};
+constexpr Rgb kPausePanel{0, 0, 0};  // so the cut-out first row vanishes over black
 constexpr Rgb kQuestionInk{255, kPausePanel.g, kPausePanel.b};
 constexpr Rgb kPausePlate{255, 0, 0};
 

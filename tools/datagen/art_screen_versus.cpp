@@ -73,6 +73,14 @@ void paintVersusFlash(DrawKit& kit, const CellToPaint& cell) {
         cairo_fill(cr);
     }
     kit.softGlowEllipse(w / 2, h / 2, w * 0.3, h * 0.4, {200, 190, 160});
+    // A black rim: the band's cell lies right above, and the filtering of its
+    // bottom row reads this cell's top row.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    kit.setColour(kBlack);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
