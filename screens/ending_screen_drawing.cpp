@@ -49,7 +49,7 @@ void addEndingScreenCells(MenuCells& cells, SpriteCell& endingPicture) {
     const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
     cells.add(kLoadingBanner, picture(P::LoadingBanner).saying("NOW LOADING"));
     // The pause picture's look (added first) holds for this cell.
-    cells.add(kContinuePicture, picture(P::PausePicture).saying("CONTINUE?"));
+    cells.add(kContinuePicture, picture(P::PausePicture).saying("GAME OVER"));
     for (int cell = 0; cell < static_cast<int>(std::size(kSpareCells)); ++cell)
         cells.add(kSystemSlot02, kSpareCells[cell], CellLook::of(CellSubject::SpareScreenCell, cell));
     const TextureCell& ending = kEndingPicture.source;

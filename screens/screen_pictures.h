@@ -11,8 +11,8 @@ enum class ScreenPictureId : int {
     LogoGlow,           // a burst of light over the logo screen
     Title,              // the title picture with the title menu's items
     DifficultyPanel,    // the one-player game's strength levels
-    PausePicture,       // the pause menu, and the continue question when drawn without the pause glow
-    PauseGlow,          // lights "PAUSE" over the continue question
+    PausePicture,       // the pause menu, and the continue menu when drawn without the pause glow
+    PauseGlow,          // lights "PAUSE" over the continue screen's heading
     SelectBackground,
     SelectHeader,       // the centre panel's animation
     SelectCaption,      // the row of fighter icons

@@ -41,12 +41,14 @@ constexpr ScreenSprite kMenuRows[] = {
 };
 constexpr int kLastMenuRow = 2;  // any cursor but 0 and 1 lights the third row
 
-// What the rows of each menu do, as their pictures say it. The continue menu
-// lights the pause menu's last two rows over the same picture: its "continue"
-// restarts the bout and its "give up" quits, as those rows do.
+// What the rows of each menu do, as their pictures say it. The continue screen
+// shows the pause picture and lights its last two rows: its "continue"
+// restarts the bout and its "give up" quits, as those rows do, and the first
+// row, which only the pause menu can choose, reads as the continue screen's
+// question and as the pause menu's way back into the match.
 constexpr const char* kTitleWords[] = {"1P GAME", "2P GAME", "QUIT"};
 constexpr const char* kDifficultyWords[] = {"EASY", "NORMAL", "HARD"};
-constexpr const char* kPauseWords[] = {"RESUME", "RESTART", "QUIT"};
+constexpr const char* kPauseWords[] = {"CONTINUE?", "RESTART", "QUIT"};
 
 constexpr const char* kGameName = "VORN TRIAL";
 
@@ -123,7 +125,8 @@ void addTitleScreenCells(MenuCells& cells) {
     cells.add(kLogoGlow, picture(P::LogoGlow).drawnAdditively());
     cells.add(kTitle, picture(P::Title).saying(kGameName));
     cells.add(kDifficultyPanel, picture(P::DifficultyPanel).saying("DIFFICULTY"));
-    cells.add(kPausePicture, picture(P::PausePicture).saying("CONTINUE?"));
+    // Its heading shows only without the pause glow, which lights "PAUSE" over it.
+    cells.add(kPausePicture, picture(P::PausePicture).saying("GAME OVER"));
     cells.add(kPauseGlow, picture(P::PauseGlow).drawnAdditively().saying("PAUSE"));
     const auto highlights = [&](const ScreenSprite(&rows)[kScreenMenuRows], ScreenMenu menu) {
         for (int row = 0; row < kScreenMenuRows; ++row)

@@ -349,10 +349,10 @@ TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
         const platform::Image image = imageOf(packPathsForSlot(picture.slot).front());
         const double sx = (picture.source.right - picture.source.left) / (picture.quad.right - picture.quad.left);
         const double sy = (picture.source.bottom - picture.source.top) / (picture.quad.bottom - picture.quad.top);
-        // Counts white words and cut-out pixels over a band of screen rows
-        // across the row's width.
+        // Counts the white pixels of words over a band of screen rows across
+        // the row's width.
         struct Band {
-            int white = 0, cutOut = 0;
+            int white = 0;
         };
         const auto scan = [&](const ScreenRect& r, double top, double bottom) {
             Band band;
@@ -362,33 +362,25 @@ TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
                 for (int x = texelX(r.left); x < texelX(r.right); ++x) {
                     const uint8_t* p = pixelAt(image, x, y);
                     if (p[3] == 255 && p[0] > 240 && p[1] > 240 && p[2] > 240) ++band.white;
-                    if (p[3] == 0) ++band.cutOut;
                 }
             return band;
         };
         for (int row = 0; row < kScreenMenuRows; ++row) {
             const ScreenRect& r = layout.rows[row];
             const Band inside = scan(r, r.top + 3, r.bottom - 3);
-            // The pause menu's first row is cut out of the panel (see the
-            // continue test below); every other row carries white words.
-            if (menu == ScreenMenu::Pause && row == 0)
-                EXPECT_GT(inside.cutOut, 200) << layout.words[row];
-            else
-                EXPECT_GT(inside.white, 60) << layout.words[row];
+            EXPECT_GT(inside.white, 60) << layout.words[row];
             // Centred on the row, not half a row off.
-            if (!(menu == ScreenMenu::Pause && row == 0)) {
-                const double middle = (r.top + r.bottom) / 2;
-                EXPECT_GT(scan(r, r.top, middle).white, inside.white / 3) << layout.words[row];
-                EXPECT_GT(scan(r, middle, r.bottom).white, inside.white / 3) << layout.words[row];
-            }
+            const double middle = (r.top + r.bottom) / 2;
+            EXPECT_GT(scan(r, r.top, middle).white, inside.white / 3) << layout.words[row];
+            EXPECT_GT(scan(r, middle, r.bottom).white, inside.white / 3) << layout.words[row];
         }
     }
 }
 
-// The pause picture doubles as the continue picture: its question differs
-// from the panel under the pause glow in red only, and the glow adds full red
+// The pause picture doubles as the continue picture: its heading differs from
+// the panel under the pause glow in red only, and the glow adds full red
 // there, so under the glow only the glow's own word shows.
-TEST_F(DatagenTest, TheContinueQuestionVanishesUnderThePauseGlow) {
+TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
     ASSERT_EQ(exitCode, 0);
     const ScreenMenuLayout& pause = screenMenuLayout(ScreenMenu::Pause);
     const ScreenSprite& picture = pause.picture;
@@ -405,7 +397,7 @@ TEST_F(DatagenTest, TheContinueQuestionVanishesUnderThePauseGlow) {
             ASSERT_EQ(p[2], first[2]) << x << ", " << y;
             if (p[0] > 200) ++inked;
         }
-    EXPECT_GT(inked, 300);  // the question is there
+    EXPECT_GT(inked, 300);  // the heading is there
     for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(packPathsForSlot(picture.slot).front()))
         for (const SpriteCell& cell : sheet->cells) {
             if (cell.look.subject != CellSubject::ScreenPicture ||

@@ -2,6 +2,7 @@
 // highlights, the loading banner and the curtains.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datagen/art_screens.h"
@@ -11,12 +12,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The pause picture is also the continue picture. Drawn alone (continue) it
-// asks "CONTINUE?"; under the pause glow that question must vanish. Its ink
-// differs from the panel in red only, and the glow adds full red over the
-// box, so both end at the same red and only the glow's white "PAUSE" shows.
-constexpr Rgb kPausePanel{0, 0, 0};  // so the cut-out first row vanishes over black
-constexpr Rgb kQuestionInk{255, kPausePanel.g, kPausePanel.b};
+// The pause picture is also the continue picture. Drawn alone (continue) its
+// heading says the game is over; under the pause glow that heading must
+// vanish. Its ink differs from the panel in red only, and the glow adds full
+// red over the box, so both end at the same red and only the glow's white
+// "PAUSE" shows.
+constexpr Rgb kPausePanel{8, 10, 20};
+constexpr Rgb kHeadingInk{255, kPausePanel.g, kPausePanel.b};
 constexpr Rgb kPausePlate{255, 0, 0};
 
 void gameName(DrawKit& kit, const std::string& words, double x, double y, double w, double h, double size) {
@@ -107,29 +109,24 @@ void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
 
 void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    cairo_t* cr = kit.cr();
     kit.fillRect(0, 0, w, h, kPausePanel);
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
-    const CellBox question = boxInPicture(cell, menu.picture.quad, menu.headingLight);
-    kit.text(cell.look().words, question.x + 4, question.y + 3, question.w - 8, question.h - 6,
-             wordsStyle(26, kQuestionInk, 0));
-    // The first row belongs to the pause menu alone: its frame and words are
-    // cut out of the panel, so over the frozen match they show the match
-    // bright through the dimmed panel, and over black (continue) they vanish.
+    const CellBox heading = boxInPicture(cell, menu.picture.quad, menu.headingLight);
+    kit.text(cell.look().words, heading.x + 4, heading.y + 3, heading.w - 8, heading.h - 6,
+             wordsStyle(26, kHeadingInk, 0));
+    // The first row reads as the continue screen's question, which never
+    // lights it, so it has no frame; the others are framed choices.
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
-        const bool pauseOnly = row == 0;
-        if (pauseOnly) {
-            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        } else {
+        const bool question = row == 0;
+        if (!question) {
             kit.fillRoundedRect(box.x, box.y, box.w, box.h, 10, {26, 32, 64});
+            kit.roundedRectPath(box.x + 1.5, box.y + 1.5, box.w - 3, box.h - 3, 10);
             kit.setColour({120, 130, 200});
+            cairo_set_line_width(kit.cr(), 3);
+            cairo_stroke(kit.cr());
         }
-        kit.roundedRectPath(box.x + 1.5, box.y + 1.5, box.w - 3, box.h - 3, 10);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(32, kWhite, pauseOnly ? 0 : 2));
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(question ? 36 : 32, kWhite, 2));
     }
 }
 
@@ -149,13 +146,11 @@ void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
 // The strip is stretched over the whole screen and darkens by its colour:
 // white turns what lies under it black; its inner edge (column 0) is soft.
 void paintCurtain(DrawKit& kit, const CellToPaint& cell) {
-    const double w = cell.width(), h = cell.height();
     constexpr double kSoftEdge = 16;
     for (int x = 0; x < cell.width(); ++x) {
         const double t = std::min(1.0, (x + 1) / kSoftEdge);
-        kit.fillRect(x, 0, 1, h, mix({96, 96, 96}, kWhite, t));
+        kit.fillRect(x, 0, 1, cell.height(), mix({96, 96, 96}, kWhite, t));
     }
-    (void)w;
 }
 
 }  // namespace
