@@ -71,7 +71,7 @@ constexpr CreditLine kCreditLines[StaffRoll::LastCreditLine + 1] = {
     {"SOUNDS AND VOICES", false},          // 19
     {"MUSIC", false},                      // 20
     {"TESTS AND BENCHMARKS", false},       // 21
-    {"SPECIFICATION", false},              // 22
+    {"RULES AND DESIGN", false},           // 22
     {"REVIEWS AND MERGES", false},         // 23
     {"SPECIAL THANKS", false},             // 24
     {"DEBIAN", false},                     // 25

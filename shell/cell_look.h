@@ -3,7 +3,6 @@
 // the data generator can draw the cell as that. The game never reads it: the
 // drawing code depends only on a cell's rectangle and its pack's size.
 #include <cstdint>
-#include <string>
 
 // Each drawing module adds the subjects of its own cells in its block; the
 // comment on each names what `CellLook`'s fields mean for it.
@@ -60,7 +59,10 @@ struct CellLook {
     // Drawn with an additive blend: its surround is black, so it lights the
     // picture instead of covering it.
     bool additive = false;
-    std::string words;  // the words the picture carries, if any
+    // The words the picture carries, if any: text that lives as long as the
+    // program (a literal or a table's string). The record stays plain data,
+    // so the tables that list cells stay plain arrays.
+    const char* words = nullptr;
 
     // Built by chaining: `CellLook::of(CellSubject::Disc, run).frameOf(2, 8)`.
     static CellLook of(CellSubject subject, int id = 0) {
@@ -73,5 +75,5 @@ struct CellLook {
     CellLook& frameOf(int which, int count) { frame = which; frames = count; return *this; }
     CellLook& inVariant(int which) { variant = which; return *this; }
     CellLook& drawnAdditively() { additive = true; return *this; }
-    CellLook& saying(std::string text) { words = std::move(text); return *this; }
+    CellLook& saying(const char* text) { words = text; return *this; }
 };

@@ -49,7 +49,7 @@ void paintEnding(DrawKit& kit, const CellToPaint& cell) {
     kit.fillEllipse(w / 2, h * 0.38, 26, 8, {250, 250, 255});  // a disc in the cup
     // The words keep off the picture's right edge, where the credit lines
     // run under it.
-    kit.text(cell.look().words, 40, h * 0.06, w - 90, 60, wordsStyle(44, kGold, 3));
+    kit.text(wordsOf(cell), 40, h * 0.06, w - 90, 60, wordsStyle(44, kGold, 3));
     kit.text("CHAMPION OF THE VORN TRIAL", 40, h * 0.84, w - 90, 40, wordsStyle(24, kWhite, 2));
 }
 
@@ -57,7 +57,7 @@ void paintStaffRollTitle(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     TextStyle style = wordsStyle(40, kGold, 2);
     style.letterSpacingPx = 4;
-    kit.text(cell.look().words, 0, 0, w, h, style);
+    kit.text(wordsOf(cell), 0, 0, w, h, style);
 }
 
 // A disc in flight over a court line, for the roll's last rest.
@@ -85,8 +85,8 @@ bool paintEndingPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId i
 // a short rule between the thanks.
 void paintStaffRollLine(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    const std::string& words = cell.look().words;
-    if (words.empty()) {
+    const char* words = wordsOf(cell);
+    if (*words == '\0') {
         kit.strokeLine(w / 2 - 40, h / 2, w / 2 + 40, h / 2, 2, kGold, 0.8);
         return;
     }

@@ -36,7 +36,7 @@ void paintLogo(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.strokeLine(20, h / 2, w * 0.2, h / 2, 2, kGold, 0.8);
     kit.strokeLine(w * 0.8, h / 2, w - 20, h / 2, 2, kGold, 0.8);
-    gameName(kit, cell.look().words, w * 0.2, 0, w * 0.6, h, 46);
+    gameName(kit, wordsOf(cell), w * 0.2, 0, w * 0.6, h, 46);
 }
 
 void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
@@ -77,7 +77,7 @@ void paintTitle(DrawKit& kit, const CellToPaint& cell) {
     // The disc behind the name.
     kit.softGlow(w / 2, h * 0.33, 170, {255, 170, 60}, 0.35);
     kit.fillEllipse(w / 2, h * 0.33, 150, 40, {230, 236, 250}, 0.18);
-    gameName(kit, cell.look().words, 20, h * 0.2, w - 40, h * 0.22, 84);
+    gameName(kit, wordsOf(cell), 20, h * 0.2, w - 40, h * 0.22, 84);
     kit.text("FLYING DISC SHOWDOWN", 0, h * 0.43, w, 30, wordsStyle(20, {200, 220, 255}, 1.5));
     // The menu's rows, each under the highlight that lights it.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
@@ -100,7 +100,7 @@ void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
     cairo_stroke(kit.cr());
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Difficulty);
     const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
-    kit.text(cell.look().words, 0, 1, w, first.y - 1, wordsStyle(11, kGold, 0));
+    kit.text(wordsOf(cell), 0, 1, w, first.y - 1, wordsStyle(11, kGold, 0));
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
         kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(18));
@@ -112,7 +112,7 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     kit.fillRect(0, 0, w, h, kPausePanel);
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
     const CellBox heading = boxInPicture(cell, menu.picture.quad, menu.headingLight);
-    kit.text(cell.look().words, heading.x + 4, heading.y + 3, heading.w - 8, heading.h - 6,
+    kit.text(wordsOf(cell), heading.x + 4, heading.y + 3, heading.w - 8, heading.h - 6,
              wordsStyle(26, kHeadingInk, 0));
     // The first row reads as the continue screen's question, which never
     // lights it, so it has no frame; the others are framed choices.
@@ -133,14 +133,14 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
 void paintPauseGlow(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRect(0, 0, w, h, kPausePlate);
-    kit.text(cell.look().words, 0, 0, w, h, wordsStyle(30, kWhite, 0));
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(30, kWhite, 0));
 }
 
 void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, kInk, 0.85);
     for (int dot = 0; dot < 3; ++dot) kit.fillEllipse(h / 2 + dot * 10, h / 2, 3.5, 3.5, kGold);
-    kit.text(cell.look().words, h + 24, 0, w - h - 36, h, wordsStyle(22, kWhite, 0));
+    kit.text(wordsOf(cell), h + 24, 0, w - h - 36, h, wordsStyle(22, kWhite, 0));
 }
 
 // The strip is stretched over the whole screen and darkens by its colour:

@@ -35,7 +35,7 @@ void paintSelectBackground(DrawKit& kit, const CellToPaint& cell) {
     }
     kit.fillRect(0, 0, w, 62, kInk, 0.5);
     kit.strokeLine(0, 62, w, 62, 2, kGold, 0.6);
-    kit.text(cell.look().words, 170, 8, w - 340, 48, wordsStyle(24, kGold, 2));
+    kit.text(wordsOf(cell), 170, 8, w - 340, 48, wordsStyle(24, kGold, 2));
 }
 
 // A disc turning in a ring of light; twelve frames make one turn of its arcs.
@@ -90,13 +90,13 @@ void paintSelectMarker(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(2, 2, w - 4, h - 4, 8, {90, 70, 30});
     kit.fillRoundedRect(5, 5, w - 10, h - 10, 6, {20, 16, 30});
-    kit.text(cell.look().words, 0, 0, w, h, wordsStyle(40, kGold, 1.5));
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(40, kGold, 1.5));
 }
 
 void paintStageSelectTitle(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, kInk, 0.8);
-    kit.text(cell.look().words, 8, 0, w - 16, h, wordsStyle(20, kGold, 0));
+    kit.text(wordsOf(cell), 8, 0, w - 16, h, wordsStyle(20, kGold, 0));
 }
 
 void paintStageGlow(DrawKit& kit, const CellToPaint& cell) {
@@ -165,7 +165,7 @@ void paintCursor(DrawKit& kit, const CellToPaint& cell) {
         cairo_stroke(cr);
     }
     kit.fillRoundedRect(w / 2 - 17, 0, 34, 18, 7, light);
-    kit.text(cell.look().words, w / 2 - 17, 0, 34, 18, wordsStyle(14, kWhite, 0));
+    kit.text(wordsOf(cell), w / 2 - 17, 0, 34, 18, wordsStyle(14, kWhite, 0));
 }
 
 void paintBadge(DrawKit& kit, const CellToPaint& cell) {
@@ -176,7 +176,7 @@ void paintBadge(DrawKit& kit, const CellToPaint& cell) {
     kit.setColour(lighter(colour, 0.5));
     cairo_set_line_width(kit.cr(), 2);
     cairo_stroke(kit.cr());
-    kit.text(cell.look().words, 8, 6, w - 16, h - 12, wordsStyle(16, kWhite, 1.5));
+    kit.text(wordsOf(cell), 8, 6, w - 16, h - 12, wordsStyle(16, kWhite, 1.5));
 }
 
 // The name in large letters, rimmed in the fighter's colour; the last column
@@ -187,7 +187,7 @@ void paintName(DrawKit& kit, const CellToPaint& cell) {
     style.outline = darker(fighterColour(cell.look().id), 0.3);
     style.letterSpacingPx = 2;
     const double lineH = std::min(h, 60.0);
-    kit.text(cell.look().words, 2, h - lineH, w - 4, lineH, style);
+    kit.text(wordsOf(cell), 2, h - lineH, w - 4, lineH, style);
 }
 
 void paintPortrait(DrawKit& kit, const CellToPaint& cell) {

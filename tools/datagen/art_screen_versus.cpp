@@ -47,7 +47,7 @@ void paintVersusEmblem(DrawKit& kit, const CellToPaint& cell) {
     kit.softGlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, {120, 50, 10});
     TextStyle style = wordsStyle(82, {255, 220, 120}, 3);
     style.outline = {200, 60, 20};
-    kit.text(cell.look().words, 0, 0, w, h, style);
+    kit.text(wordsOf(cell), 0, 0, w, h, style);
 }
 
 void paintVersusBand(DrawKit& kit, const CellToPaint& cell) {
@@ -88,14 +88,14 @@ void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
     kit.verticalGradient(0, 0, w, h, {40, 10, 30}, {8, 8, 28});
     for (int ring = 0; ring < 5; ++ring)
         kit.softGlow(w / 2, h * 0.52, 80 + ring * 50, {120, 40, 60}, 0.08);
-    kit.text(cell.look().words, 0, 40, w, 70, wordsStyle(46, kGold, 3));
+    kit.text(wordsOf(cell), 0, 40, w, 70, wordsStyle(46, kGold, 3));
     kit.strokeLine(w * 0.2, 112, w * 0.8, 112, 2, kGold, 0.6);
 }
 
 void paintPreMatchBanner(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, {150, 30, 30}, 0.9);
-    kit.text(cell.look().words, 0, 0, w, h, wordsStyle(20, kWhite, 1.5));
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(20, kWhite, 1.5));
 }
 
 }  // namespace
@@ -129,14 +129,14 @@ void paintStageCard(DrawKit& kit, const CellToPaint& cell) {
 void paintStageName(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(0, 0, w, h, h / 2, kInk, 0.85);
-    kit.text(cell.look().words, 0, 0, w, h, wordsStyle(17, kWhite, 0));
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(17, kWhite, 0));
 }
 
 void paintBoutPanel(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.fillRoundedRect(0, 0, w, h, 8, {20, 24, 60}, 0.92);
     frame(kit, 0, 0, w, h, 8, kGold, 2);
-    kit.text(cell.look().words, 10, 0, w - 20, h, wordsStyle(24, kWhite, 2));
+    kit.text(wordsOf(cell), 10, 0, w - 20, h, wordsStyle(24, kWhite, 2));
 }
 
 // A thin streak of light, brightest along its middle, fading at its ends.

@@ -27,6 +27,8 @@ CellBox boxInPicture(const CellToPaint& cell, const ScreenRect& quad, const Scre
             (onScreen.bottom - onScreen.top) * sy};
 }
 
+const char* wordsOf(const CellToPaint& cell) { return cell.look().words ? cell.look().words : ""; }
+
 void blackGround(DrawKit& kit, const CellToPaint& cell) { kit.fillRect(0, 0, cell.width(), cell.height(), kBlack); }
 
 }  // namespace screen_art

@@ -31,6 +31,9 @@ struct CellBox {
 };
 CellBox boxInPicture(const CellToPaint& cell, const ScreenRect& quad, const ScreenRect& onScreen);
 
+// The cell's words, or none ("") when it has none.
+const char* wordsOf(const CellToPaint& cell);
+
 // Fills the whole cell black: an additive picture lights only where it is
 // not black.
 void blackGround(DrawKit& kit, const CellToPaint& cell);
