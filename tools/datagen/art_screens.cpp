@@ -31,6 +31,18 @@ const char* wordsOf(const CellToPaint& cell) { return cell.look().words ? cell.l
 
 void blackGround(DrawKit& kit, const CellToPaint& cell) { kit.fillRect(0, 0, cell.width(), cell.height(), kBlack); }
 
+// No screen draws these. Most share texels with the staff roll's lines and
+// stay empty, so the lines painted over them stay clean; one that shares none
+// holds a blank plate.
+void paintSpareCell(DrawKit& kit, const CellToPaint& cell) {
+    const SpriteCell& me = cell.cell;
+    for (const SpriteCell& other : cell.sheet.cells)
+        if (other.look.subject != CellSubject::SpareScreenCell && other.left < me.right && me.left < other.right &&
+            other.top < me.bottom && me.top < other.bottom)
+            return;
+    kit.fillRoundedRect(1, 1, cell.width() - 2, cell.height() - 2, 6, kInk, 0.8);
+}
+
 }  // namespace screen_art
 
 bool paintScreenCell(DrawKit& kit, const CellToPaint& cell) {
@@ -53,9 +65,7 @@ bool paintScreenCell(DrawKit& kit, const CellToPaint& cell) {
     case CellSubject::BoutPanel: paintBoutPanel(kit, cell); return true;
     case CellSubject::SceneStreak: paintStreak(kit, cell); return true;
     case CellSubject::StaffRollItem: paintStaffRollLine(kit, cell); return true;
-    // No screen draws these, and the staff roll's lines share their texels:
-    // they stay empty so the lines painted over them stay clean.
-    case CellSubject::SpareScreenCell: return true;
+    case CellSubject::SpareScreenCell: paintSpareCell(kit, cell); return true;
     default: return false;
     }
 }

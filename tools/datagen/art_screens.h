@@ -53,5 +53,6 @@ void paintBoutPanel(DrawKit& kit, const CellToPaint& cell);
 void paintStreak(DrawKit& kit, const CellToPaint& cell);
 bool paintEndingPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id);
 void paintStaffRollLine(DrawKit& kit, const CellToPaint& cell);
+void paintSpareCell(DrawKit& kit, const CellToPaint& cell);
 
 }  // namespace screen_art
