@@ -71,7 +71,7 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the game's window did not appear" >&2; exit 1; }
 xdotool windowfocus "$window"
-sleep 5.5
+sleep 7
 picture title
 
 # Two players: the select screen with both fighters on show.
