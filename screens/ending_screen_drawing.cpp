@@ -1,7 +1,10 @@
 // The loading, continue and ending screens' pictures, and a spare sprite of
 // "SYSTEM_02" that no screen calls.
+#include <iterator>
+
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 
 namespace {
 
@@ -42,10 +45,15 @@ void Renderer::drawSpareScreenSpriteB(int32_t cell, int32_t x, int32_t y) {
 }
 
 void addEndingScreenCells(MenuCells& cells, SpriteCell& endingPicture) {
-    cells.add(kLoadingBanner);
-    cells.add(kContinuePicture);
-    for (const TextureCell& cell : kSpareCells) cells.add(kSystemSlot02, cell);
+    using P = ScreenPictureId;
+    const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
+    cells.add(kLoadingBanner, picture(P::LoadingBanner).saying("NOW LOADING"));
+    // The pause picture's look (added first) holds for this cell.
+    cells.add(kContinuePicture, picture(P::PausePicture).saying("GAME OVER"));
+    for (int cell = 0; cell < static_cast<int>(std::size(kSpareCells)); ++cell)
+        cells.add(kSystemSlot02, kSpareCells[cell], CellLook::of(CellSubject::SpareScreenCell, cell));
     const TextureCell& ending = kEndingPicture.source;
     endingPicture = {static_cast<int>(ending.left), static_cast<int>(ending.top), static_cast<int>(ending.right),
-                     static_cast<int>(ending.bottom), 0};
+                     static_cast<int>(ending.bottom), 0,
+                     picture(P::EndingPicture).saying("CONGRATULATIONS!")};
 }

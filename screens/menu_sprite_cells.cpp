@@ -1,4 +1,5 @@
-// The menu screens' cells for the demo art, by system pack.
+// The menu screens' cells for the demo art, by system pack, each with what it
+// shows.
 #include "screens/menu_sprite_cells.h"
 
 #include <algorithm>
@@ -6,12 +7,12 @@
 
 #include "shell/graphics_pack.h"
 
-void MenuCells::add(int slot, const TextureCell& cell) {
+void MenuCells::add(int slot, const TextureCell& cell, CellLook look) {
     std::vector<SpriteCell>& cells = cells_[slot];
     const auto texel = [](float v) { return std::max(0, static_cast<int>(std::lround(v))); };
     const SpriteCell painted{texel(std::min(cell.left, cell.right)), texel(std::min(cell.top, cell.bottom)),
                              texel(std::max(cell.left, cell.right)), texel(std::max(cell.top, cell.bottom)),
-                             static_cast<int>(cells.size())};
+                             static_cast<int>(cells.size()), std::move(look)};
     const bool known = std::any_of(cells.begin(), cells.end(), [&](const SpriteCell& c) {
         return c.left == painted.left && c.top == painted.top && c.right == painted.right &&
                c.bottom == painted.bottom;

@@ -2,6 +2,7 @@
 // Collects the cells the menu screens draw, by slot, for the demo art. Each
 // drawing file adds the cells of its own tables.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "screens/menu_sprite.h"
@@ -11,8 +12,9 @@ class MenuCells {
 public:
     // A cell in texels; either edge order (a mirrored source runs right to
     // left), and a column left of the image (a wrapped -1) counts as 0.
-    void add(int slot, const TextureCell& cell);
-    void add(const ScreenSprite& sprite) { add(sprite.slot, sprite.source); }
+    // `look` says what the cell shows; a cell added twice keeps its first look.
+    void add(int slot, const TextureCell& cell, CellLook look);
+    void add(const ScreenSprite& sprite, CellLook look) { add(sprite.slot, sprite.source, std::move(look)); }
     const std::map<int, std::vector<SpriteCell>>& bySlot() const { return cells_; }
 
 private:

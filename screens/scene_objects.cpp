@@ -59,6 +59,7 @@ void Renderer::drawSceneObject(float x, float y, int32_t kind) {
 }
 
 void addSceneObjectCells(MenuCells& cells) {
-    cells.add(kSystemSlot01, kUprightStreak);
-    cells.add(kSystemSlot01, kUpsideDownStreak);
+    const CellLook streak = CellLook::of(CellSubject::SceneStreak).drawnAdditively();
+    cells.add(kSystemSlot01, kUprightStreak, streak);
+    cells.add(kSystemSlot01, kUpsideDownStreak, CellLook(streak).inVariant(1));
 }

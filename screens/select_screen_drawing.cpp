@@ -5,6 +5,7 @@
 
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 #include "screens/select_screen_tables.h"
 #include "world/player_record.h"
 
@@ -185,26 +186,45 @@ void Renderer::drawFighterName(float x, float y, int32_t timer, int32_t kind) {
 }
 
 void addSelectScreenCells(MenuCells& cells) {
-    cells.add(kSelectBackground);
+    using P = ScreenPictureId;
+    const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
+    cells.add(kSelectBackground, picture(P::SelectBackground).saying("SELECT YOUR FIGHTER"));
     for (int cell = 0; cell < kHeaderCells; ++cell) {
         const float left = kHeaderGridLeft + kHeaderCellWidth * static_cast<float>(cell % kHeaderColumns);
         const float top = kHeaderGridTop + kHeaderCellHeight * static_cast<float>(cell / kHeaderColumns);
-        cells.add(kSystemSlot01, {left, top, left + kHeaderCellWidth, top + kHeaderCellHeight});
+        cells.add(kSystemSlot01, {left, top, left + kHeaderCellWidth, top + kHeaderCellHeight},
+                  picture(P::SelectHeader).frameOf(cell, kHeaderCells).drawnAdditively());
     }
-    for (const RisingSprite* s : {&kCaption, &kMarker}) cells.add(kSystemSlot01, s->source);
+    cells.add(kSystemSlot01, kCaption.source, picture(P::SelectCaption));
+    cells.add(kSystemSlot01, kMarker.source, picture(P::SelectMarker).saying("?"));
     // The stripes sample whole columns of the sheet, top to bottom.
-    for (const ScrollingColumn* c : {&kSelectStripe, &kVersusStripe, &kStripeGlow}) {
+    const struct {
+        const ScrollingColumn* column;
+        ScreenStripeLook look;
+    } stripes[] = {{&kSelectStripe, ScreenStripeLook::SelectStripe},
+                   {&kVersusStripe, ScreenStripeLook::VersusStripe},
+                   {&kStripeGlow, ScreenStripeLook::Glow}};
+    for (const auto& [c, look] : stripes) {
         const float height = static_cast<float>(kSystemPackHeight);
-        cells.add(c->slot, {c->uLeft, 0, c->uRight, height});
-        cells.add(c->slot, {c->mirroredURight, 0, c->mirroredULeft, height});
+        CellLook stripe = CellLook::of(CellSubject::ScreenStripe, static_cast<int>(look));
+        if (c->blend == B::Additive) stripe.drawnAdditively();
+        cells.add(c->slot, {c->uLeft, 0, c->uRight, height}, stripe);
+        cells.add(c->slot, {c->mirroredURight, 0, c->mirroredULeft, height}, stripe.inVariant(kMirrored));
     }
-    for (const TextureCell& c : kCursorCells) cells.add(kSystemSlot01, c);
+    constexpr const char* kPlayers[kSideCount] = {"1P", "2P"};
+    for (int32_t side = kLeftSide; side <= kRightSide; ++side)
+        cells.add(kSystemSlot01, kCursorCells[side],
+                  CellLook::of(CellSubject::SelectCursor).inVariant(side).drawnAdditively().saying(kPlayers[side]));
     for (int32_t kind = kFirstFighterKind; kind <= kLastFighterKind; ++kind) {
         const float top = kBadgeRowHeight * static_cast<float>(kind - kFirstFighterKind);
-        cells.add(kSystemSlot01, {kBadgeSourceLeft, top, kBadgeSourceRight, top + kBadgeRowHeight});
+        cells.add(kSystemSlot01, {kBadgeSourceLeft, top, kBadgeSourceRight, top + kBadgeRowHeight},
+                  CellLook::of(CellSubject::FighterBadge, kind).saying(fighterBadgeTag(kind)));
         const FighterNameRow* name = fighterNameRow(kind);
-        cells.add(kSystemSlot01, {name->sourceLeft, name->sourceTop, kNameSourceRight, name->sourceBottom});
+        cells.add(kSystemSlot01, {name->sourceLeft, name->sourceTop, kNameSourceRight, name->sourceBottom},
+                  CellLook::of(CellSubject::FighterName, kind).saying(fighterShownName(kind)));
         for (int32_t side = kLeftSide; side <= kRightSide; ++side)
-            if (const PortraitRow* portrait = portraitRow(kind, side)) cells.add(kPortraitSlot, portrait->source);
+            if (const PortraitRow* portrait = portraitRow(kind, side))
+                cells.add(kPortraitSlot, portrait->source,
+                          CellLook::of(CellSubject::FighterPortrait, kind).inVariant(side));
     }
 }

@@ -25,6 +25,11 @@ constexpr FighterNameRow kNameRows[] = {
     {131.5f, 118, 1768, 854, 973, 134.5f, 505.5f}, // B2
 };
 
+// Names and badge tags, by FighterKind - 1: J, C, D, T, H, B, W, A, B2.
+constexpr const char* kShownNames[] = {"JUNO", "CYRA", "DORAN", "TOMAS", "HALLE", "BRANT", "WREN", "ASHA", "VOLK"};
+constexpr const char* kBadgeTags[] = {"STAR ROOKIE", "SKY DANCER", "IRON WALL", "TACTICIAN", "HURRICANE",
+                                      "BULLDOZER",   "WIND RIDER", "ACE",       "CHAMPION"};
+
 // Columns: reach left of the centre, reach right, top, bottom, source cell.
 // Indexed by side, then FighterKind - 1 (J, C, D).
 constexpr PortraitRow kPortraitRows[kSideCount][3] = {
@@ -56,6 +61,16 @@ const SelectIconPosition* selectIconPosition(int32_t kind) {
 
 const FighterNameRow* fighterNameRow(int32_t kind) {
     return tableRow(kNameRows, kind - kFirstFighterKind);
+}
+
+const char* fighterShownName(int32_t kind) {
+    const char* const* name = tableRow(kShownNames, kind - kFirstFighterKind);
+    return name ? *name : nullptr;
+}
+
+const char* fighterBadgeTag(int32_t kind) {
+    const char* const* tag = tableRow(kBadgeTags, kind - kFirstFighterKind);
+    return tag ? *tag : nullptr;
 }
 
 const PortraitRow* portraitRow(int32_t kind, int32_t side) {

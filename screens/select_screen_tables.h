@@ -28,6 +28,11 @@ struct FighterNameRow {
 constexpr float kNameSourceRight = 2032.0f;
 const FighterNameRow* fighterNameRow(int32_t kind);
 
+// The name the screens show for a fighter, and the tag on its badge; nullptr
+// outside the kinds.
+const char* fighterShownName(int32_t kind);
+const char* fighterBadgeTag(int32_t kind);
+
 // A large portrait on "kyaraselect": the quad's reach left and right of its
 // centre x, its rows, and the source cell, for one fighter and side.
 struct PortraitRow {

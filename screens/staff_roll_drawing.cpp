@@ -2,6 +2,7 @@
 // centre, faded in at the bottom of the screen and out at the top.
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 #include "screens/staff_roll.h"
 
 namespace {
@@ -38,6 +39,73 @@ constexpr StaffRollSprites makeSprites() {
 
 constexpr StaffRollSprites kSprites = makeSprites();
 
+// What each credit line says, by kind. The timeline shows a role and then who
+// filled it (35..53; 36 and 37 serve several roles), three tools in a row,
+// the thanks with a rule (54) after each, and last the team and the closing
+// line, which stays.
+// Whether a line names who filled a role (drawn apart from the roles).
+struct CreditLine {
+    const char* words;
+    bool namesWho;
+};
+constexpr CreditLine kCreditLines[StaffRoll::LastCreditLine + 1] = {
+    {"A GAME MADE FROM SCRATCH", false},   // 0
+    {"GAME LEAD", false},                  // 1
+    {"SCENES AND MENUS", false},           // 2
+    {"WORLD AND MATCH FLOW", false},       // 3
+    {"DISC FLIGHT", false},                // 4
+    {"FIGHTER MACHINES", false},           // 5
+    {"SPECIAL THROWS", false},             // 6
+    {"CPU OPPONENTS", false},              // 7
+    {"COURTS AND FIELD OBJECTS", false},   // 8
+    {"EFFECTS", false},                    // 9
+    {"GAUGES AND BANNERS", false},         // 10
+    {"PLATFORM LAYER", false},             // 11
+    {"SOUND DECODER", false},              // 12
+    {"KEY ASSIGNMENT TOOL", false},        // 13
+    {"DATA GENERATOR", false},             // 14
+    {"FIGHTER FIGURES", false},            // 15
+    {"COURTS AND CROWD ART", false},       // 16
+    {"EFFECT PICTURES", false},            // 17
+    {"SCREENS AND WORDS", false},          // 18
+    {"SOUNDS AND VOICES", false},          // 19
+    {"MUSIC", false},                      // 20
+    {"TESTS AND BENCHMARKS", false},       // 21
+    {"RULES AND DESIGN", false},           // 22
+    {"REVIEWS AND MERGES", false},         // 23
+    {"SPECIAL THANKS", false},             // 24
+    {"DEBIAN", false},                     // 25
+    {"SDL AND MESA", false},               // 26
+    {"CAIRO AND PANGO", false},            // 27
+    {"OGG VORBIS", false},                 // 28
+    {"ESPEAK NG", false},                  // 29
+    {"GOOGLE TEST", false},                // 30
+    {"DEJAVU FONTS", false},               // 31
+    {"AND EVERY PLAYER", false},           // 32
+    {"THE VORN TRIAL TEAM", false},        // 33
+    {"THANK YOU FOR PLAYING!", false},     // 34
+    {"THE LEAD SESSION", true},            // 35
+    {"THE LEAD AND ITS HELPERS", true},    // 36
+    {"THE HELPER SESSIONS", true},         // 37
+    {"THE DISC HELPER", true},             // 38
+    {"THE LEAD SESSION", true},            // 39 (no entry shows it)
+    {"THE CPU HELPERS", true},             // 40
+    {"THE STAGE HELPERS", true},           // 41
+    {"THE EFFECTS HELPER", true},          // 42
+    {"THE HUD HELPER", true},              // 43
+    {"THE PLATFORM HELPERS", true},        // 44
+    {"THE TOOLS HELPERS", true},           // 45
+    {"THE FIGURES HELPER", true},          // 46
+    {"THE COURTS HELPER", true},           // 47
+    {"THE EFFECT ART HELPER", true},       // 48
+    {"THE SCREENS HELPER", true},          // 49
+    {"THE SOUND HELPER", true},            // 50
+    {"THE SOUND HELPER", true},            // 51
+    {"EVERY SESSION", true},               // 52
+    {"THE LEAD SESSION", true},            // 53
+    {"", false},                           // 54: a rule between the thanks
+};
+
 // Items fade over the 120 rows at the bottom and at the top of the screen.
 constexpr float kFadeRows = 120.0f;
 constexpr float kLowerFadeStart = 360.0f;
@@ -61,5 +129,14 @@ void Renderer::drawStaffRollItem(int32_t kind, float x, float y) {
 }
 
 void addStaffRollCells(MenuCells& cells) {
-    for (const StaffRollSprite& sprite : kSprites.rows) cells.add(kSystemSlot02, sprite.source);
+    for (int kind = StaffRoll::FirstCreditLine; kind <= StaffRoll::LastCreditLine; ++kind)
+        cells.add(kSystemSlot02, kSprites.rows[kind].source,
+                  CellLook::of(CellSubject::StaffRollItem, kind)
+                      .inVariant(kCreditLines[kind].namesWho ? 1 : 0)
+                      .saying(kCreditLines[kind].words));
+    cells.add(kSystemSlot02, kSprites.rows[StaffRoll::TitleCard].source,
+              CellLook::of(CellSubject::ScreenPicture, static_cast<int>(ScreenPictureId::StaffRollTitle))
+                  .saying("VORN TRIAL STAFF"));
+    cells.add(kSystemSlot02, kSprites.rows[StaffRoll::ClosingPicture].source,
+              CellLook::of(CellSubject::ScreenPicture, static_cast<int>(ScreenPictureId::StaffRollClosing)));
 }

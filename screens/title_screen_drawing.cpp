@@ -2,6 +2,7 @@
 // pause and continue menus draw over their chosen row.
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 
 namespace {
 
@@ -39,6 +40,17 @@ constexpr ScreenSprite kMenuRows[] = {
     {kSystemSlot00, {73, 271, 559, 325}, {1156, 754, 1400, 782}, kOpaqueWhite, B::Additive},
 };
 constexpr int kLastMenuRow = 2;  // any cursor but 0 and 1 lights the third row
+
+// What the rows of each menu do, as their pictures say it. The continue screen
+// shows the pause picture and lights its last two rows: its "continue"
+// restarts the bout and its "give up" quits, as those rows do, and the first
+// row, which only the pause menu can choose, reads as the continue screen's
+// question and as the pause menu's way back into the match.
+constexpr const char* kTitleWords[] = {"1P GAME", "2P GAME", "QUIT"};
+constexpr const char* kDifficultyWords[] = {"EASY", "NORMAL", "HARD"};
+constexpr const char* kPauseWords[] = {"CONTINUE?", "RESTART", "QUIT"};
+
+constexpr const char* kGameName = "VORN TRIAL";
 
 constexpr int32_t kLogoFadeStart = 160;
 constexpr float kLogoFadePerFrame = 0.025f;
@@ -88,10 +100,41 @@ void Renderer::drawMenuSelection(int32_t cursor) {
     drawScreenSprite(*this, row ? *row : kMenuRows[kLastMenuRow], flickerAlpha(kMenuFlickerAlpha));
 }
 
+const ScreenMenuLayout& screenMenuLayout(ScreenMenu menu) {
+    static const ScreenMenuLayout kLayouts[] = {
+        {kTitle,
+         {kTitleHighlights[0].quad, kTitleHighlights[1].quad, kTitleHighlights[2].quad},
+         {kTitleWords[0], kTitleWords[1], kTitleWords[2]},
+         {}},
+        {kDifficultyPanel,
+         {kDifficultyHighlights[0].quad, kDifficultyHighlights[1].quad, kDifficultyHighlights[2].quad},
+         {kDifficultyWords[0], kDifficultyWords[1], kDifficultyWords[2]},
+         {}},
+        {kPausePicture,
+         {kMenuRows[0].quad, kMenuRows[1].quad, kMenuRows[2].quad},
+         {kPauseWords[0], kPauseWords[1], kPauseWords[2]},
+         kPauseGlow.quad},
+    };
+    return kLayouts[static_cast<int>(menu)];
+}
+
 void addTitleScreenCells(MenuCells& cells) {
-    for (const ScreenSprite& s : {kLogo, kLogoGlow, kTitle, kDifficultyPanel, kPausePicture, kPauseGlow})
-        cells.add(s);
-    for (const ScreenSprite& s : kTitleHighlights) cells.add(s);
-    for (const ScreenSprite& s : kDifficultyHighlights) cells.add(s);
-    for (const ScreenSprite& s : kMenuRows) cells.add(s);
+    using P = ScreenPictureId;
+    const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
+    cells.add(kLogo, picture(P::Logo).saying(kGameName));
+    cells.add(kLogoGlow, picture(P::LogoGlow).drawnAdditively());
+    cells.add(kTitle, picture(P::Title).saying(kGameName));
+    cells.add(kDifficultyPanel, picture(P::DifficultyPanel).saying("DIFFICULTY"));
+    // Its heading shows only without the pause glow, which lights "PAUSE" over it.
+    cells.add(kPausePicture, picture(P::PausePicture).saying("GAME OVER"));
+    cells.add(kPauseGlow, picture(P::PauseGlow).drawnAdditively().saying("PAUSE"));
+    const auto highlights = [&](const ScreenSprite(&rows)[kScreenMenuRows], ScreenMenu menu) {
+        for (int row = 0; row < kScreenMenuRows; ++row)
+            cells.add(rows[row], CellLook::of(CellSubject::MenuHighlight, static_cast<int>(menu))
+                                     .frameOf(row, kScreenMenuRows)
+                                     .drawnAdditively());
+    };
+    highlights(kTitleHighlights, ScreenMenu::Title);
+    highlights(kDifficultyHighlights, ScreenMenu::Difficulty);
+    highlights(kMenuRows, ScreenMenu::Pause);
 }

@@ -3,6 +3,7 @@
 // banner, the VS background, emblem, band and flashes, and both curtains.
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
+#include "screens/screen_pictures.h"
 #include "shell/game_random.h"
 #include "world/player_record.h"
 
@@ -20,6 +21,11 @@ int stageCard(int32_t stage) {
     if (stage == 1) return kCardB;
     return kCardC;
 }
+
+// The names the cards and strips show, by stage value: the two courts and the
+// random choice.
+constexpr const char* kStageNames[] = {"OPEN ARENA", "PILLAR ARENA", "RANDOM"};
+constexpr int32_t kStageValues = 3;
 
 // Preview strips: columns 1282..1571 and 25 rows from these tops.
 constexpr float kPreviewTops[] = {0, 100, 150};  // stage 0, stage 1, any other value
@@ -48,8 +54,11 @@ constexpr float kFlashHalfWidth = 600, kFlashHalfHeight = 300;
 
 constexpr ScreenSprite kPreMatchBackground{kSystemSlot02, kFullScreen, {0, 543, 641, 1024}, kOpaqueWhite,
                                            B::Alpha};
-// Six bout panels of 562 x 39 texels, one under the other.
+// Six bout panels of 562 x 39 texels, one under the other; the one-player
+// game shows the first three, one per opponent.
 constexpr int32_t kPreMatchPanelRows = 6;
+constexpr const char* kBoutPanelWords[kPreMatchPanelRows] = {
+    "OPPONENT 1 OF 3", "OPPONENT 2 OF 3", "FINAL OPPONENT 3 OF 3", "BONUS BOUT 4", "BONUS BOUT 5", "BONUS BOUT 6"};
 constexpr float kPanelFirstTop = 309, kPanelRowHeight = 39, kPanelWidth = 562;
 constexpr int32_t kPanelSpinStart = 720, kPanelSpinPerFrame = 36, kPanelSpinFrames = 20;
 constexpr int32_t kPanelShakeFirst = 20, kPanelShakeLast = 27;
@@ -171,21 +180,28 @@ void Renderer::drawPreMatchBanner(float x, float y, int32_t counter) {
 }
 
 void addVersusScreenCells(MenuCells& cells) {
-    for (const TextureCell& card : kStageCards) cells.add(kSystemSlot01, card);
-    for (const float top : kPreviewTops)
-        cells.add(kSystemSlot01, {kPreviewLeft, top, kPreviewRight, top + kPreviewHeight});
-    cells.add(kStageSelectTitle);
-    cells.add(kSystemSlot01, kStageGlowCell);
-    cells.add(kVersusBackground);
-    cells.add(kSystemSlot00, kVersusEmblemCell);
-    cells.add(kVersusBand);
-    cells.add(kSystemSlot00, kFlashEvenCell);
-    cells.add(kSystemSlot00, kFlashOddCell);
-    cells.add(kSystemSlot01, kCurtainRightCell);
-    cells.add(kPreMatchBackground);
+    using P = ScreenPictureId;
+    const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
+    for (int32_t stage = 0; stage < kStageValues; ++stage) {
+        cells.add(kSystemSlot01, kStageCards[stageCard(stage)],
+                  CellLook::of(CellSubject::StageCard, stage).saying(kStageNames[stage]));
+        const float top = kPreviewTops[stage];
+        cells.add(kSystemSlot01, {kPreviewLeft, top, kPreviewRight, top + kPreviewHeight},
+                  CellLook::of(CellSubject::StageName, stage).saying(kStageNames[stage]));
+    }
+    cells.add(kStageSelectTitle, picture(P::StageSelectTitle).saying("SELECT STAGE"));
+    cells.add(kSystemSlot01, kStageGlowCell, picture(P::StageGlow).drawnAdditively());
+    cells.add(kVersusBackground, picture(P::VersusBackground));
+    cells.add(kSystemSlot00, kVersusEmblemCell, picture(P::VersusEmblem).drawnAdditively().saying("VS"));
+    cells.add(kVersusBand, picture(P::VersusBand).drawnAdditively());
+    cells.add(kSystemSlot00, kFlashEvenCell, picture(P::VersusFlash).frameOf(0, 2).drawnAdditively());
+    cells.add(kSystemSlot00, kFlashOddCell, picture(P::VersusFlash).frameOf(1, 2).drawnAdditively());
+    cells.add(kSystemSlot01, kCurtainRightCell, picture(P::Curtain));
+    cells.add(kPreMatchBackground, picture(P::PreMatchBackground).saying("NEXT BOUT"));
     for (int32_t row = 0; row < kPreMatchPanelRows; ++row) {
         const float top = kPanelFirstTop + kPanelRowHeight * static_cast<float>(row);
-        cells.add(kSystemSlot02, {0, top, kPanelWidth, top + kPanelRowHeight});
+        cells.add(kSystemSlot02, {0, top, kPanelWidth, top + kPanelRowHeight},
+                  CellLook::of(CellSubject::BoutPanel).frameOf(row, kPreMatchPanelRows).saying(kBoutPanelWords[row]));
     }
-    cells.add(kPreMatchBanner);
+    cells.add(kPreMatchBanner, picture(P::PreMatchBanner).saying("GET READY!"));
 }

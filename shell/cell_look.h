@@ -36,7 +36,19 @@ enum class CellSubject : uint8_t {
     SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks; words
 
     // Menus and scenes.
-    ScreenPicture,  // id: screen element; words
+    ScreenPicture,    // id: ScreenPictureId (screens/screen_pictures.h); frame of frames: its animation; words
+    MenuHighlight,    // id: ScreenMenu (screens/screen_pictures.h); frame of frames: the row it lights
+    ScreenStripe,     // id: ScreenStripeLook; variant 1: the column drawn mirrored
+    FighterPortrait,  // id: FighterKind; variant: side
+    FighterBadge,     // id: FighterKind; words: the fighter's tag
+    FighterName,      // id: FighterKind; words: the name shown
+    SelectCursor,     // variant: side; words: the side's player
+    StageCard,        // id: stage value (0, 1; 2 a random choice); words: the stage's name
+    StageName,        // id: stage value; words
+    BoutPanel,        // frame of frames: the bout it announces; words
+    StaffRollItem,    // id: item kind; variant 1: a line naming who filled a role; words
+    SceneStreak,      // variant 1: the cell drawn upside down
+    SpareScreenCell,  // id: cell of a sprite no screen draws
 };
 
 struct CellLook {

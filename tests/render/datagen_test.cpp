@@ -1,11 +1,13 @@
 // The demo data generator: every pack the loaders name, loadable, holding
 // every registered cell, the same bytes on every run.
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "effects/effect_kind.h"
 #include "effects/effect_sprites.h"
 #include "render_fixture.h"
+#include "screens/screen_pictures.h"
 #include "shell/sprite_registry.h"
 
 using namespace render_test;
@@ -39,7 +41,26 @@ protected:
     static std::filesystem::path fileOf(const std::string& packPath) {
         return dir / std::filesystem::path(packPath).filename();
     }
+    // A written pack as the game sees it, unshifted and decoded.
+    static platform::Image imageOf(const std::string& packPath) {
+        std::vector<uint8_t> bytes = readAll(fileOf(packPath));
+        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+        platform::Image image;
+        EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << packPath;
+        return image;
+    }
 };
+
+const uint8_t* pixelAt(const platform::Image& image, int x, int y) {
+    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+}
+
+// The menu screens' cells alone, as their drawing modules describe them.
+SpriteRegistry menuScreenCells() {
+    SpriteRegistry registry;
+    addMenuScreenSpriteCells(registry);
+    return registry;
+}
 
 std::filesystem::path DatagenTest::dir;
 int DatagenTest::exitCode = -1;
@@ -265,28 +286,127 @@ TEST_F(DatagenTest, TheCreditCellsLieUnderTheEndingPictureWhichStaysWhole) {
                 ++credits;
     EXPECT_EQ(credits, 55);
 
-    std::vector<uint8_t> bytes = readAll(fileOf(pack));
-    Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-    platform::Image image;
-    ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image));
-    const auto pixel = [&](int x, int y) {
-        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-    };
-    // The ending picture's placeholder, (641, 543)-(1282, 1024): inside its
-    // outline, where the first credit column runs under it (right of its
-    // label), every pixel keeps the picture's own fill.
-    const double cx = 961.5, cy = 783.5, rx = 320.5, ry = 240.5, inner = 1.0 - 3.0 / 481.0;
-    const int fill = pixel(700, 783);
+    // The ending picture, (641, 543)-(1282, 1024), is opaque throughout, and
+    // where the first credit column runs under it none of the lines' words
+    // (pure white names, gold roles) show through it.
+    const platform::Image image = imageOf(pack);
     int checked = 0;
     for (int y = 543; y < 1024; ++y)
-        for (int x = 1100; x < 1282; ++x) {
-            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy >= inner * inner) continue;
+        for (int x = 641; x < 1282; ++x) {
+            const uint8_t* p = pixelAt(image, x, y);
+            ASSERT_EQ(p[3], 255) << x << ", " << y;
+            if (x < 1235 || y >= 986) continue;
             ++checked;
-            ASSERT_EQ(pixel(x, y), fill) << x << ", " << y;
+            const bool white = p[0] == 255 && p[1] == 255 && p[2] == 255;
+            const bool gold = p[0] == 255 && p[1] == 206 && p[2] == 84;
+            ASSERT_FALSE(white || gold) << x << ", " << y;
         }
-    EXPECT_GT(checked, 20000);
+    EXPECT_GT(checked, 15000);
+}
+
+TEST(MenuScreenCellsTest, EveryCellTheMenuScreensDrawSaysWhatItShows) {
+    const SpriteRegistry registry = menuScreenCells();
+    size_t cells = 0;
+    for (const SpriteSheetCells& sheet : registry.sheets())
+        for (const SpriteCell& cell : sheet.cells) {
+            ++cells;
+            EXPECT_NE(cell.look.subject, CellSubject::Unknown)
+                << sheet.pack << " (" << cell.left << ", " << cell.top << ")-(" << cell.right << ", " << cell.bottom
+                << ")";
+        }
+    EXPECT_GT(cells, 150u);
+}
+
+TEST_F(DatagenTest, EveryDescribedScreenCellIsPaintedAndTheAdditiveOnesFillTheirCells) {
+    ASSERT_EQ(exitCode, 0);
+    std::map<std::string, platform::Image> images;
+    const SpriteRegistry menuCells = menuScreenCells();
+    for (const SpriteSheetCells& sheet : menuCells.sheets()) {
+        if (!images.count(sheet.pack)) images[sheet.pack] = imageOf(sheet.pack);
+        const platform::Image& image = images[sheet.pack];
+        for (const SpriteCell& cell : sheet.cells) {
+            if (cell.look.subject == CellSubject::SpareScreenCell) continue;  // no screen draws them
+            size_t painted = 0, transparent = 0;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) (pixelAt(image, x, y)[3] ? painted : transparent) += 1;
+            const std::string where = sheet.pack + " cell at " + std::to_string(cell.left) + ", " +
+                                      std::to_string(cell.top) + " of subject " +
+                                      std::to_string(static_cast<int>(cell.look.subject));
+            EXPECT_GT(painted, 0u) << where;
+            if (cell.look.additive) {
+                EXPECT_EQ(transparent, 0u) << where;  // black where it adds nothing
+            }
+        }
+    }
+}
+
+// The words of each menu row lie in the picture right under the row's
+// highlight: the title's, the difficulty panel's and the pause menu's.
+TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
+    ASSERT_EQ(exitCode, 0);
+    for (const ScreenMenu menu : {ScreenMenu::Title, ScreenMenu::Difficulty, ScreenMenu::Pause}) {
+        const ScreenMenuLayout& layout = screenMenuLayout(menu);
+        const ScreenSprite& picture = layout.picture;
+        const platform::Image image = imageOf(packPathsForSlot(picture.slot).front());
+        const double sx = (picture.source.right - picture.source.left) / (picture.quad.right - picture.quad.left);
+        const double sy = (picture.source.bottom - picture.source.top) / (picture.quad.bottom - picture.quad.top);
+        // Counts the white pixels of words over a band of screen rows across
+        // the row's width.
+        struct Band {
+            int white = 0;
+        };
+        const auto scan = [&](const ScreenRect& r, double top, double bottom) {
+            Band band;
+            const auto texelX = [&](double x) { return static_cast<int>(picture.source.left + (x - picture.quad.left) * sx); };
+            const auto texelY = [&](double y) { return static_cast<int>(picture.source.top + (y - picture.quad.top) * sy); };
+            for (int y = texelY(top); y < texelY(bottom); ++y)
+                for (int x = texelX(r.left); x < texelX(r.right); ++x) {
+                    const uint8_t* p = pixelAt(image, x, y);
+                    if (p[3] == 255 && p[0] > 240 && p[1] > 240 && p[2] > 240) ++band.white;
+                }
+            return band;
+        };
+        for (int row = 0; row < kScreenMenuRows; ++row) {
+            const ScreenRect& r = layout.rows[row];
+            const Band inside = scan(r, r.top + 3, r.bottom - 3);
+            EXPECT_GT(inside.white, 60) << layout.words[row];
+            // Centred on the row, not half a row off.
+            const double middle = (r.top + r.bottom) / 2;
+            EXPECT_GT(scan(r, r.top, middle).white, inside.white / 3) << layout.words[row];
+            EXPECT_GT(scan(r, middle, r.bottom).white, inside.white / 3) << layout.words[row];
+        }
+    }
+}
+
+// The pause picture doubles as the continue picture: its heading differs from
+// the panel under the pause glow in red only, and the glow adds full red
+// there, so under the glow only the glow's own word shows.
+TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
+    ASSERT_EQ(exitCode, 0);
+    const ScreenMenuLayout& pause = screenMenuLayout(ScreenMenu::Pause);
+    const ScreenSprite& picture = pause.picture;
+    const platform::Image image = imageOf(packPathsForSlot(picture.slot).front());
+    const ScreenRect& box = pause.headingLight;
+    const uint8_t* first = pixelAt(image, static_cast<int>(picture.source.left + box.left),
+                                   static_cast<int>(picture.source.top + box.top));
+    int inked = 0;
+    for (int y = static_cast<int>(picture.source.top + box.top); y < picture.source.top + box.bottom; ++y)
+        for (int x = static_cast<int>(picture.source.left + box.left); x < picture.source.left + box.right; ++x) {
+            const uint8_t* p = pixelAt(image, x, y);
+            ASSERT_EQ(p[3], 255);
+            ASSERT_EQ(p[1], first[1]) << x << ", " << y;
+            ASSERT_EQ(p[2], first[2]) << x << ", " << y;
+            if (p[0] > 200) ++inked;
+        }
+    EXPECT_GT(inked, 300);  // the heading is there
+    for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(packPathsForSlot(picture.slot).front()))
+        for (const SpriteCell& cell : sheet->cells) {
+            if (cell.look.subject != CellSubject::ScreenPicture ||
+                cell.look.id != static_cast<int>(ScreenPictureId::PauseGlow))
+                continue;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) ASSERT_EQ(pixelAt(image, x, y)[0], 255) << x << ", " << y;
+        }
 }
 
 namespace {

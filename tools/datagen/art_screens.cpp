@@ -1,4 +1,71 @@
-// The screen family's pictures.
-#include "tools/datagen/cell_painters.h"
+// The screen family's pictures: menus, the select, stage, pre-match and VS
+// screens, loading, continue, the ending and the staff roll. Each subject goes
+// to the file of its screens.
+#include "tools/datagen/art_screens.h"
 
-bool paintScreenCell(DrawKit&, const CellToPaint&) { return false; }
+namespace screen_art {
+
+Rgb fighterColour(int kind) {
+    static constexpr Rgb kColours[] = {{40, 90, 220}, {230, 120, 30}, {150, 60, 200}, {200, 40, 40}, {40, 170, 170},
+                                       {120, 80, 40}, {230, 210, 60}, {220, 80, 160}, {90, 90, 90}};
+    return kind >= 1 && kind <= 9 ? kColours[kind - 1] : Rgb{128, 128, 128};
+}
+
+TextStyle wordsStyle(double sizePx, Rgb colour, double outlinePx) {
+    TextStyle style;
+    style.sizePx = sizePx;
+    style.colour = colour;
+    style.outlinePx = outlinePx;
+    style.outline = kInk;
+    return style;
+}
+
+CellBox boxInPicture(const CellToPaint& cell, const ScreenRect& quad, const ScreenRect& onScreen) {
+    const double sx = cell.width() / static_cast<double>(quad.right - quad.left);
+    const double sy = cell.height() / static_cast<double>(quad.bottom - quad.top);
+    return {(onScreen.left - quad.left) * sx, (onScreen.top - quad.top) * sy, (onScreen.right - onScreen.left) * sx,
+            (onScreen.bottom - onScreen.top) * sy};
+}
+
+const char* wordsOf(const CellToPaint& cell) { return cell.look().words ? cell.look().words : ""; }
+
+void blackGround(DrawKit& kit, const CellToPaint& cell) { kit.fillRect(0, 0, cell.width(), cell.height(), kBlack); }
+
+// No screen draws these. Most share texels with the staff roll's lines and
+// stay empty, so the lines painted over them stay clean; one that shares none
+// holds a blank plate.
+void paintSpareCell(DrawKit& kit, const CellToPaint& cell) {
+    const SpriteCell& me = cell.cell;
+    for (const SpriteCell& other : cell.sheet.cells)
+        if (other.look.subject != CellSubject::SpareScreenCell && other.left < me.right && me.left < other.right &&
+            other.top < me.bottom && me.top < other.bottom)
+            return;
+    kit.fillRoundedRect(1, 1, cell.width() - 2, cell.height() - 2, 6, kInk, 0.8);
+}
+
+}  // namespace screen_art
+
+bool paintScreenCell(DrawKit& kit, const CellToPaint& cell) {
+    using namespace screen_art;
+    const CellLook& look = cell.look();
+    switch (look.subject) {
+    case CellSubject::ScreenPicture: {
+        const auto id = static_cast<ScreenPictureId>(look.id);
+        return paintMenuPicture(kit, cell, id) || paintSelectPicture(kit, cell, id) ||
+               paintVersusPicture(kit, cell, id) || paintEndingPicture(kit, cell, id);
+    }
+    case CellSubject::MenuHighlight: paintMenuHighlight(kit, cell); return true;
+    case CellSubject::ScreenStripe: paintStripe(kit, cell); return true;
+    case CellSubject::SelectCursor: paintCursor(kit, cell); return true;
+    case CellSubject::FighterBadge: paintBadge(kit, cell); return true;
+    case CellSubject::FighterName: paintName(kit, cell); return true;
+    case CellSubject::FighterPortrait: paintPortrait(kit, cell); return true;
+    case CellSubject::StageCard: paintStageCard(kit, cell); return true;
+    case CellSubject::StageName: paintStageName(kit, cell); return true;
+    case CellSubject::BoutPanel: paintBoutPanel(kit, cell); return true;
+    case CellSubject::SceneStreak: paintStreak(kit, cell); return true;
+    case CellSubject::StaffRollItem: paintStaffRollLine(kit, cell); return true;
+    case CellSubject::SpareScreenCell: paintSpareCell(kit, cell); return true;
+    default: return false;
+    }
+}

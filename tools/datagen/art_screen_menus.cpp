@@ -1,0 +1,195 @@
+// The logo, title, difficulty, pause and continue pictures, the menus'
+// highlights, the loading banner and the curtains.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/datagen/art_screens.h"
+
+namespace screen_art {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The pause picture is also the continue picture. Drawn alone (continue) its
+// heading says the game is over; under the pause glow that heading must
+// vanish. Its ink differs from the panel in red only, and the glow adds full
+// red over the box, so both end at the same red and only the glow's white
+// "PAUSE" shows.
+constexpr Rgb kPausePanel{8, 10, 20};
+constexpr Rgb kHeadingInk{255, kPausePanel.g, kPausePanel.b};
+constexpr Rgb kPausePlate{255, 0, 0};
+
+void gameName(DrawKit& kit, const std::string& words, double x, double y, double w, double h, double size) {
+    TextStyle shadow = wordsStyle(size, {60, 20, 10}, size / 14);
+    shadow.outline = shadow.colour;
+    shadow.letterSpacingPx = size / 10;
+    TextStyle style = shadow;
+    style.colour = kGold;
+    style.outline = kInk;
+    kit.text(words, x + size / 20, y + size / 20, w, h, shadow);
+    kit.text(words, x, y, w, h, style);
+}
+
+void paintLogo(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.strokeLine(20, h / 2, w * 0.2, h / 2, 2, kGold, 0.8);
+    kit.strokeLine(w * 0.8, h / 2, w - 20, h / 2, 2, kGold, 0.8);
+    gameName(kit, wordsOf(cell), w * 0.2, 0, w * 0.6, h, 46);
+}
+
+void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
+    blackGround(kit, cell);
+    const double w = cell.width(), h = cell.height();
+    // Rays from the middle, then a soft white heart.
+    for (int ray = 0; ray < 16; ++ray) {
+        const double a = ray * kPi / 8;
+        kit.capsule(w / 2, h / 2, w / 2 + std::cos(a) * w * 0.48, h / 2 + std::sin(a) * h * 0.48, 6, {60, 90, 160}, 0.5);
+    }
+    kit.softGlowEllipse(w / 2, h / 2, w * 0.5, h * 0.5, {80, 120, 220});
+    kit.softGlowEllipse(w / 2, h / 2, w * 0.22, h * 0.12, {255, 240, 200});
+}
+
+// A night court seen from the stands: the picture behind the title and menus.
+void courtBackdrop(DrawKit& kit, double w, double h) {
+    kit.verticalGradient(0, 0, w, h, kNight, kDusk);
+    cairo_t* cr = kit.cr();
+    // The floor as a trapezoid with its lines.
+    const double top = h * 0.52, bottom = h;
+    cairo_move_to(cr, w * 0.3, top);
+    cairo_line_to(cr, w * 0.7, top);
+    cairo_line_to(cr, w * 1.05, bottom);
+    cairo_line_to(cr, -w * 0.05, bottom);
+    cairo_close_path(cr);
+    kit.setColour({24, 52, 86});
+    cairo_fill(cr);
+    kit.strokeLine(w * 0.5, top, w * 0.5, bottom, 3, {120, 170, 220}, 0.5);
+    kit.strokeLine(w * 0.3, top, -w * 0.05, bottom, 3, {120, 170, 220}, 0.5);
+    kit.strokeLine(w * 0.7, top, w * 1.05, bottom, 3, {120, 170, 220}, 0.5);
+    for (int lamp = 0; lamp < 6; ++lamp)
+        kit.softGlow(w * (0.1 + lamp * 0.16), h * 0.08, 40, {120, 150, 255}, 0.35);
+}
+
+void paintTitle(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    courtBackdrop(kit, w, h);
+    // The disc behind the name.
+    kit.softGlow(w / 2, h * 0.33, 170, {255, 170, 60}, 0.35);
+    kit.fillEllipse(w / 2, h * 0.33, 150, 40, {230, 236, 250}, 0.18);
+    gameName(kit, wordsOf(cell), 20, h * 0.2, w - 40, h * 0.22, 84);
+    kit.text("FLYING DISC SHOWDOWN", 0, h * 0.43, w, 30, wordsStyle(20, {200, 220, 255}, 1.5));
+    // The menu's rows, each under the highlight that lights it.
+    const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
+    const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
+    const CellBox last = boxInPicture(cell, menu.picture.quad, menu.rows[kScreenMenuRows - 1]);
+    kit.fillRoundedRect(first.x - 10, first.y - 8, first.w + 20, last.y + last.h - first.y + 16, 12, kInk, 0.6);
+    for (int row = 0; row < kScreenMenuRows; ++row) {
+        const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
+        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(20));
+    }
+    kit.text("W S: CHOOSE    G: OK    H: BACK", 0, h - 40, w, 30, wordsStyle(13, {170, 180, 210}, 1));
+}
+
+void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRoundedRect(0, 0, w, h, 8, {16, 20, 48});
+    kit.roundedRectPath(1, 1, w - 2, h - 2, 8);
+    kit.setColour(kGold);
+    cairo_set_line_width(kit.cr(), 2);
+    cairo_stroke(kit.cr());
+    const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Difficulty);
+    const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
+    kit.text(wordsOf(cell), 0, 1, w, first.y - 1, wordsStyle(11, kGold, 0));
+    for (int row = 0; row < kScreenMenuRows; ++row) {
+        const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
+        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(18));
+    }
+}
+
+void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRect(0, 0, w, h, kPausePanel);
+    const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
+    const CellBox heading = boxInPicture(cell, menu.picture.quad, menu.headingLight);
+    kit.text(wordsOf(cell), heading.x + 4, heading.y + 3, heading.w - 8, heading.h - 6,
+             wordsStyle(26, kHeadingInk, 0));
+    // The first row reads as the continue screen's question, which never
+    // lights it, so it has no frame; the others are framed choices.
+    for (int row = 0; row < kScreenMenuRows; ++row) {
+        const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
+        const bool question = row == 0;
+        if (!question) {
+            kit.fillRoundedRect(box.x, box.y, box.w, box.h, 10, {26, 32, 64});
+            kit.roundedRectPath(box.x + 1.5, box.y + 1.5, box.w - 3, box.h - 3, 10);
+            kit.setColour({120, 130, 200});
+            cairo_set_line_width(kit.cr(), 3);
+            cairo_stroke(kit.cr());
+        }
+        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(question ? 36 : 32, kWhite, 2));
+    }
+}
+
+void paintPauseGlow(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRect(0, 0, w, h, kPausePlate);
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(30, kWhite, 0));
+}
+
+void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, kInk, 0.85);
+    for (int dot = 0; dot < 3; ++dot) kit.fillEllipse(h / 2 + dot * 10, h / 2, 3.5, 3.5, kGold);
+    kit.text(wordsOf(cell), h + 24, 0, w - h - 36, h, wordsStyle(22, kWhite, 0));
+}
+
+// The strip is stretched over the whole screen and darkens by its colour:
+// white turns what lies under it black; its inner edge (column 0) is soft.
+void paintCurtain(DrawKit& kit, const CellToPaint& cell) {
+    constexpr double kSoftEdge = 16;
+    for (int x = 0; x < cell.width(); ++x) {
+        const double t = std::min(1.0, (x + 1) / kSoftEdge);
+        kit.fillRect(x, 0, 1, cell.height(), mix({96, 96, 96}, kWhite, t));
+    }
+}
+
+}  // namespace
+
+bool paintMenuPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
+    switch (id) {
+    case ScreenPictureId::Logo: paintLogo(kit, cell); return true;
+    case ScreenPictureId::LogoGlow: paintLogoGlow(kit, cell); return true;
+    case ScreenPictureId::Title: paintTitle(kit, cell); return true;
+    case ScreenPictureId::DifficultyPanel: paintDifficultyPanel(kit, cell); return true;
+    case ScreenPictureId::PausePicture: paintPausePicture(kit, cell); return true;
+    case ScreenPictureId::PauseGlow: paintPauseGlow(kit, cell); return true;
+    case ScreenPictureId::LoadingBanner: paintLoadingBanner(kit, cell); return true;
+    case ScreenPictureId::Curtain: paintCurtain(kit, cell); return true;
+    default: return false;
+    }
+}
+
+// A glowing bar with an arrow at each end, on black: added over a row, it
+// lights the row's words without hiding them.
+void paintMenuHighlight(DrawKit& kit, const CellToPaint& cell) {
+    blackGround(kit, cell);
+    const double w = cell.width(), h = cell.height();
+    const Rgb light = static_cast<ScreenMenu>(cell.look().id) == ScreenMenu::Difficulty ? kGold : kCool;
+    kit.softGlowEllipse(w / 2, h / 2, w * 0.55, h * 0.9, darker(light, 0.55));
+    kit.roundedRectPath(1.5, 1.5, w - 3, h - 3, h / 3);
+    kit.setColour(light);
+    cairo_set_line_width(kit.cr(), 2);
+    cairo_stroke(kit.cr());
+    const double a = h * 0.28;
+    for (const double side : {1.0, -1.0}) {
+        const double tip = side > 0 ? h * 0.9 : w - h * 0.9;
+        cairo_move_to(kit.cr(), tip, h / 2);
+        cairo_line_to(kit.cr(), tip - side * a * 1.4, h / 2 - a);
+        cairo_line_to(kit.cr(), tip - side * a * 1.4, h / 2 + a);
+        cairo_close_path(kit.cr());
+        kit.setColour(lighter(light, 0.4));
+        cairo_fill(kit.cr());
+    }
+}
+
+}  // namespace screen_art

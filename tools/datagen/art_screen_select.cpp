@@ -1,0 +1,197 @@
+// The fighter-select screen's pictures, which the pre-match and VS screens
+// reuse: background, centre panel, icon row, stripes, cursors, badges, names
+// and portraits.
+#include <cairo.h>
+
+#include <cmath>
+
+#include "screens/select_screen_tables.h"
+#include "tools/datagen/art_screens.h"
+#include "tools/datagen/shared_pictures.h"
+
+namespace screen_art {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The icon row's picture stands at this screen row once it has risen.
+constexpr double kCaptionTop = 370;
+constexpr double kIconSize = 58;
+constexpr int kRosterLast = kPortraitKindD;  // the fighters a player can choose
+
+void paintSelectBackground(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.verticalGradient(0, 0, w, h, {8, 30, 56}, {30, 12, 48});
+    // Slanted bands of light behind the portraits.
+    cairo_t* cr = kit.cr();
+    for (int band = 0; band < 7; ++band) {
+        const double x = band * 110 - 60;
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + 40, h);
+        cairo_line_to(cr, x + 240, 0);
+        cairo_line_to(cr, x + 200, 0);
+        cairo_close_path(cr);
+        kit.setColour({120, 180, 255}, 0.06);
+        cairo_fill(cr);
+    }
+    kit.fillRect(0, 0, w, 62, kInk, 0.5);
+    kit.strokeLine(0, 62, w, 62, 2, kGold, 0.6);
+    kit.text(wordsOf(cell), 170, 8, w - 340, 48, wordsStyle(24, kGold, 2));
+}
+
+// A disc turning in a ring of light; twelve frames make one turn of its arcs.
+void paintSelectHeader(DrawKit& kit, const CellToPaint& cell) {
+    blackGround(kit, cell);
+    const double w = cell.width(), h = cell.height();
+    const double turn = 2 * kPi * cell.look().frame / cell.look().frames;
+    cairo_t* cr = kit.cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, 1.0, 0.55);  // seen from above, as the court is
+    kit.softGlow(0, 0, 95, {30, 60, 110});
+    cairo_set_line_width(cr, 5);
+    for (int arc = 0; arc < 3; ++arc) {
+        const double start = turn + arc * 2 * kPi / 3;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 80, start, start + kPi / 3);
+        kit.setColour({90, 170, 255});
+        cairo_stroke(cr);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 58, 0, 2 * kPi);
+    kit.setColour({60, 110, 180});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// One slot of the icon row: the roster's fighters as small busts, the others
+// as dark locked shapes.
+void iconSlot(DrawKit& kit, int kind, double cx, double cy) {
+    const double x = cx - kIconSize / 2, y = cy - kIconSize / 2;
+    const bool locked = kind > kRosterLast;
+    kit.fillRoundedRect(x - 3, y - 3, kIconSize + 6, kIconSize + 6, 8, locked ? Rgb{70, 70, 80} : kGold);
+    kit.fillRoundedRect(x, y, kIconSize, kIconSize, 6, locked ? Rgb{64, 66, 84} : darker(fighterColour(kind), 0.6));
+    DrawKit::CellScope frame(kit, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + kIconSize),
+                             static_cast<int>(y + kIconSize));
+    drawFighterBust(kit, kind, 0, 2, 4, kIconSize - 4, kIconSize - 4, locked);
+}
+
+void paintSelectCaption(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.verticalGradient(0, 18, w, h - 18, {10, 12, 30}, {4, 4, 12}, 0.9);
+    kit.strokeLine(0, 19, w, 19, 2, kGold, 0.7);
+    for (int kind = kFirstFighterKind; kind <= kLastFighterKind; ++kind) {
+        const SelectIconPosition* at = selectIconPosition(kind);
+        iconSlot(kit, kind, at->x, at->y - kCaptionTop);
+    }
+}
+
+void paintSelectMarker(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRoundedRect(2, 2, w - 4, h - 4, 8, {90, 70, 30});
+    kit.fillRoundedRect(5, 5, w - 10, h - 10, 6, {20, 16, 30});
+    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(40, kGold, 1.5));
+}
+
+void paintStageSelectTitle(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, kInk, 0.8);
+    kit.text(wordsOf(cell), 8, 0, w - 16, h, wordsStyle(20, kGold, 0));
+}
+
+void paintStageGlow(DrawKit& kit, const CellToPaint& cell) {
+    blackGround(kit, cell);
+    const double w = cell.width(), h = cell.height();
+    kit.softGlowEllipse(w / 2, h / 2, w / 2, h / 2, {120, 110, 60});
+    kit.softGlowEllipse(w / 2, h / 2, w / 5, h / 2.2, {200, 190, 120});
+}
+
+}  // namespace
+
+bool paintSelectPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
+    switch (id) {
+    case ScreenPictureId::SelectBackground: paintSelectBackground(kit, cell); return true;
+    case ScreenPictureId::SelectHeader: paintSelectHeader(kit, cell); return true;
+    case ScreenPictureId::SelectCaption: paintSelectCaption(kit, cell); return true;
+    case ScreenPictureId::SelectMarker: paintSelectMarker(kit, cell); return true;
+    case ScreenPictureId::StageSelectTitle: paintStageSelectTitle(kit, cell); return true;
+    case ScreenPictureId::StageGlow: paintStageGlow(kit, cell); return true;
+    default: return false;
+    }
+}
+
+// The stripes scroll by wrapping over the sheet's height, so their pattern
+// repeats a whole number of times in it; both columns of a pair (plain and
+// mirrored) share texels and are painted from the sheet's own column.
+void paintStripe(DrawKit& kit, const CellToPaint& cell) {
+    const auto look = static_cast<ScreenStripeLook>(cell.look().id);
+    const int h = cell.height();
+    if (look == ScreenStripeLook::Glow) {
+        blackGround(kit, cell);
+        constexpr int kPulse = 128;
+        for (int y = 0; y < h; ++y) {
+            const double t = 0.5 + 0.5 * std::cos(2 * kPi * (y % kPulse) / kPulse);
+            kit.fillRect(0, y, cell.width(), 1, mix(kBlack, {70, 140, 255}, t * t));
+        }
+        return;
+    }
+    const Rgb base = look == ScreenStripeLook::VersusStripe ? Rgb{200, 60, 50} : Rgb{60, 120, 210};
+    constexpr int kPeriod = 32;
+    for (int x = 0; x < cell.width(); ++x) {
+        // Bright in the middle of the pair's columns, dark at its edges.
+        const int column = cell.cell.left + x - 2040;
+        const double across = 1.0 - std::abs(column - 4) / 5.0;
+        for (int y = 0; y < h; y += 1) {
+            const int phase = y % kPeriod;
+            const Rgb c = phase < 4 ? lighter(base, 0.6) : phase < 16 ? base : darker(base, 0.35);
+            kit.fillRect(x, y, 1, 1, mix(darker(c, 0.6), c, across));
+        }
+    }
+}
+
+// A ring that turns about the chosen icon, with the side's player on it.
+void paintCursor(DrawKit& kit, const CellToPaint& cell) {
+    blackGround(kit, cell);
+    const double w = cell.width(), h = cell.height();
+    const int side = cell.look().variant;
+    const Rgb light = side == 0 ? Rgb{80, 170, 255} : Rgb{255, 90, 80};
+    cairo_t* cr = kit.cr();
+    cairo_set_line_width(cr, 5);
+    for (int arc = 0; arc < 4; ++arc) {
+        const double start = arc * kPi / 2 + 0.25;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2, h / 2, 38, start, start + kPi / 2 - 0.5);
+        kit.setColour(light);
+        cairo_stroke(cr);
+    }
+    kit.fillRoundedRect(w / 2 - 17, 0, 34, 18, 7, light);
+    kit.text(wordsOf(cell), w / 2 - 17, 0, 34, 18, wordsStyle(14, kWhite, 0));
+}
+
+void paintBadge(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width(), h = cell.height();
+    const Rgb colour = fighterColour(cell.look().id);
+    kit.fillRoundedRect(2, 6, w - 4, h - 12, 8, darker(colour, 0.35));
+    kit.roundedRectPath(3, 7, w - 6, h - 14, 8);
+    kit.setColour(lighter(colour, 0.5));
+    cairo_set_line_width(kit.cr(), 2);
+    cairo_stroke(kit.cr());
+    kit.text(wordsOf(cell), 8, 6, w - 16, h - 12, wordsStyle(16, kWhite, 1.5));
+}
+
+// The name in large letters, rimmed in the fighter's colour; the last column
+// stays empty, as the stripe glow's column there is painted first.
+void paintName(DrawKit& kit, const CellToPaint& cell) {
+    const double w = cell.width() - 2, h = cell.height();
+    TextStyle style = wordsStyle(std::min(48.0, h * 0.7), kWhite, 3);
+    style.outline = darker(fighterColour(cell.look().id), 0.3);
+    style.letterSpacingPx = 2;
+    const double lineH = std::min(h, 60.0);
+    kit.text(wordsOf(cell), 2, h - lineH, w - 4, lineH, style);
+}
+
+void paintPortrait(DrawKit& kit, const CellToPaint& cell) {
+    drawFighterBust(kit, cell.look().id, cell.look().variant, 0, 0, cell.width(), cell.height());
+}
+
+}  // namespace screen_art
