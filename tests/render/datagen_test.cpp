@@ -415,7 +415,7 @@ namespace {
 // own roles here as it describes them.
 constexpr SpriteRole kDescribedRoles[] = {
     SpriteRole::Fighter, SpriteRole::CutIn, SpriteRole::Disc, SpriteRole::CatchMarker, SpriteRole::Shadow,
-    SpriteRole::Referee, SpriteRole::Stage, SpriteRole::Audience, SpriteRole::Effect,
+    SpriteRole::Referee, SpriteRole::Stage, SpriteRole::Audience, SpriteRole::Effect, SpriteRole::System,
 };
 
 bool isDescribedRole(SpriteRole role) {
