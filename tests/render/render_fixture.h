@@ -14,17 +14,13 @@
 #include "platform/image.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer.h"
+#include "support/scratch_folder.h"
 
 namespace render_test {
 
-// A fresh scratch folder below the build folder's temp area.
-inline std::filesystem::path scratchDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vorn_render_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh scratch folder below the system temp folder, removed when the
+// returned object goes.
+inline ScratchFolder scratchDir(const std::string& name) { return ScratchFolder("render_" + name); }
 
 inline void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.string().c_str(), "wb");
