@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sound_test_support.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -253,9 +254,8 @@ TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
 // Every read goes through the engine's read hook: the game's engine undoes
 // the shift, the base hands the bytes on as stored.
 TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
-    // Named by process: other checkouts may run the same test at the same time.
-    const std::string path =
-        std::filesystem::temp_directory_path() / ("vorn_suk_callbacks_" + std::to_string(::getpid()) + ".bin");
+    const ScratchFolder folder("suk_callbacks");
+    const std::string path = folder / "callbacks.bin";
     soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
     SukSoundEngine suk{{false, 22050}};
     SoundEngine plain{{false, 22050}};
@@ -277,7 +277,6 @@ TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
         EXPECT_EQ(closeSukCallback(&entry), 0);
         EXPECT_EQ(entry.file, nullptr);
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace
