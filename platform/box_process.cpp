@@ -14,25 +14,28 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dynamic_library.h"
+
 namespace platform {
 
 namespace {
 
-// A dialog tool's command line. The two placeholders stand for the box's
-// title and text, each handed over as one argument of its own (no shell
-// reads them, so no character of the text means anything to it).
-constexpr const char* kTitlePlaceholder = "{title}";
-constexpr const char* kTextPlaceholder = "{text}";
-
+// A dialog tool's command line. "{title}" and "{text}" in an argument stand
+// for the box's title and text; the arguments go to the tool as they are
+// (no shell reads them, so no character of the text means anything).
 struct DialogTool {
     const char* program;
-    std::array<const char*, 6> arguments;  // unused places are null
+    std::array<const char*, 4> arguments;  // unused places are null
 };
 
+// The desktops' own tools, looked for on PATH in this order. The text is
+// joined to its option so that no text can pass for another option.
 constexpr DialogTool kDialogTools[] = {
-    {"zenity", {"--info", "--no-markup", "--title", kTitlePlaceholder, "--text", kTextPlaceholder}},
-    {"kdialog", {"--title", kTitlePlaceholder, "--msgbox", kTextPlaceholder, nullptr, nullptr}},
+    {"zenity", {"--info", "--no-markup", "--title={title}", "--text={text}"}},
+    {"kdialog", {"--title", "{title}", "--msgbox", "{text}"}},
 };
+// Ours, looked for in the program's own folder only.
+constexpr DialogTool kOwnBox = {"vorn_message_box", {"{title}", "{text}", nullptr, nullptr}};
 
 // The exit code of a box process whose tool could not be started.
 constexpr int kToolDidNotStart = 127;
@@ -59,24 +62,36 @@ std::optional<std::string> findOnPath(const char* program) {
     }
 }
 
-// The command line of the first tool found, or none.
-std::optional<std::vector<std::string>> dialogToolCommand(const std::string& text, const std::string& title) {
-    for (const DialogTool& tool : kDialogTools) {
-        const std::optional<std::string> path = findOnPath(tool.program);
-        if (!path) continue;
-        std::vector<std::string> command = {*path};
-        for (const char* argument : tool.arguments) {
-            if (!argument) break;
-            if (std::strcmp(argument, kTitlePlaceholder) == 0)
-                command.push_back(title);
-            else if (std::strcmp(argument, kTextPlaceholder) == 0)
-                command.push_back(text);
-            else
-                command.emplace_back(argument);
-        }
-        return command;
+// The tool's command line for this box.
+std::vector<std::string> commandOf(const DialogTool& tool, const std::string& path, const std::string& text,
+                                   const std::string& title) {
+    const struct {
+        const char* placeholder;
+        const std::string& value;
+    } fills[] = {{"{title}", title}, {"{text}", text}};
+    std::vector<std::string> command = {path};
+    for (const char* argument : tool.arguments) {
+        if (!argument) break;
+        std::string filled = argument;
+        for (const auto& fill : fills)
+            if (const size_t at = filled.find(fill.placeholder); at != std::string::npos)
+                filled.replace(at, std::strlen(fill.placeholder), fill.value);
+        command.push_back(filled);
     }
-    return std::nullopt;
+    return command;
+}
+
+// The first desktop tool found, then ours, as command lines for this box.
+std::vector<std::vector<std::string>> boxCommands(const std::string& text, const std::string& title) {
+    std::vector<std::vector<std::string>> commands;
+    for (const DialogTool& tool : kDialogTools) {
+        if (const std::optional<std::string> path = findOnPath(tool.program)) {
+            commands.push_back(commandOf(tool, *path, text, title));
+            break;
+        }
+    }
+    commands.push_back(commandOf(kOwnBox, programFolder() + kOwnBox.program, text, title));
+    return commands;
 }
 
 // Whether the program has been asked to end: a quit (SDL turns SIGTERM and
@@ -97,46 +112,31 @@ bool endRequested() {
     return false;
 }
 
-// SDL shows its box from a process of its own, which the box process takes
-// along: the whole process group goes.
-void endBoxGroup(int) { kill(0, SIGKILL); }
-
-// The child side: becomes the box. It leads a process group of its own and
-// is signalled by the kernel when the program is gone, whatever ended it.
-[[noreturn]] void becomeBox(pid_t program, const std::vector<char*>& command, const char* text,
-                            const char* title) {
+// The child side: becomes the box. It leads a process group of its own (an
+// end request takes the group down) and the kernel kills it when the
+// program is gone, whatever ended the program.
+[[noreturn]] void becomeBox(pid_t program, const std::vector<char*>& command) {
     setpgid(0, 0);
-    if (!command.empty()) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != program) _exit(0);  // the program ended before the line above
-        execv(command[0], command.data());
-        _exit(kToolDidNotStart);
-    }
-    struct sigaction end {};
-    end.sa_handler = endBoxGroup;
-    sigemptyset(&end.sa_mask);
-    sigaction(SIGTERM, &end, nullptr);
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != program) endBoxGroup(0);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
-    _exit(0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != program) _exit(0);  // the program ended before the line above
+    execv(command[0], command.data());
+    _exit(kToolDidNotStart);
 }
 
-// Runs one box process (`command` empty: SDL's box) and waits for it. Its
-// exit code, or none when it was taken down or never started.
-std::optional<int> runBox(const std::vector<std::string>& command, const std::string& text,
-                          const std::string& title, BoxOutcome& outcome) {
+// Runs one box process and waits for it. Its exit code, or none when it was
+// taken down or never started.
+std::optional<int> runBox(const std::vector<std::string>& command, BoxOutcome& outcome) {
     // Everything the child needs is made before the fork.
     std::vector<char*> argv;
     for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-    if (!argv.empty()) argv.push_back(nullptr);
+    argv.push_back(nullptr);
     const pid_t program = getpid();
     const pid_t box = fork();
     if (box < 0) {
         outcome = BoxOutcome::NotShown;
         return std::nullopt;
     }
-    if (box == 0) becomeBox(program, argv, text.c_str(), title.c_str());
+    if (box == 0) becomeBox(program, argv);
     setpgid(box, box);  // also here: the group must exist before it may be ended
     for (;;) {
         int status = 0;
@@ -166,13 +166,13 @@ std::optional<int> runBox(const std::vector<std::string>& command, const std::st
 BoxOutcome runBoxProcess(const std::string& text, const std::string& title) {
     // A request already made shows no further box.
     if (endRequested()) return BoxOutcome::EndRequested;
-    BoxOutcome outcome = BoxOutcome::NotShown;
-    if (const auto command = dialogToolCommand(text, title)) {
-        const std::optional<int> code = runBox(*command, text, title, outcome);
+    // A tool that could not be started gives way to the next.
+    for (const std::vector<std::string>& command : boxCommands(text, title)) {
+        BoxOutcome outcome = BoxOutcome::NotShown;
+        const std::optional<int> code = runBox(command, outcome);
         if (outcome != BoxOutcome::Closed || code != kToolDidNotStart) return outcome;
     }
-    runBox({}, text, title, outcome);
-    return outcome;
+    return BoxOutcome::NotShown;
 }
 
 }  // namespace platform

@@ -17,8 +17,9 @@ enum class BoxOutcome : uint8_t {
     NotShown,      // no process could be started
 };
 
-// The desktop dialog tools tried in order, found on PATH: zenity, kdialog.
-// Without one SDL's own box is shown. Blocks until the box is gone.
+// The box is drawn by the first desktop dialog tool found on PATH (zenity,
+// kdialog), else by the game's own box program beside it
+// (vorn_message_box, GTK). Blocks until the box is gone.
 BoxOutcome runBoxProcess(const std::string& text, const std::string& title);
 
 }  // namespace platform

@@ -167,12 +167,12 @@ namespace {
 // The game on the demo packs but without a single sound file, under a display
 // of its own: its first sound load shows a message box (a missing file)
 // while its window is up. The box is a stand-in for the desktop's dialog
-// tool (a script on PATH that writes its arguments down and waits), or SDL's
-// own box when PATH holds no tool. The test makes itself a subreaper, so
+// tool (a script on PATH that writes its arguments down and waits), or the
+// game's own box program when PATH holds no tool. The test makes itself a subreaper, so
 // whatever the game leaves behind becomes its child, to be seen.
 class ProgramWithABoxUp : public ::testing::Test {
 protected:
-    enum class Box { DialogTool, SdlBox };
+    enum class Box { DialogTool, OwnBox };
     enum class Ending { Sigterm, Escape, Sigkill };
 
     void SetUp() override {
@@ -214,7 +214,7 @@ protected:
         const double end = platform::monotonicSeconds() + 30;
         while (platform::monotonicSeconds() < end) {
             if (box == Box::DialogTool && std::filesystem::exists("box.args")) return true;
-            if (box == Box::SdlBox && findWindow(dpy, "VORN_TRIAL")) {
+            if (box == Box::OwnBox && findWindow(dpy, "VORN_TRIAL")) {
                 for (const TopLevel& t : mappedTopLevels(dpy))
                     if (t.name != "VORN_TRIAL") return true;
             }
@@ -270,12 +270,14 @@ protected:
 
 TEST_F(ProgramWithABoxUp, TheDesktopToolShowsTheTextAsGivenAndGoesWithTheGame) {
     endEachWayAndLeaveNothing(Box::DialogTool, [] {
-        // Each word one argument of its own, the Japanese as UTF-8 for the
-        // tool's fonts; standard error has the same words.
+        // The words as given, the Japanese as UTF-8 for the tool's fonts;
+        // standard error has the same words.
         EXPECT_EQ(fileText("box.args"),
-                  "--info\n--no-markup\n--title\nメッセージボックス\n--text\nんなふぁいるないですよ\n");
+                  "--info\n--no-markup\n--title=メッセージボックス\n--text=んなふぁいるないですよ\n");
         EXPECT_NE(fileText("game.err").find("[メッセージボックス] んなふぁいるないですよ\n"), std::string::npos);
     });
 }
 
-TEST_F(ProgramWithABoxUp, SdlsBoxWithoutAToolGoesWithTheGameToo) { endEachWayAndLeaveNothing(Box::SdlBox); }
+TEST_F(ProgramWithABoxUp, WithoutADesktopToolItsOwnBoxShowsAndGoesWithTheGameToo) {
+    endEachWayAndLeaveNothing(Box::OwnBox);
+}
