@@ -73,6 +73,22 @@ Window waitForWindow(Display* dpy, const char* title, double seconds) {
     return w;
 }
 
+// Waits up to `seconds` for the middle of the window to show anything but black.
+bool waitForPicture(Display* dpy, Window w, double seconds) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a)) return false;
+    const double end = platform::monotonicSeconds() + seconds;
+    while (platform::monotonicSeconds() < end) {
+        if (XImage* image = XGetImage(dpy, w, a.width / 2, a.height / 2, 1, 1, AllPlanes, ZPixmap)) {
+            const unsigned long pixel = XGetPixel(image, 0, 0);
+            XDestroyImage(image);
+            if (pixel != 0) return true;
+        }
+        platform::sleepMilliseconds(50);
+    }
+    return false;
+}
+
 // Gives the window focus as a window manager would (there is none here),
 // then presses and releases Escape.
 void pressEscapeIn(Display* dpy, Window w) {
@@ -92,11 +108,12 @@ std::string fileText(const std::string& path) {
 
 TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     WorkFolder folder;
-    std::filesystem::create_directories("vorn_data");
+    std::filesystem::create_directory_symlink(demoDataFolder(), "vorn_data");
     Xvfb xvfb;
     ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
     // In a sanitizer build the leak checker runs at the end too (the test
-    // process itself skips it): a normal Escape must leave no report.
+    // process itself skips it): a normal Escape after frames have been drawn
+    // must leave no report, whatever the system libraries keep.
     const pid_t game = spawn({kProgram, "-w", "800", "-h", "600"},
                              {"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11",
                               "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions},
@@ -112,6 +129,11 @@ TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     ASSERT_TRUE(XGetWindowAttributes(dpy, w, &a));
     EXPECT_EQ(a.width, 800);
     EXPECT_EQ(a.height, 600);
+
+    // In front, the game draws its frames: the middle of the window lights up.
+    XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+    XSync(dpy, False);
+    EXPECT_TRUE(waitForPicture(dpy, w, 30)) << fileText("game.err");
 
     // Escape, again until the program has ended.
     int code = -1;
