@@ -180,7 +180,7 @@ TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) 
     } cases[] = {
         {"field", 2, 44100, 44100, 529200000u},
         {"one_frame_past_ten_minutes", 1, 8000, 24000, 600u * 8000u + 1u},
-        {"past_the_largest_image", 6, 48000, 12000, 250u * 48000u},  // 4 min 10 s: 144 MB
+        {"past_the_largest_image", 2, 96000, 48000, 400u * 96000u},  // 6 min 40 s at 96 kHz: 153.6 MB
     };
     const std::string seed = std::string(VORN_SOURCE_DIR) + "/tests/fuzz/seeds/sound_file/forged_length.suk";
     std::vector<std::string> paths = {seed};
