@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/dynamic_library.h"
 #include "sound/sound_ids.h"
 #include "sound/sound_system.h"
@@ -16,13 +18,21 @@
 
 namespace {
 
+std::filesystem::path generatedFolder;
+void removeGeneratedFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(generatedFolder, ec);
+}
+
 // The demo data: vorn_data/ of the working folder, or a fresh copy written by
-// the data generator that sits next to this program.
+// the data generator that sits next to this program (removed at exit).
 std::string demoDataFolder() {
     if (std::filesystem::exists("vorn_data/goal.suk")) return "vorn_data/";
     static const std::string generated = [] {
-        const std::string folder = (std::filesystem::temp_directory_path() / "vorn_bench_data").string();
-        const std::string command = platform::programFolder() + "vorn_datagen " + folder;
+        generatedFolder = std::filesystem::temp_directory_path() / ("vorn_bench_data_" + std::to_string(::getpid()));
+        std::atexit(removeGeneratedFolder);
+        const std::string folder = generatedFolder.string();
+        const std::string command = platform::programFolder() + "vorn_datagen '" + folder + "' > /dev/null";
         return std::system(command.c_str()) == 0 ? folder + "/" : std::string();
     }();
     return generated;

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/gfx_device.h"
+#include "platform/gl_driver_residence.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -186,6 +187,7 @@ std::unique_ptr<Presenter> Presenter::create(Window& window) {
         std::fprintf(stderr, "presenter: %s\n", SDL_GetError());
         return nullptr;
     }
+    keepGlDriverResident();
     std::unique_ptr<Presenter> p(new Presenter());
     p->window_ = &window;
     p->context_ = ctx;

@@ -17,11 +17,15 @@ struct MemoryReader {
     const uint8_t* bytes;
     size_t length;
     size_t offset;
+    bool ranOut;  // the decoder asked for bytes past the end
 };
 
 void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
     auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
-    if (count > reader->length - reader->offset) png_error(png, "truncated");
+    if (count > reader->length - reader->offset) {
+        reader->ranOut = true;
+        png_error(png, "truncated");
+    }
     std::memcpy(out, reader->bytes + reader->offset, count);
     reader->offset += count;
 }
@@ -68,14 +72,20 @@ bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& ima
     return true;
 }
 
+constexpr size_t kSignatureSize = 8;
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
 // Whether every chunk fits in the bytes that follow it. The whole pack is in
 // memory, so a chunk claiming more than is there is broken, and refusing it
 // here keeps the decoder from allocating what a forged length asks for.
 bool chunksFitInFile(const uint8_t* bytes, size_t length) {
-    size_t offset = 8;  // after the signature
+    size_t offset = kSignatureSize;
     while (length - offset >= 8) {
         const uint8_t* c = bytes + offset;
-        const uint32_t dataLength = (uint32_t{c[0]} << 24) | (uint32_t{c[1]} << 16) | (uint32_t{c[2]} << 8) | c[3];
+        const uint32_t dataLength = bigEndian32(c);
         // Length, type, data and checksum.
         if (dataLength > length - offset - 8 || length - offset - 8 - dataLength < 4) return false;
         offset += 12 + static_cast<size_t>(dataLength);
@@ -84,24 +94,53 @@ bool chunksFitInFile(const uint8_t* bytes, size_t length) {
     return true;
 }
 
-}  // namespace
+// The signature, or as much of it as there is: a file cut inside it is a
+// truncated PNG, not some other format.
+ImageFault signatureFault(const uint8_t* bytes, size_t length) {
+    const size_t present = length < kSignatureSize ? length : kSignatureSize;
+    if (png_sig_cmp(bytes, 0, present) != 0) return ImageFault::NotPng;
+    return present < kSignatureSize ? ImageFault::Truncated : ImageFault::None;
+}
 
-bool decodeImage(const uint8_t* bytes, size_t length, Image& image) {
+// The header chunk comes first; its size is read here so that an image too
+// large is told apart from a broken one (the decoder's own limit refuses it
+// all the same).
+bool headerTooLarge(const uint8_t* bytes, size_t length) {
+    constexpr size_t kHeaderEnd = kSignatureSize + 8 + 8;  // length, type, width, height
+    if (length < kHeaderEnd || std::memcmp(bytes + kSignatureSize + 4, "IHDR", 4) != 0) return false;
+    const uint32_t width = bigEndian32(bytes + kSignatureSize + 8);
+    const uint32_t height = bigEndian32(bytes + kSignatureSize + 12);
+    return width > uint32_t{kMaxImageSide} || height > uint32_t{kMaxImageSide};
+}
+
+ImageFault decodeInto(const uint8_t* bytes, size_t length, Image& decoded) {
     // Only PNG is read: any other format is no pack.
-    if (!bytes || length < 8 || png_sig_cmp(bytes, 0, 8) != 0) return false;
-    if (!chunksFitInFile(bytes, length)) return false;
+    if (length == 0) return ImageFault::Truncated;  // an empty file is a PNG cut before its first byte
+    if (!bytes) return ImageFault::NotPng;
+    if (const ImageFault fault = signatureFault(bytes, length); fault != ImageFault::None) return fault;
+    if (!chunksFitInFile(bytes, length)) return ImageFault::Truncated;
+    if (headerTooLarge(bytes, length)) return ImageFault::TooLarge;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
-    if (!png) return false;
+    if (!png) return ImageFault::Damaged;
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
+        return ImageFault::Damaged;
     }
-    MemoryReader reader{bytes, length, 0};
-    Image decoded;
+    MemoryReader reader{bytes, length, 0, false};
     const bool ok = decodePng(png, info, &reader, decoded);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) return false;
+    if (ok) return ImageFault::None;
+    return reader.ranOut ? ImageFault::Truncated : ImageFault::Damaged;
+}
+
+}  // namespace
+
+bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault) {
+    Image decoded;
+    const ImageFault why = decodeInto(bytes, length, decoded);
+    if (fault) *fault = why;
+    if (why != ImageFault::None) return false;
     // Only an exactly opaque pure green pixel is keyed out; any other alpha
     // or shade of green stays as it is.
     for (size_t i = 0; i < decoded.rgba.size(); i += 4) {

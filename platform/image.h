@@ -20,9 +20,19 @@ constexpr uint32_t kColourKey = 0xFF00FF00u;
 // The widest and tallest image a pack may hold.
 constexpr int kMaxImageSide = 4096;
 
+// Why bytes did not decode.
+enum class ImageFault : uint8_t {
+    None,
+    NotPng,     // no PNG signature
+    TooLarge,   // wider or taller than kMaxImageSide
+    Truncated,  // the bytes end inside the signature, a chunk or before the image's end
+    Damaged,    // anything else the decoder refuses (checksums, compressed data, header values)
+};
+
 // False when the bytes are no PNG, hold an image wider or taller than
-// kMaxImageSide, or do not decode; `image` is then left as it was.
-bool decodeImage(const uint8_t* bytes, size_t length, Image& image);
+// kMaxImageSide, or do not decode; `image` is then left as it was and
+// `fault`, when given, says why (ImageFault::None on success).
+bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault = nullptr);
 
 // Encodes RGBA8 pixels as a PNG file image (the same bytes every time).
 bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& png);

@@ -115,12 +115,15 @@ float randomShake() {
     return static_cast<float>(r % 60 - 30);
 }
 
-void drawVersusSide(Renderer& renderer, Side side, FighterKind kind, float shake, int32_t timer) {
+// Each portrait slides on its own side's count; both names fade in on the
+// left side's count, the right one included.
+void drawVersusSide(Renderer& renderer, Side side, FighterKind kind, float shake, int32_t portraitTimer,
+                    int32_t nameTimer) {
     // Only fighters with a portrait show on this screen, name included.
     float x = 0;
     if (!portraitX(PortraitScreen::Versus, side, kind, x)) return;
-    renderer.drawPortrait(kind, side, x + shake, timer);
-    renderer.drawFighterName(side == kLeftSide ? kVersusLeftNameX : kVersusRightNameX, kVersusNameY, timer,
+    renderer.drawPortrait(kind, side, x + shake, portraitTimer);
+    renderer.drawFighterName(side == kLeftSide ? kVersusLeftNameX : kVersusRightNameX, kVersusNameY, nameTimer,
                              kind);
 }
 
@@ -198,8 +201,8 @@ void composeVersusScreen(Renderer& renderer, const VersusView& view) {
         shakeLeft = randomShake();
         shakeRight = randomShake();
     }
-    drawVersusSide(renderer, kLeftSide, view.leftKind, shakeLeft, view.leftTimer);
-    drawVersusSide(renderer, kRightSide, view.rightKind, shakeRight, view.rightTimer);
+    drawVersusSide(renderer, kLeftSide, view.leftKind, shakeLeft, view.leftTimer, view.leftTimer);
+    drawVersusSide(renderer, kRightSide, view.rightKind, shakeRight, view.rightTimer, view.leftTimer);
     renderer.drawVersusEmblem();
     renderer.drawVersusBand();
     if (view.counter >= kCurtainFirstFrame) {

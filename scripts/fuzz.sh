@@ -25,6 +25,8 @@ if [ ! -f build-fuzz/CMakeCache.txt ]; then
     -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCH=OFF > /dev/null
 fi
 cmake --build build-fuzz -j"$jobs" --target "${chosen[@]/#/fuzz_}"
+# The leak checker ignores what system libraries lose, as in the test runs.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 for t in "${chosen[@]}"; do
   corpus=build-fuzz/corpus/$t
   findings=build-fuzz/findings/$t

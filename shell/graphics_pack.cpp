@@ -29,6 +29,44 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return ok;
 }
 
+namespace {
+
+static_assert(platform::kMaxImageSide == 4096, "the too-large text names the limit");
+
+struct PackFaultText {
+    PackFault fault;
+    const char* text;
+};
+
+constexpr PackFaultText kPackFaultTexts[] = {
+    {PackFault::Missing, "is missing"},
+    {PackFault::Unreadable, "cannot be read"},
+    {PackFault::NotPng, "is not a PNG image"},
+    {PackFault::TooLarge, "is too large (more than 4096 pixels a side)"},
+    {PackFault::Truncated, "is truncated"},
+    {PackFault::Damaged, "is damaged"},
+    {PackFault::NoTexture, "could not be made into a texture"},
+};
+
+}  // namespace
+
+PackFault packFaultOf(platform::ImageFault fault) {
+    switch (fault) {
+        case platform::ImageFault::NotPng: return PackFault::NotPng;
+        case platform::ImageFault::TooLarge: return PackFault::TooLarge;
+        case platform::ImageFault::Truncated: return PackFault::Truncated;
+        case platform::ImageFault::None:  // not a fault: only asked after a failure
+        case platform::ImageFault::Damaged: break;
+    }
+    return PackFault::Damaged;
+}
+
+std::string packFaultMessage(const std::string& path, PackFault fault) {
+    const auto row = std::find_if(std::begin(kPackFaultTexts), std::end(kPackFaultTexts),
+                                  [fault](const PackFaultText& t) { return t.fault == fault; });
+    return "the graphics pack " + path + " " + (row != std::end(kPackFaultTexts) ? row->text : "cannot be used");
+}
+
 const PackSlot kSystemPacks[12] = {
     {60, "vorn_data/SYSTEM_00.ghp"},   {61, "vorn_data/SYSTEM_01.ghp"},
     {62, "vorn_data/kyaraselect.ghp"}, {63, "vorn_data/SYSTEM_02.ghp"},

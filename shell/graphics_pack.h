@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
+
 // Added to every byte when a pack is written, subtracted when it is loaded.
 constexpr uint8_t kPackShift = 0x5A;
 
@@ -16,6 +18,24 @@ void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
 
 // Reads a whole file. False when it cannot be opened, sized or read.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Why a pack could not be used, for the one line the game prints before it
+// ends on it.
+enum class PackFault : uint8_t {
+    Missing,     // no such file
+    Unreadable,  // there, but no regular file that can be read
+    NotPng,
+    TooLarge,
+    Truncated,
+    Damaged,
+    NoTexture,   // decoded, but the graphics device made no texture of it
+};
+
+// The pack's fault for the decoder's.
+PackFault packFaultOf(platform::ImageFault fault);
+
+// "the graphics pack PATH is missing", and so on: one line, no newline.
+std::string packFaultMessage(const std::string& path, PackFault fault);
 
 // A pack and the texture slot it fills.
 struct PackSlot {

@@ -2,16 +2,29 @@
 // them by role and releasing them again.
 #include "shell/renderer.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/image.h"
 #include "world/player_record.h"
 
 namespace {
-// A pack the game cannot use leaves it nothing to draw with: it ends at once,
-// silently, with exit code 1.
-[[noreturn]] void abandonOnBadPack() { std::_Exit(1); }
+
+// A pack the game cannot use leaves it nothing to draw with: it ends at once
+// with exit code 1 and no dialog, saying on standard error which pack and
+// why, so that a player or a packager can put it right.
+[[noreturn]] void abandonOnBadPack(const char* path, PackFault fault) {
+    std::fprintf(stderr, "VORN_TRIAL: %s\n", packFaultMessage(path, fault).c_str());
+    std::_Exit(1);
+}
+
+PackFault readFault(const char* path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? PackFault::Unreadable : PackFault::Missing;
+}
+
 }  // namespace
 
 Renderer::Renderer(platform::GfxDevice* device) : device(device) {}
@@ -31,13 +44,15 @@ void Renderer::descramblePack(const uint8_t* source, uint8_t* target, size_t len
 
 void Renderer::loadPack(const char* path, int slot) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) abandonOnBadPack();
+    if (!readWholeFile(path, bytes)) abandonOnBadPack(path, readFault(path));
     descramblePack(bytes.data(), bytes.data(), bytes.size());
     platform::Image image;
-    if (!platform::decodeImage(bytes.data(), bytes.size(), image)) abandonOnBadPack();
+    platform::ImageFault fault = platform::ImageFault::None;
+    if (!platform::decodeImage(bytes.data(), bytes.size(), image, &fault))
+        abandonOnBadPack(path, packFaultOf(fault));
     const platform::TextureId texture =
         device->createTexture(image.rgba.data(), image.width, image.height);
-    if (texture == platform::kNoTexture) abandonOnBadPack();
+    if (texture == platform::kNoTexture) abandonOnBadPack(path, PackFault::NoTexture);
     // A reloaded slot gives its old texture back rather than losing it.
     releaseSlot(slot);
     textures[slot] = texture;

@@ -1,17 +1,18 @@
 #include "shell/screen_options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 
 namespace {
 
-// The value of a size option, converted like atoi (leading digits count, a
-// non-number is 0), or 0 when it does not fit: an overflowing value must not
-// wrap into some other size.
+// The value of a size option: the whole text must be a decimal number.
+// Anything else, trailing characters included ("1e9", "12abc"), or a number
+// that does not fit gives 0, which no option accepts: an overflowing value
+// must not wrap into some other size.
 int64_t sizeValue(const std::string& text) {
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE) return 0;
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return 0;
     return value;
 }
 

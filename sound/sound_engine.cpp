@@ -1,5 +1,6 @@
 #include "sound/sound_engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/message_box.h"
@@ -10,6 +11,9 @@ namespace {
 const char kMessageTitle[] = "メッセージボックス";
 const char kFileMissingText[] = "んなふぁいるないですよ";
 const char kNoStreamText[] = "オブジェクトの取得失敗";
+
+// How much decoded sound the image grows by at most per decoder read.
+constexpr uint32_t kDecodeBlockBytes = 64 * 1024;
 
 SoundEntry& sourceEntry(void* datasource) { return *static_cast<SoundEntry*>(datasource); }
 FILE*& fileSlot(void* datasource) { return sourceEntry(datasource).file; }
@@ -78,7 +82,6 @@ void SoundEngine::load(const std::string& path) {
     }
     uint32_t pcmBytes;
     std::memcpy(&pcmBytes, entry.record->header + 42, 4);
-    entry.image.assign(size_t(pcmBytes) + kWaveHeaderSize, 0);
     decodeAll(entry, pcmBytes);
     entry.segment = performance_->createSegment(entry.image.data(), entry.image.size());
 }
@@ -100,8 +103,8 @@ bool SoundEngine::openOgg(SoundEntry& entry) {
         return false;
     }
     const VorbisInfoHead* info = vorbisInfo(state, -1);
-    // A negative or absurd length fails like a stream without information:
-    // the image size must not be formed from it.
+    // A negative or absurd length, or one past the sane cap, fails like a
+    // stream without information: the image size must not be formed from it.
     const std::optional<uint32_t> pcmBytes =
         info ? pcmByteCount(vorbisTimeTotal(state, -1), info->channels, int32_t(info->rate)) : std::nullopt;
     if (!pcmBytes) {
@@ -116,15 +119,24 @@ bool SoundEngine::openOgg(SoundEntry& entry) {
 
 void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     void* state = entry.record->state;
-    char* data = reinterpret_cast<char*>(entry.image.data()) + kWaveHeaderSize;
+    // The stream's claimed length is not trusted with memory: the image grows
+    // a block at a time with the samples the decoder actually gives, and
+    // never past P.
+    std::vector<uint8_t>& image = entry.image;
+    image.assign(kWaveHeaderSize, 0);
     uint32_t done = 0;
     int32_t section = 0;
     while (done < pcmBytes) {
-        const long got = vorbisRead(state, data + done, int32_t(pcmBytes - done), 0, 2, 1, &section);
+        const uint32_t ask = std::min(kDecodeBlockBytes, pcmBytes - done);
+        image.resize(size_t(kWaveHeaderSize) + done + ask);
+        char* at = reinterpret_cast<char*>(image.data()) + kWaveHeaderSize + done;
+        const long got = vorbisRead(state, at, int32_t(ask), 0, 2, 1, &section);
         if (got <= 0) break;
         done += uint32_t(got);
     }
-    std::memcpy(entry.image.data(), entry.record->header, kWaveHeaderSize);
+    // Bytes of the data chunk the stream did not fill are zero.
+    image.resize(size_t(kWaveHeaderSize) + pcmBytes, 0);
+    std::memcpy(image.data(), entry.record->header, kWaveHeaderSize);
     vorbisClear(state);
     closeFileOnce(entry);
 }

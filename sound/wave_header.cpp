@@ -34,7 +34,8 @@ void writeWaveHeader(uint8_t* header, int32_t channels, int32_t rate, uint32_t p
 }
 
 std::optional<uint32_t> pcmByteCount(double seconds, int32_t channels, int32_t rate) {
+    if (!(seconds <= kLongestSoundSeconds)) return std::nullopt;
     const double bytes = std::trunc(seconds * (double(channels) * double(rate)) * 2.0);
-    if (!(bytes >= 0.0) || bytes > double(INT32_MAX - kWaveHeaderSize)) return std::nullopt;
+    if (!(bytes >= 0.0) || bytes > double(kLargestPcmBytes)) return std::nullopt;
     return uint32_t(bytes);
 }

@@ -9,6 +9,14 @@ constexpr int32_t kWaveHeaderSize = 46;
 
 void writeWaveHeader(uint8_t* header, int32_t channels, int32_t rate, uint32_t pcmBytes);
 
+// The longest sound a file may claim, and the largest PCM image it may ask
+// for: ten minutes, of 48 kHz stereo at most. No sound of the game comes
+// near; a stream that claims more is forged or broken, and its claim would
+// otherwise size memory before a single sample is decoded.
+constexpr double kLongestSoundSeconds = 600;
+constexpr uint32_t kLargestPcmBytes = 600u * 48000u * 2u * 2u;
+
 // P = truncate(seconds x (channels x rate) x 2), formed in double. None when
-// the length is negative or the image would not fit the decoder's int-sized reads.
+// the length is negative, longer than kLongestSoundSeconds, or P would pass
+// kLargestPcmBytes (and so the decoder's int-sized reads).
 std::optional<uint32_t> pcmByteCount(double seconds, int32_t channels, int32_t rate);

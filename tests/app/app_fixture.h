@@ -28,10 +28,8 @@
 
 namespace app_test {
 
-// The demo data, shared by the test programs of one build: written next to
-// the binaries once per build of the generator (the folder's name carries
-// the generator's time). Each writer works in a folder of its own and moves
-// it into place; one that finds the place already taken uses that.
+// The demo data: one copy for a whole ctest run, or one of the program's own
+// (support/demo_data.h).
 inline const std::filesystem::path& demoData() { return demoDataFolder(); }
 
 // The keys of the keyboard layout the tests hold.

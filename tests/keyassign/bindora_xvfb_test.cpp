@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/dialog/dialog_view.h"
 #include "support/child_process.h"
@@ -12,6 +15,8 @@
 namespace {
 
 const std::string kBindora = std::string(VORN_BIN_DIR) + "/Bindora";
+const std::string kLeakSuppressions =
+    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 // Runs xdotool on `display` and returns what it printed.
 std::string xdotool(const std::string& display, const std::string& args) {
@@ -43,7 +48,11 @@ protected:
     // Starts the tool and gives its dialog the focus, as a window manager
     // would; the dialog's window id.
     std::string start() {
-        tool = spawn({kBindora}, {"DISPLAY=" + xvfb.display(), "GDK_BACKEND=x11", "NO_AT_BRIDGE=1"},
+        // In a sanitizer build the leak checker runs at the tool's end too
+        // (the test process itself skips it): what the system libraries keep
+        // must not turn an exit code 0 into 1.
+        tool = spawn({kBindora}, {"DISPLAY=" + xvfb.display(), "GDK_BACKEND=x11", "NO_AT_BRIDGE=1",
+                                  "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions},
                      "bindora.err");
         std::string window;
         const double end = platform::monotonicSeconds() + 30;
@@ -56,6 +65,12 @@ protected:
         // controls: a second to settle before the first click.
         if (!window.empty()) xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 1");
         return window;
+    }
+
+    // What the tool wrote on standard error.
+    static std::string toolErrors() {
+        std::ifstream err("bindora.err");
+        return std::string(std::istreambuf_iterator<char>(err), {});
     }
 
     ToolFolder folder;
@@ -72,7 +87,7 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
                                 " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
                                 centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
-    EXPECT_EQ(waitExit(tool, 15), 0);
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     const std::string bytes = folder.keyFileBytes();
     ASSERT_EQ(bytes.size(), 44u);
     int32_t items[11];
@@ -85,6 +100,6 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     ASSERT_FALSE(w.empty());
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
                                 " sleep 0.2 click 1 sleep 0.3 key Escape");
-    EXPECT_EQ(waitExit(tool, 15), 0);
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     EXPECT_EQ(folder.keyFileBytes(), bytes);
 }

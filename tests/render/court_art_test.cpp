@@ -19,36 +19,18 @@ namespace {
 
 class CourtArtTest : public ::testing::Test {
 protected:
-    static std::filesystem::path dir;
-    static int exitCode;
-
-    static void SetUpTestSuite() {
-        dir = scratchDir("court_art") / "vorn_data";
-        std::filesystem::create_directories(dir);
-        const std::string command = std::string(VORN_BIN_DIR) + "/vorn_datagen '" + dir.string() + "' > /dev/null";
-        exitCode = std::system(command.c_str());
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir.parent_path()); }
-
     // The pack's image as the game decodes it (key pixels cleared to 0).
     static const platform::Image& image(const std::string& packPath) {
         static std::map<std::string, platform::Image> images;
         auto found = images.find(packPath);
         if (found != images.end()) return found->second;
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(readWholeFile((dir / std::filesystem::path(packPath).filename()).string(), bytes)) << packPath;
-        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-        platform::Image decoded;
-        EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), decoded)) << packPath;
-        return images[packPath] = std::move(decoded);
+        return images[packPath] = shippedPackImage(packPath);
     }
     static const uint8_t* pixel(const platform::Image& im, int x, int y) {
         return &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
     }
 };
 
-std::filesystem::path CourtArtTest::dir;
-int CourtArtTest::exitCode = -1;
 
 struct Rgb3 {
     uint8_t r, g, b;
@@ -86,7 +68,6 @@ CourtBounds courtOf(int stage) {
 }  // namespace
 
 TEST_F(CourtArtTest, EveryStageAudienceAndDigitCellIsDescribedAndPaintedWithoutAPlaceholder) {
-    ASSERT_EQ(exitCode, 0);
     int digitCells = 0;
     for (const char* pack : kCourtPacks) {
         const platform::Image& im = image(pack);
@@ -126,7 +107,6 @@ TEST_F(CourtArtTest, EveryStageAudienceAndDigitCellIsDescribedAndPaintedWithoutA
 }
 
 TEST_F(CourtArtTest, TheTenDigitsOfEachSetAreTenDifferentPictures) {
-    ASSERT_EQ(exitCode, 0);
     std::map<int, std::vector<std::vector<uint8_t>>> sets;
     for (const char* pack : kCourtPacks)
         for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
@@ -153,7 +133,6 @@ TEST_F(CourtArtTest, TheTenDigitsOfEachSetAreTenDifferentPictures) {
 // The backdrop holds the court's floor: a screen point with the camera level
 // lies at (x - x0, y - y0) of the backdrop's cell.
 TEST_F(CourtArtTest, TheDrawnGoalZonesAndLinesAreTheScoringOnes) {
-    ASSERT_EQ(exitCode, 0);
     const char* const packs[kStageTypeCount] = {"vorn_data/STAGE_1_0.ghp", "vorn_data/STAGE_5_0.ghp"};
     for (int stage = 0; stage < kStageTypeCount; ++stage) {
         const CourtBounds c = courtOf(stage);

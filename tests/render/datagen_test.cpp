@@ -2,6 +2,7 @@
 // every registered cell, the same bytes on every run.
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "effects/effect_kind.h"
@@ -22,6 +23,7 @@ std::vector<uint8_t> readAll(const std::filesystem::path& path) {
 
 class DatagenTest : public ::testing::Test {
 protected:
+    static std::optional<ScratchFolder> scratch;
     static std::filesystem::path dir;
     static int exitCode;
 
@@ -31,13 +33,14 @@ protected:
         return std::system(command.c_str());
     }
     static void SetUpTestSuite() {
-        dir = scratchDir("datagen") / "vorn_data";
+        scratch.emplace(scratchDir("datagen"));
+        dir = *scratch / "vorn_data";
         std::filesystem::create_directories(dir);
         // A key file already there must survive the generator.
         writeBytes(dir / "key.bin", {1, 2, 3, 4});
         exitCode = runGenerator(dir);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir.parent_path()); }
+    static void TearDownTestSuite() { scratch.reset(); }
     static std::filesystem::path fileOf(const std::string& packPath) {
         return dir / std::filesystem::path(packPath).filename();
     }
@@ -62,6 +65,7 @@ SpriteRegistry menuScreenCells() {
     return registry;
 }
 
+std::optional<ScratchFolder> DatagenTest::scratch;
 std::filesystem::path DatagenTest::dir;
 int DatagenTest::exitCode = -1;
 

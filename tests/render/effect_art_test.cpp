@@ -31,29 +31,11 @@ struct Picture {
 
 class EffectArtTest : public ::testing::Test {
 protected:
-    static std::filesystem::path dir;
-    static int exitCode;
-
-    static void SetUpTestSuite() {
-        dir = scratchDir("effect_art") / "vorn_data";
-        std::filesystem::create_directories(dir);
-        const std::string command = std::string(VORN_BIN_DIR) + "/vorn_datagen '" + dir.string() + "' > /dev/null";
-        exitCode = std::system(command.c_str());
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir.parent_path()); }
-
     static Picture load(const std::string& pack) {
-        Picture picture;
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(readWholeFile((dir / std::filesystem::path(pack).filename()).string(), bytes)) << pack;
-        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-        EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), picture.image)) << pack;
-        return picture;
+        return {shippedPackImage(pack)};
     }
 };
 
-std::filesystem::path EffectArtTest::dir;
-int EffectArtTest::exitCode = -1;
 
 }  // namespace
 
@@ -77,7 +59,6 @@ TEST(EffectArtCells, EveryEffectFieldObjectGaugeAndSystemCellSaysWhatItShows) {
 }
 
 TEST_F(EffectArtTest, EveryCellIsPaintedAndAdditiveOnesStandOnBlack) {
-    ASSERT_EQ(exitCode, 0);
     const SpriteRegistry registry = effectAndHudSheets();
     // A corner that a picture drawn with transparency covers is that
     // picture's (the screen flash's one white pixel lies in a blast's corner).
@@ -121,7 +102,6 @@ TEST_F(EffectArtTest, EveryCellIsPaintedAndAdditiveOnesStandOnBlack) {
 }
 
 TEST_F(EffectArtTest, TheTenDigitsOfEachGaugeDigitSetAreTenDifferentPictures) {
-    ASSERT_EQ(exitCode, 0);
     const Picture sheet = load("vorn_data/SYSTEM_00.ghp");
     for (GaugeCell set : {GaugeCell::LargeDigit, GaugeCell::SmallDigit}) {
         std::set<uint64_t> pictures;  // a hash of each digit's pixels

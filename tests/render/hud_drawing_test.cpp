@@ -219,7 +219,6 @@ TEST(HudPixels, AServeBannerWoundTheOtherWayLeavesNoPixel) {
         const auto dir = scratchDir("hud_pixels");
         writeSolidPack(dir / "red.ghp", 16, 16, 0xFFFF0000u);
         renderer.loadPack((dir / "red.ghp").string().c_str(), 60);
-        std::filesystem::remove_all(dir);
     }
     // Counts the red pixels of the frame.
     auto redPixels = [&](int32_t timer) {

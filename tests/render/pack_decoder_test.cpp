@@ -92,7 +92,6 @@ TEST(PackDecoder, APackWrittenByTheEarlierEncoderGivesTheSamePixels) {
     EXPECT_EQ(renderer.imageInfo[41].height, 3u);
     ASSERT_NE(device.texture(renderer.textures[41]), nullptr);
     EXPECT_EQ(device.texture(renderer.textures[41])->rgba, want);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(PackDecoder, EveryPngLayoutBecomesRgbaWithItsStoredValues) {
@@ -135,48 +134,65 @@ TEST(PackDecoder, TheSizeCapIsFourThousandNinetySixASide) {
     }
 }
 
-TEST(PackDecoderDeathTest, WhatCannotBeMadeIntoATextureEndsTheGameWithCodeOne) {
+TEST(PackDecoderDeathTest, WhatCannotBeMadeIntoATextureEndsTheGameWithCodeOneSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::vector<uint8_t> badChecksum = solidPng(8, 8);
     badChecksum[badChecksum.size() - 20] ^= 0x55;  // inside the image data
     std::vector<uint8_t> truncated = solidPng(64, 64);
     truncated.resize(truncated.size() / 2);
-    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
+    std::vector<uint8_t> cutAtAChunk = solidPng(8, 8);
+    cutAtAChunk.resize(cutAtAChunk.size() - 12);  // the closing chunk gone
+    using platform::ImageFault;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        ImageFault fault;
+        const char* why;
+    } cases[] = {
         // A Radiance HDR header that once made a decoder loop for minutes.
-        {"radiance", bytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 40000\n\x02\x02\x9c\x40")},
+        {"radiance", bytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 40000\n\x02\x02\x9c\x40"),
+         ImageFault::NotPng, "is not a PNG image"},
         // A 16-bit greymap whose conversion once read past its buffer.
-        {"pgm16", bytesOf("P5\n3 3\n65535\n\xff\xff\x01")},
-        {"ppm16", bytesOf("P6\n2 1\n65535\n\xff")},
-        {"bmp", bytesOf("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0")},
-        {"jpeg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0xFF, 0xD9}},
+        {"pgm16", bytesOf("P5\n3 3\n65535\n\xff\xff\x01"), ImageFault::NotPng, "is not a PNG image"},
+        {"ppm16", bytesOf("P6\n2 1\n65535\n\xff"), ImageFault::NotPng, "is not a PNG image"},
+        {"bmp", bytesOf("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"),
+         ImageFault::NotPng, "is not a PNG image"},
+        {"jpeg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0xFF, 0xD9}, ImageFault::NotPng,
+         "is not a PNG image"},
         // 10000 x 10000 in a few hundred bytes: refused before any pixel.
-        {"huge_header", pngClaimingSize(10000, 10000)},
-        {"wide_header", pngClaimingSize(4097, 1)},
-        {"zero_header", pngClaimingSize(0, 1)},
-        {"bad_checksum", badChecksum},
-        {"truncated", truncated},
-        {"signature_only", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
+        {"huge_header", pngClaimingSize(10000, 10000), ImageFault::TooLarge,
+         "is too large (more than 4096 pixels a side)"},
+        {"wide_header", pngClaimingSize(4097, 1), ImageFault::TooLarge, "is too large (more than 4096 pixels a side)"},
+        {"zero_header", pngClaimingSize(0, 1), ImageFault::Damaged, "is damaged"},
+        {"bad_checksum", badChecksum, ImageFault::Damaged, "is damaged"},
+        {"truncated", truncated, ImageFault::Truncated, "is truncated"},
+        {"cut_at_a_chunk", cutAtAChunk, ImageFault::Truncated, "is truncated"},
+        {"signature_only", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, ImageFault::Truncated, "is truncated"},
+        {"half_signature", {0x89, 'P', 'N', 'G'}, ImageFault::Truncated, "is truncated"},
         // A palette image whose broken chunk once asked the decoder for 1.9 GB.
         {"huge_chunk", bytesOf("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x03\0\0\0Eh\xfd\x16"
-                               "\0\0\0\x06tRNS\x80ssssss\x11\x01ssssssPLTE\0")},
+                               "\0\0\0\x06tRNS\x80ssssss\x11\x01ssssssPLTE\0"),
+         ImageFault::Truncated, "is truncated"},
     };
     const auto dir = scratchDir("decoder_failure");
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& c : cases) {
         platform::Image image;
-        EXPECT_FALSE(platform::decodeImage(bytes.data(), bytes.size(), image)) << name;
-        std::vector<uint8_t> pack = bytes;
+        ImageFault fault = ImageFault::None;
+        EXPECT_FALSE(platform::decodeImage(c.bytes.data(), c.bytes.size(), image, &fault)) << c.name;
+        EXPECT_EQ(fault, c.fault) << c.name;
+        std::vector<uint8_t> pack = c.bytes;
         shiftPackBytes(pack.data(), pack.data(), pack.size());
-        const std::string path = (dir / (std::string(name) + ".ghp")).string();
+        const std::string path = (dir / (std::string(c.name) + ".ghp")).string();
         writeBytes(path, pack);
-        // Exit code 1 and nothing on standard error: no sanitizer report either.
+        // Exit code 1 and that one line alone: no sanitizer report either.
         EXPECT_EXIT(
             {
                 platform::GfxDevice device;
                 Renderer renderer(&device);
                 renderer.loadPack(path.c_str(), 41);
             },
-            ::testing::ExitedWithCode(1), "^$")
-            << name;
+            ::testing::ExitedWithCode(1),
+            ::testing::Eq("VORN_TRIAL: the graphics pack " + path + " " + c.why + "\n"))
+            << c.name;
     }
-    std::filesystem::remove_all(dir);
 }

@@ -1,5 +1,7 @@
 // Graphics packs: the shift, the colour key, slots and their loaders, and the
 // silent exit on a pack the game cannot use.
+#include <optional>
+
 #include "render_fixture.h"
 
 using namespace render_test;
@@ -43,7 +45,6 @@ TEST_F(RendererTest, LoadingASlotAgainReplacesItsTextureAndSize) {
     ASSERT_NE(device.texture(renderer.textures[41]), nullptr);
     EXPECT_EQ(device.texture(renderer.textures[41])->rgba[0], 0x44);
     EXPECT_EQ(device.textureCount(), 1);
-    std::filesystem::remove_all(dir);
 }
 
 namespace {
@@ -52,23 +53,23 @@ namespace {
 // distinct colour per pack path.
 class PackLoaderTest : public RendererTest {
 protected:
-    std::filesystem::path dir;
+    std::optional<ScratchFolder> dir;
     std::filesystem::path oldDir;
     std::vector<std::string> paths;
 
     void SetUp() override {
         RendererTest::SetUp();
-        dir = scratchDir("loaders");
-        std::filesystem::create_directories(dir / "vorn_data");
+        dir.emplace(scratchDir("loaders"));
+        std::filesystem::create_directories(*dir / "vorn_data");
         paths = allPackPaths();
         for (size_t i = 0; i < paths.size(); ++i)
-            writeSolidPack(dir / paths[i], 2, 2, colourOf(paths[i]));
+            writeSolidPack(*dir / paths[i], 2, 2, colourOf(paths[i]));
         oldDir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        std::filesystem::current_path(dir->path());
     }
     void TearDown() override {
         std::filesystem::current_path(oldDir);
-        std::filesystem::remove_all(dir);
+        dir.reset();
     }
     uint32_t colourOf(const std::string& path) const {
         const auto at = std::find(paths.begin(), paths.end(), path) - paths.begin();
@@ -141,10 +142,9 @@ TEST(PackLoaderLifetime, DestructionReleasesTheStartUpSlotsOnly) {
         EXPECT_EQ(device.textureCount(), 6);
     }
     EXPECT_EQ(device.textureCount(), 2);  // 61 and 41 are released by the scenes
-    std::filesystem::remove_all(dir);
 }
 
-TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramSilentlyWithCodeOne) {
+TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramWithCodeOneAndOneLineSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto dir = scratchDir("failure");
     writeBytes(dir / "corrupt.ghp", {0x12, 0x34, 0x56, 0x78, 0x9A});
@@ -154,17 +154,25 @@ TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramSilentlyWithCodeOne) {
     ASSERT_TRUE(platform::encodePng(pixel, 1, 1, unshifted));
     writeBytes(dir / "unshifted.ghp", unshifted);
     std::filesystem::create_directories(dir / "folder.ghp");
-    for (const char* name : {"missing.ghp", "corrupt.ghp", "empty.ghp", "unshifted.ghp",
-                             "folder.ghp"}) {
-        const std::string path = (dir / name).string();
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"missing.ghp", "is missing"},         {"corrupt.ghp", "is not a PNG image"},
+        {"empty.ghp", "is truncated"},         {"unshifted.ghp", "is not a PNG image"},
+        {"folder.ghp", "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir / c.name).string();
+        // That one line alone: no dialog, and no sanitizer report either.
         EXPECT_EXIT(
             {
                 platform::GfxDevice device;
                 Renderer renderer(&device);
                 renderer.loadPack(path.c_str(), 41);
             },
-            ::testing::ExitedWithCode(1), "^$")
-            << name;
+            ::testing::ExitedWithCode(1),
+            ::testing::Eq("VORN_TRIAL: the graphics pack " + path + " " + c.why + "\n"))
+            << c.name;
     }
-    std::filesystem::remove_all(dir);
 }

@@ -55,7 +55,6 @@ protected:
         shiftPackBytes(png.data(), png.data(), png.size());
         writeBytes(dir / "p.ghp", png);
         renderer.loadPack((dir / "p.ghp").string().c_str(), slot);
-        std::filesystem::remove_all(dir);
     }
 };
 

@@ -14,17 +14,14 @@
 #include "platform/image.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer.h"
+#include "support/demo_data.h"
+#include "support/scratch_folder.h"
 
 namespace render_test {
 
-// A fresh scratch folder below the build folder's temp area.
-inline std::filesystem::path scratchDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vorn_render_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh scratch folder below the system temp folder, removed when the
+// returned object goes.
+inline ScratchFolder scratchDir(const std::string& name) { return ScratchFolder("render_" + name); }
 
 inline void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.string().c_str(), "wb");
@@ -85,5 +82,17 @@ inline uint8_t alphaOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 24);
 inline uint8_t redOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
 inline uint8_t greenOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
 inline uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
+
+// A pack of the shipped demo data as the game decodes it: unshifted, key
+// pixels cleared to 0.
+inline platform::Image shippedPackImage(const std::string& packPath) {
+    platform::Image image;
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readWholeFile((demoDataFolder() / std::filesystem::path(packPath).filename()).string(), bytes))
+        << packPath;
+    Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
+    EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << packPath;
+    return image;
+}
 
 }  // namespace render_test

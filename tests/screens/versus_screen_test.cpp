@@ -136,3 +136,22 @@ TEST_F(ScreenTest, VersusCurtainsCloseFromFrame120AndMeetAt136) {
         EXPECT_EQ(quads[14].state.dstBlend, BlendFactor::InvSrcColor);
     }
 }
+
+TEST_F(ScreenTest, VersusNamesFadeInOnTheLeftCountPortraitsOnTheirOwn) {
+    // The counts apart, past the flashes: the right name follows the left
+    // count, the right portrait its own.
+    struct Case {
+        int leftTimer, rightTimer;
+    };
+    for (const Case c : {Case{50, 4}, Case{4, 50}, Case{7, 3}}) {
+        const auto quads = record([&] { composeVersusScreen(renderer, {40, c.leftTimer, c.rightTimer, 1, 2, {}}); });
+        // Background, header, six stripes, then portrait and name a side.
+        ASSERT_EQ(quads.size(), 14u);
+        const auto nameAlone = record([&] { renderer.drawFighterName(535, 380, c.leftTimer, 2); });
+        const auto portraitAlone = record([&] { renderer.drawPortrait(2, kRightSide, 460, c.rightTimer); });
+        expectRect(quadRect(quads[11]), quadRect(nameAlone[0]), "right name");
+        EXPECT_EQ(quads[11].v[0].diffuse, nameAlone[0].v[0].diffuse) << c.leftTimer;
+        expectRect(quadRect(quads[10]), quadRect(portraitAlone[0]), "right portrait");
+        EXPECT_EQ(quads[10].v[0].diffuse, portraitAlone[0].v[0].diffuse) << c.rightTimer;
+    }
+}

@@ -24,7 +24,6 @@ TEST(ScreenOptions, AppliesTheCommandLineInOrder) {
         {{"-w", "-h", "600"}, {640, 480, 640, 480, false}},  // "-h" is -w's (bad) value
         {{"-w", "abc"}, {640, 480, 640, 480, false}},        // not a positive number
         {{"-w", "0", "-h", "-5"}, {640, 480, 640, 480, false}},
-        {{"-w", "800px"}, {800, 480, 800, 480, false}},      // leading digits count
         {{"-w", "99999999999"}, {640, 480, 640, 480, false}},  // does not fit 32 bits
         {{"-w", "99999999999999999999999"}, {640, 480, 640, 480, false}},  // nor 64
         {{"-w", "4294967936"}, {640, 480, 640, 480, false}},   // would wrap to 640
@@ -44,6 +43,26 @@ TEST(ScreenOptions, AppliesTheCommandLineInOrder) {
         EXPECT_EQ(o.fullscreenHeight, c.expected.fullscreenHeight) << shown;
         EXPECT_EQ(o.fullscreen, c.expected.fullscreen) << shown;
     }
+}
+
+TEST(ScreenOptions, AValueWithAnythingBesideItsDigitsIsNoNumberAndChangesNothing) {
+    // Each after a good "-w 800 -h 600", which must stay.
+    const std::vector<std::string> badValues = {"1e9", "12abc", "800px", "800 ", " 800", "+800", "8 00",
+                                                "0x10", "", "600.0"};
+    for (const std::string& bad : badValues) {
+        for (const char* option : {"-w", "-h", "-ww", "-wh", "-fw", "-fh"}) {
+            ScreenOptions o;
+            applyScreenOptions({"VORN_TRIAL", "-w", "800", "-h", "600", option, bad}, o);
+            EXPECT_EQ(o.windowWidth, 800) << option << " '" << bad << "'";
+            EXPECT_EQ(o.windowHeight, 600) << option << " '" << bad << "'";
+            EXPECT_EQ(o.fullscreenWidth, 800) << option << " '" << bad << "'";
+            EXPECT_EQ(o.fullscreenHeight, 600) << option << " '" << bad << "'";
+        }
+    }
+    // Leading zeros are still digits alone.
+    ScreenOptions o;
+    applyScreenOptions({"VORN_TRIAL", "-w", "0800"}, o);
+    EXPECT_EQ(o.windowWidth, 800);
 }
 
 TEST(ScreenOptions, TheProgramNameIsNeverAnOption) {

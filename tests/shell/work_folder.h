@@ -14,8 +14,8 @@ class WorkFolder {
 public:
     WorkFolder() {
         old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/vorn_shell_XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vorn_shell_XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
         std::filesystem::current_path(dir_);
         platform::setProcessArguments({"VORN_TRIAL"});
     }

@@ -1,8 +1,11 @@
 #include "sound/sound_engine.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "sound_test_support.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -10,6 +13,7 @@ using soundtest::kFileMissing;
 using soundtest::kNoStream;
 using soundtest::kTitle;
 using soundtest::Message;
+using soundtest::writeSukClaiming;
 using soundtest::writeSukTone;
 
 uint32_t u32(const std::vector<uint8_t>& image, size_t at) {
@@ -165,6 +169,75 @@ TEST_F(SoundEngineTest, ANegativeLengthFailsTheLoadAndTheFileIsStillClosed) {
     EXPECT_FALSE(isVorbisLibraryBound());
 }
 
+TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) {
+    // A few seconds at most of real sound behind each claim. The fuzzer's seed is
+    // the kind of file found in the field: one second of stereo at 44.1 kHz
+    // that claims 529,200,000 frames (12,000 s), a 2.1 GB image.
+    const struct {
+        const char* name;
+        int channels, rate, frames;
+        uint64_t claimed;
+    } cases[] = {
+        {"field", 2, 44100, 44100, 529200000u},
+        {"one_frame_past_ten_minutes", 1, 8000, 24000, 600u * 8000u + 1u},
+        {"past_the_largest_image", 2, 96000, 48000, 400u * 96000u},  // 6 min 40 s at 96 kHz: 153.6 MB
+    };
+    const std::string seed = std::string(VORN_SOURCE_DIR) + "/tests/fuzz/seeds/sound_file/forged_length.suk";
+    std::vector<std::string> paths = {seed};
+    for (const auto& c : cases) {
+        paths.push_back(file(c.name));
+        writeSukClaiming(paths.back(), c.channels, c.rate, c.frames, c.claimed);
+    }
+    for (const std::string& path : paths) {
+        if (!isVorbisLibraryBound()) {
+            ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
+        }
+        messages.clear();
+        engine.load(path);
+        // The outcome of any file that is not a usable stream.
+        EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}})) << path;
+        EXPECT_FALSE(isVorbisLibraryBound()) << path;
+        const SoundEntry* entry = engine.find(path);
+        ASSERT_NE(entry, nullptr) << path;
+        EXPECT_EQ(entry->segment, nullptr) << path;
+        EXPECT_EQ(entry->file, nullptr) << path;
+        EXPECT_EQ(entry->image.capacity(), 0u) << path << ": nothing was sized from the claim";
+    }
+}
+
+TEST_F(SoundEngineTest, AClaimLongerThanTheStreamUnderTheCapKeepsTheImageRule) {
+    // The image is P + 46 bytes of the claimed length as ever: the samples the
+    // stream holds, then zeros. (Without the end trim that an honest last
+    // page gives, the decoder also hands over the last block's padding.)
+    const std::string honest = file("honest"), longer = file("longer");
+    writeSukClaiming(honest, 2, 8000, 16000, 16000);
+    writeSukClaiming(longer, 2, 8000, 16000, 160000);  // 20 s claimed, 2 s held
+    engine.load(honest);
+    engine.load(longer);
+    EXPECT_TRUE(messages.empty());
+    const std::vector<uint8_t>& held = engine.find(honest)->image;
+    const std::vector<uint8_t>& image = engine.find(longer)->image;
+    ASSERT_TRUE(engine.find(longer)->segment);
+    ASSERT_EQ(held.size(), 64000u + 46);
+    ASSERT_EQ(image.size(), 640000u + 46);
+    EXPECT_EQ(u32(image, 42), 640000u);
+    EXPECT_EQ(u32(image, 4), 640000u + 38);
+    EXPECT_TRUE(std::equal(held.begin() + 46, held.end(), image.begin() + 46));
+    EXPECT_TRUE(std::all_of(image.begin() + 2 * long(held.size()), image.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST(PcmByteCount, RefusesPastTenMinutesOrTheLargestImage) {
+    const struct {
+        double seconds;
+        int32_t channels, rate;
+        std::optional<uint32_t> bytes;
+    } cases[] = {
+        {600.0, 2, 48000, 115200000u}, {600.0, 1, 8000, 9600000u}, {600.001, 1, 8000, std::nullopt},
+        {300.0, 4, 48000, 115200000u}, {300.001, 4, 48000, std::nullopt}, {12000.0, 2, 44100, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pcmByteCount(c.seconds, c.channels, c.rate), c.bytes) << c.seconds;
+}
+
 TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
     const struct {
         double seconds;
@@ -181,9 +254,8 @@ TEST(PcmByteCount, TruncatesInDoubleAndRefusesLengthsThatCannotBeFormed) {
 // Every read goes through the engine's read hook: the game's engine undoes
 // the shift, the base hands the bytes on as stored.
 TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
-    // Named by process: other checkouts may run the same test at the same time.
-    const std::string path =
-        std::filesystem::temp_directory_path() / ("vorn_suk_callbacks_" + std::to_string(::getpid()) + ".bin");
+    const ScratchFolder folder("suk_callbacks");
+    const std::string path = folder / "callbacks.bin";
     soundtest::writeBytes(path, {0x00, 0x7F, 0xFF, 0xA6});
     SukSoundEngine suk{{false, 22050}};
     SoundEngine plain{{false, 22050}};
@@ -205,7 +277,6 @@ TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
         EXPECT_EQ(closeSukCallback(&entry), 0);
         EXPECT_EQ(entry.file, nullptr);
     }
-    std::filesystem::remove(path);
 }
 
 }  // namespace

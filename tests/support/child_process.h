@@ -1,6 +1,7 @@
 #pragma once
 // Tests that run real programs: start one as a child process, wait for its
 // exit, and an X server of its own for a program that needs a display.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,32 @@ inline int waitExit(pid_t pid, double seconds, bool keepRunning = false) {
     return -1;
 }
 
+// The processes whose parent is this one, but for `except`, once the ended
+// ones among them are reaped. A test that made itself a subreaper
+// (PR_SET_CHILD_SUBREAPER) sees here every process its children left behind.
+inline std::vector<pid_t> livingChildren(pid_t except) {
+    std::vector<pid_t> living;
+    DIR* proc = opendir("/proc");
+    if (!proc) return living;
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0 || pid == except) continue;
+        std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+        std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 4 >= stat.size()) continue;
+        const char state = stat[close + 2];
+        if (std::atoi(stat.c_str() + close + 4) != getpid()) continue;
+        if (state == 'Z')
+            waitpid(pid, nullptr, WNOHANG);
+        else
+            living.push_back(pid);
+    }
+    closedir(proc);
+    return living;
+}
+
 // An X server of our own on a free display number (Xvfb picks it).
 class Xvfb {
 public:
@@ -87,6 +116,7 @@ public:
         }
     }
     const std::string& display() const { return display_; }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -1,12 +1,14 @@
 // Writes the whole screen of the X display in $DISPLAY as a PNG file:
 // vorn_screenshot OUT.png. The README's pictures are taken with it.
+// Before Xlib, whose macro None would clash with the image fault names.
+#include "platform/image.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/image.h"
 
 namespace {
 
