@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "screens/select_screen_tables.h"
+#include "shell/menu_input.h"
 #include "sound/sound_ids.h"
 
 namespace synth {
@@ -34,16 +36,6 @@ constexpr CallRow kCalls[] = {
     {"3_point", Speaker::Referee, "Three points!"},
     {"4_point", Speaker::Referee, "Four points!"},
     {"5_point", Speaker::Referee, "Five points!"},
-    // The fighters' names, called when one is chosen.
-    {"jet", Speaker::Announcer, "Jet!"},
-    {"ravi", Speaker::Announcer, "Ravi!"},
-    {"d", Speaker::Announcer, "Dee!"},
-    {"tajio", Speaker::Announcer, "Tahjio!"},
-    {"achi", Speaker::Announcer, "Ahchee!"},
-    {"maguna", Speaker::Announcer, "Magoona!"},
-    {"w", Speaker::Announcer, "Double you!"},
-    {"a", Speaker::Announcer, "Ay!"},
-    {"b2", Speaker::Announcer, "Bee two!"},
 };
 
 // A fighter's voices are its prefix and two digits ("j_00"); the digits pick
@@ -235,6 +227,14 @@ int voiceLine(std::string_view name, std::string_view prefix) {
     return (tens - '0') * 10 + (units - '0');
 }
 
+// "CYRA" as the announcer says it, "Cyra!": capitals alone may be spelt out.
+std::string spokenName(const char* shown) {
+    std::string words = shown ? shown : "";
+    for (size_t i = 1; i < words.size(); ++i)
+        words[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[i])));
+    return words + "!";
+}
+
 }  // namespace
 
 SoundCue describeSound(int32_t soundId) {
@@ -242,6 +242,14 @@ SoundCue describeSound(int32_t soundId) {
     const char* found = soundFileName(soundId);
     if (!found) return cue;
     const std::string_view name = found;
+    // A fighter's name call says the name the select screen shows.
+    for (FighterKind kind = Fighter::J; kind <= Fighter::B2; ++kind)
+        if (fighterNameCall(kind) == soundId) {
+            cue.kind = CueKind::Spoken;
+            cue.speaker = Speaker::Announcer;
+            cue.words = spokenName(fighterShownName(kind));
+            return cue;
+        }
     for (const CallRow& row : kCalls)
         if (name == row.name) {
             cue.kind = CueKind::Spoken;
