@@ -22,14 +22,7 @@ struct HudCell {
     const CellLook& look;
 };
 
-TextStyle wordStyle(double size, Rgb colour, double outline) {
-    TextStyle style;
-    style.sizePx = size;
-    style.colour = colour;
-    style.outlinePx = outline;
-    style.outline = kInk;
-    return style;
-}
+TextStyle wordStyle(double size, Rgb colour, double outline) { return rimmedWords(size, colour, outline, kInk); }
 
 // --- Gauges ---------------------------------------------------------------
 

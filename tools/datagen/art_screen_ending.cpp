@@ -72,14 +72,14 @@ void paintStaffRollClosing(DrawKit& kit, const CellToPaint& cell) {
 
 }  // namespace
 
-bool paintEndingPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
-    switch (id) {
-    case ScreenPictureId::EndingPicture: paintEnding(kit, cell); return true;
-    case ScreenPictureId::StaffRollTitle: paintStaffRollTitle(kit, cell); return true;
-    case ScreenPictureId::StaffRollClosing: paintStaffRollClosing(kit, cell); return true;
-    default: return false;
-    }
-}
+// Each picture of these screens and its painter.
+const PicturePainterRow kEndingPictures[] = {
+    {ScreenPictureId::EndingPicture, paintEnding},
+    {ScreenPictureId::StaffRollTitle, paintStaffRollTitle},
+    {ScreenPictureId::StaffRollClosing, paintStaffRollClosing},
+};
+
+std::span<const PicturePainterRow> endingPictures() { return kEndingPictures; }
 
 // A line of credits; the roles in gold, the rest in white; an empty line is
 // a short rule between the thanks.

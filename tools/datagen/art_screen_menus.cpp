@@ -155,19 +155,19 @@ void paintCurtain(DrawKit& kit, const CellToPaint& cell) {
 
 }  // namespace
 
-bool paintMenuPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
-    switch (id) {
-    case ScreenPictureId::Logo: paintLogo(kit, cell); return true;
-    case ScreenPictureId::LogoGlow: paintLogoGlow(kit, cell); return true;
-    case ScreenPictureId::Title: paintTitle(kit, cell); return true;
-    case ScreenPictureId::DifficultyPanel: paintDifficultyPanel(kit, cell); return true;
-    case ScreenPictureId::PausePicture: paintPausePicture(kit, cell); return true;
-    case ScreenPictureId::PauseGlow: paintPauseGlow(kit, cell); return true;
-    case ScreenPictureId::LoadingBanner: paintLoadingBanner(kit, cell); return true;
-    case ScreenPictureId::Curtain: paintCurtain(kit, cell); return true;
-    default: return false;
-    }
-}
+// Each picture of these screens and its painter.
+const PicturePainterRow kMenuPictures[] = {
+    {ScreenPictureId::Logo, paintLogo},
+    {ScreenPictureId::LogoGlow, paintLogoGlow},
+    {ScreenPictureId::Title, paintTitle},
+    {ScreenPictureId::DifficultyPanel, paintDifficultyPanel},
+    {ScreenPictureId::PausePicture, paintPausePicture},
+    {ScreenPictureId::PauseGlow, paintPauseGlow},
+    {ScreenPictureId::LoadingBanner, paintLoadingBanner},
+    {ScreenPictureId::Curtain, paintCurtain},
+};
+
+std::span<const PicturePainterRow> menuPictures() { return kMenuPictures; }
 
 // A glowing bar with an arrow at each end, on black: added over a row, it
 // lights the row's words without hiding them.

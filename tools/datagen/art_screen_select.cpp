@@ -108,17 +108,17 @@ void paintStageGlow(DrawKit& kit, const CellToPaint& cell) {
 
 }  // namespace
 
-bool paintSelectPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
-    switch (id) {
-    case ScreenPictureId::SelectBackground: paintSelectBackground(kit, cell); return true;
-    case ScreenPictureId::SelectHeader: paintSelectHeader(kit, cell); return true;
-    case ScreenPictureId::SelectCaption: paintSelectCaption(kit, cell); return true;
-    case ScreenPictureId::SelectMarker: paintSelectMarker(kit, cell); return true;
-    case ScreenPictureId::StageSelectTitle: paintStageSelectTitle(kit, cell); return true;
-    case ScreenPictureId::StageGlow: paintStageGlow(kit, cell); return true;
-    default: return false;
-    }
-}
+// Each picture of these screens and its painter.
+const PicturePainterRow kSelectPictures[] = {
+    {ScreenPictureId::SelectBackground, paintSelectBackground},
+    {ScreenPictureId::SelectHeader, paintSelectHeader},
+    {ScreenPictureId::SelectCaption, paintSelectCaption},
+    {ScreenPictureId::SelectMarker, paintSelectMarker},
+    {ScreenPictureId::StageSelectTitle, paintStageSelectTitle},
+    {ScreenPictureId::StageGlow, paintStageGlow},
+};
+
+std::span<const PicturePainterRow> selectPictures() { return kSelectPictures; }
 
 // The stripes scroll by wrapping over the sheet's height, so their pattern
 // repeats a whole number of times in it; both columns of a pair (plain and

@@ -100,17 +100,17 @@ void paintPreMatchBanner(DrawKit& kit, const CellToPaint& cell) {
 
 }  // namespace
 
-bool paintVersusPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id) {
-    switch (id) {
-    case ScreenPictureId::VersusBackground: paintVersusBackground(kit, cell); return true;
-    case ScreenPictureId::VersusEmblem: paintVersusEmblem(kit, cell); return true;
-    case ScreenPictureId::VersusBand: paintVersusBand(kit, cell); return true;
-    case ScreenPictureId::VersusFlash: paintVersusFlash(kit, cell); return true;
-    case ScreenPictureId::PreMatchBackground: paintPreMatchBackground(kit, cell); return true;
-    case ScreenPictureId::PreMatchBanner: paintPreMatchBanner(kit, cell); return true;
-    default: return false;
-    }
-}
+// Each picture of these screens and its painter.
+const PicturePainterRow kVersusPictures[] = {
+    {ScreenPictureId::VersusBackground, paintVersusBackground},
+    {ScreenPictureId::VersusEmblem, paintVersusEmblem},
+    {ScreenPictureId::VersusBand, paintVersusBand},
+    {ScreenPictureId::VersusFlash, paintVersusFlash},
+    {ScreenPictureId::PreMatchBackground, paintPreMatchBackground},
+    {ScreenPictureId::PreMatchBanner, paintPreMatchBanner},
+};
+
+std::span<const PicturePainterRow> versusPictures() { return kVersusPictures; }
 
 // A small picture of the court, or a question mark for the random choice.
 void paintStageCard(DrawKit& kit, const CellToPaint& cell) {

@@ -11,14 +11,7 @@ Rgb fighterColour(int kind) {
     return kind >= 1 && kind <= 9 ? kColours[kind - 1] : Rgb{128, 128, 128};
 }
 
-TextStyle wordsStyle(double sizePx, Rgb colour, double outlinePx) {
-    TextStyle style;
-    style.sizePx = sizePx;
-    style.colour = colour;
-    style.outlinePx = outlinePx;
-    style.outline = kInk;
-    return style;
-}
+TextStyle wordsStyle(double sizePx, Rgb colour, double outlinePx) { return rimmedWords(sizePx, colour, outlinePx, kInk); }
 
 CellBox boxInPicture(const CellToPaint& cell, const ScreenRect& quad, const ScreenRect& onScreen) {
     const double sx = cell.width() / static_cast<double>(quad.right - quad.left);
@@ -45,27 +38,48 @@ void paintSpareCell(DrawKit& kit, const CellToPaint& cell) {
 
 }  // namespace screen_art
 
+namespace {
+
+using namespace screen_art;
+
+// Each subject of the screens and its painter; screen pictures go through
+// the screens' own picture lists.
+struct SubjectPainterRow {
+    CellSubject subject;
+    CellPainter paint;
+};
+
+const SubjectPainterRow kSubjectPainters[] = {
+    {CellSubject::MenuHighlight, paintMenuHighlight},
+    {CellSubject::ScreenStripe, paintStripe},
+    {CellSubject::SelectCursor, paintCursor},
+    {CellSubject::FighterBadge, paintBadge},
+    {CellSubject::FighterName, paintName},
+    {CellSubject::FighterPortrait, paintPortrait},
+    {CellSubject::StageCard, paintStageCard},
+    {CellSubject::StageName, paintStageName},
+    {CellSubject::BoutPanel, paintBoutPanel},
+    {CellSubject::SceneStreak, paintStreak},
+    {CellSubject::StaffRollItem, paintStaffRollLine},
+    {CellSubject::SpareScreenCell, paintSpareCell},
+};
+
+CellPainter screenPicturePainter(ScreenPictureId id) {
+    for (auto pictures : {menuPictures(), selectPictures(), versusPictures(), endingPictures()})
+        for (const PicturePainterRow& row : pictures)
+            if (row.id == id) return row.paint;
+    return nullptr;
+}
+
+}  // namespace
+
 bool paintScreenCell(DrawKit& kit, const CellToPaint& cell) {
-    using namespace screen_art;
     const CellLook& look = cell.look();
-    switch (look.subject) {
-    case CellSubject::ScreenPicture: {
-        const auto id = static_cast<ScreenPictureId>(look.id);
-        return paintMenuPicture(kit, cell, id) || paintSelectPicture(kit, cell, id) ||
-               paintVersusPicture(kit, cell, id) || paintEndingPicture(kit, cell, id);
-    }
-    case CellSubject::MenuHighlight: paintMenuHighlight(kit, cell); return true;
-    case CellSubject::ScreenStripe: paintStripe(kit, cell); return true;
-    case CellSubject::SelectCursor: paintCursor(kit, cell); return true;
-    case CellSubject::FighterBadge: paintBadge(kit, cell); return true;
-    case CellSubject::FighterName: paintName(kit, cell); return true;
-    case CellSubject::FighterPortrait: paintPortrait(kit, cell); return true;
-    case CellSubject::StageCard: paintStageCard(kit, cell); return true;
-    case CellSubject::StageName: paintStageName(kit, cell); return true;
-    case CellSubject::BoutPanel: paintBoutPanel(kit, cell); return true;
-    case CellSubject::SceneStreak: paintStreak(kit, cell); return true;
-    case CellSubject::StaffRollItem: paintStaffRollLine(kit, cell); return true;
-    case CellSubject::SpareScreenCell: paintSpareCell(kit, cell); return true;
-    default: return false;
-    }
+    CellPainter paint = nullptr;
+    if (look.subject == CellSubject::ScreenPicture) paint = screenPicturePainter(static_cast<ScreenPictureId>(look.id));
+    for (const SubjectPainterRow& row : kSubjectPainters)
+        if (row.subject == look.subject) paint = row.paint;
+    if (!paint) return false;
+    paint(kit, cell);
+    return true;
 }

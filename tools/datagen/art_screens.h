@@ -2,6 +2,8 @@
 // The screen family's painters, one file per group of screens, and what they
 // share: the palette and the mapping from a screen rectangle to the cell of
 // a picture drawn over it.
+#include <span>
+
 #include "screens/screen_pictures.h"
 #include "tools/datagen/cell_painters.h"
 
@@ -34,13 +36,22 @@ CellBox boxInPicture(const CellToPaint& cell, const ScreenRect& quad, const Scre
 // The cell's words, or none ("") when it has none.
 const char* wordsOf(const CellToPaint& cell);
 
+using CellPainter = void (*)(DrawKit& kit, const CellToPaint& cell);
+
+// A screen picture and the routine that paints it; each screen's module
+// lists its own pictures.
+struct PicturePainterRow {
+    ScreenPictureId id;
+    CellPainter paint;
+};
+
 // Fills the whole cell black: an additive picture lights only where it is
 // not black.
 void blackGround(DrawKit& kit, const CellToPaint& cell);
 
-bool paintMenuPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id);
+std::span<const PicturePainterRow> menuPictures();
 void paintMenuHighlight(DrawKit& kit, const CellToPaint& cell);
-bool paintSelectPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id);
+std::span<const PicturePainterRow> selectPictures();
 void paintStripe(DrawKit& kit, const CellToPaint& cell);
 void paintCursor(DrawKit& kit, const CellToPaint& cell);
 void paintBadge(DrawKit& kit, const CellToPaint& cell);
@@ -48,10 +59,10 @@ void paintName(DrawKit& kit, const CellToPaint& cell);
 void paintPortrait(DrawKit& kit, const CellToPaint& cell);
 void paintStageCard(DrawKit& kit, const CellToPaint& cell);
 void paintStageName(DrawKit& kit, const CellToPaint& cell);
-bool paintVersusPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id);
+std::span<const PicturePainterRow> versusPictures();
 void paintBoutPanel(DrawKit& kit, const CellToPaint& cell);
 void paintStreak(DrawKit& kit, const CellToPaint& cell);
-bool paintEndingPicture(DrawKit& kit, const CellToPaint& cell, ScreenPictureId id);
+std::span<const PicturePainterRow> endingPictures();
 void paintStaffRollLine(DrawKit& kit, const CellToPaint& cell);
 void paintSpareCell(DrawKit& kit, const CellToPaint& cell);
 

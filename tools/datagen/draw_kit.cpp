@@ -38,6 +38,15 @@ PangoContext* sharedTextContext() {
 Rgb mix(Rgb a, Rgb b, double t) {
     return {channel(a.r + (b.r - a.r) * t), channel(a.g + (b.g - a.g) * t), channel(a.b + (b.b - a.b) * t)};
 }
+TextStyle rimmedWords(double sizePx, Rgb colour, double outlinePx, Rgb rim) {
+    TextStyle style;
+    style.sizePx = sizePx;
+    style.colour = colour;
+    style.outlinePx = outlinePx;
+    style.outline = rim;
+    return style;
+}
+
 Rgb lighter(Rgb c, double t) { return mix(c, {255, 255, 255}, t); }
 Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
 

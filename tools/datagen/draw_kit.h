@@ -31,6 +31,9 @@ struct TextStyle {
     double letterSpacingPx = 0.0;
 };
 
+// Bold words of a size and colour with a rim of `outlinePx` in `rim`.
+TextStyle rimmedWords(double sizePx, Rgb colour, double outlinePx, Rgb rim);
+
 class DrawKit {
 public:
     DrawKit(int width, int height);
