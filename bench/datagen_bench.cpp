@@ -14,7 +14,7 @@ void BM_WriteWholeDataFolder(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        const bool written = writeGraphicsPacks(folder.string()) && writeSoundFiles(folder.string());
+        const bool written = writeDataFolder(folder.string());
         if (!written) state.SkipWithError("writing the data folder failed");
     }
     std::filesystem::remove_all(folder);

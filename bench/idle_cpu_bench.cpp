@@ -40,7 +40,7 @@ void BM_IdleCpuPerSecond(benchmark::State& state) {
     const std::filesystem::path dir = mkdtemp(tmpl);
     std::filesystem::create_directories(dir / "vorn_data");
     // The game ends at once when a pack it loads is missing: give it the shipped data.
-    if (!writeGraphicsPacks((dir / "vorn_data").string()) || !writeSoundFiles((dir / "vorn_data").string())) {
+    if (!writeDataFolder((dir / "vorn_data").string())) {
         state.SkipWithError("writing the data folder failed");
         std::filesystem::remove_all(dir);
         return;

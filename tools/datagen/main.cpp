@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorn_datagen: cannot create %s\n", dir.c_str());
         return 1;
     }
-    if (!writeGraphicsPacks(dir) || !writeSoundFiles(dir)) {
+    if (!writeDataFolder(dir)) {
         std::fprintf(stderr, "vorn_datagen: writing %s failed\n", dir.c_str());
         return 1;
     }
