@@ -1,6 +1,7 @@
 // Fighters C's, J's and D's cells for the demo art, taken from the resolved
 // sprite tables, and the image sizes their texture coordinates assume.
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "fighters/drawing/fighter_cut_in.h"
@@ -35,6 +36,53 @@ int lastStateOf(const FighterSprites& sprites, const SpriteRow& row) {
     return last;
 }
 
+// A cell's place: the left side's slot and its rectangle on the sheet.
+using CellPlace = std::array<int, 5>;
+
+// How many frames of a side's drawing show a cell as it lies and mirrored.
+struct FacingFrames {
+    int plain = 0, mirrored = 0;
+};
+
+// The frames a row's step stays on screen: up to the next step, or to the
+// end of a looping row's cycle. The last step of a row that does not loop
+// holds until its state ends, which the table does not know: it counts once,
+// as does each cell picked at random.
+int framesShown(const SpriteRow& row, size_t i) {
+    if (i + 1 < row.steps.size()) return std::max(1, row.steps[i + 1].from - row.steps[i].from);
+    if (row.modulus != 0) return std::max(1, row.modulus - row.steps[i].from);
+    return 1;
+}
+
+// Every state's row of a side, counted per state (a row several states draw
+// counts for each), the right side's swapped rows included.
+std::map<CellPlace, FacingFrames> facingFramesOf(const FighterSprites& sprites, int side) {
+    std::map<CellPlace, FacingFrames> frames;
+    const int offset = side * kRightSlotOffset;
+    for (int state = 0; state < kSpriteStateCount; ++state) {
+        const SpriteRow* row = sprites.row(state);
+        if (row == nullptr) continue;
+        const auto count = [&](const SpriteStep& step, int shown) {
+            FacingFrames& use = frames[{step.slot - offset, step.u0, step.v0, step.u1, step.v1}];
+            (step.uLeft > step.uRight ? use.mirrored : use.plain) += shown;
+        };
+        for (size_t i = 0; i < row->steps.size(); ++i) count(row->steps[i], framesShown(*row, i));
+        for (const SpriteStep& step : row->randomSteps) count(step, 1);
+    }
+    return frames;
+}
+
+// Whether a cell and a place cover mostly the same pixels: more than half
+// of the smaller one.
+bool sharePicture(const SpriteCell& cell, const CellPlace& place) {
+    const int width = std::min(cell.right, place[3]) - std::max(cell.left, place[1]);
+    const int height = std::min(cell.bottom, place[4]) - std::max(cell.top, place[2]);
+    if (width <= 0 || height <= 0) return false;
+    const int cellArea = (cell.right - cell.left) * (cell.bottom - cell.top);
+    const int placeArea = (place[3] - place[1]) * (place[4] - place[2]);
+    return 2 * width * height > std::min(cellArea, placeArea);
+}
+
 void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
                 const CutInPicture& cutIn, const FighterPackSizes& sizes) {
     // The right side's packs hold the same cells at the same places.
@@ -58,8 +106,28 @@ void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
             }
     for (int side = 0; side < 2; ++side) {
         const int offset = side * kRightSlotOffset;
-        for (const auto& [slot, cells] : bySlot)
+        // A cell one side draws both ways is painted for the way most of its
+        // frames show it; on a tie, the side's usual way (the right side
+        // mirrors the left's art).
+        const std::map<CellPlace, FacingFrames> facing = facingFramesOf(fighterSprites(fighter, side), side);
+        const bool usuallyMirrored = side == 1;
+        for (const auto& [slot, leftCells] : bySlot) {
+            std::vector<SpriteCell> cells = leftCells;
+            for (SpriteCell& cell : cells) {
+                // A cell cut one pixel off another holds the same picture on
+                // the sheet, so their frames count together.
+                FacingFrames use;
+                for (const auto& [place, frames] : facing)
+                    if (place[0] == slot && sharePicture(cell, place)) {
+                        use.plain += frames.plain;
+                        use.mirrored += frames.mirrored;
+                    }
+                const bool mirrored =
+                    use.mirrored != use.plain ? use.mirrored > use.plain : usuallyMirrored;
+                cell.look.inVariant(mirrored ? kCellDrawnMirrored : 0);
+            }
             registry.add({slot + offset, "", SpriteRole::Fighter, kind, side, cells});
+        }
         registry.add({kCutInSlot + offset, "", SpriteRole::CutIn, kind, side,
                       {{0, 0, cutIn.width, cutIn.height, 0, CellLook::of(CellSubject::CutInPortrait)}}});
         for (int i = 0; i < kFighterSlotsPerSide; ++i) {

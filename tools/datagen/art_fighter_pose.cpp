@@ -1,7 +1,8 @@
 // A fighter's body cell: the figure in the pose of the cell's states and
 // frame, standing where the row's quad puts the ground, at the size the
-// fighter is drawn on screen. Every sheet holds it facing right: the left
-// side draws its cells as they are, the right side mirrors them.
+// fighter is drawn on screen, facing the opponent as its side draws the cell:
+// the left side's opponent stands to its right, the right side's to its left,
+// and a cell the side shows mirrored holds the figure turned the other way.
 #include <algorithm>
 
 #include "fighters/drawing/fighter_sprite_table.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kKindJ = 1, kKindD = 3;
+constexpr int kRightSide = 1;
 
 SpriteFighter spriteFighter(int kind) {
     return kind == kKindJ ? SpriteFighter::J : kind == kKindD ? SpriteFighter::D : SpriteFighter::C;
@@ -68,6 +70,9 @@ void paintFighterPose(DrawKit& kit, const CellToPaint& cell) {
     groundY = std::clamp(groundY, h * 0.3, h - 1.0);
     bool glow = false;
     const FigurePose pose = figurePoseFor(cell.fighterKind, look.id, look.frame, look.frames, glow);
-    const FigurePlacement place{groundX, groundY, standingHeight(sprites) * pxPerScreen, 1, 1, w - 1, h - 1};
+    const bool opponentOnLeft = cell.side == kRightSide;
+    const bool drawnMirrored = look.variant == kCellDrawnMirrored;
+    const FigurePlacement place{groundX, groundY, standingHeight(sprites) * pxPerScreen, 1, 1, w - 1, h - 1,
+                                opponentOnLeft != drawnMirrored};
     drawFigure(kit, fighterLook(cell.fighterKind, cell.side), pose, place, glow);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -180,6 +181,8 @@ void drawFigure(DrawKit& kit, const FigureLook& look, const FigurePose& figurePo
     }
     const double pad = 0.04;  // limbs' thickness beyond the joints
     minX -= pad, maxX += pad, maxY += pad;
+    // Facing left, the figure reaches as far left as it reached right.
+    if (place.facesLeft) std::tie(minX, maxX) = std::pair{-maxX, -minX};
     const double lowest = minY - 0.015;
     // Scale down until it fits the box, the feet kept on the ground point.
     double scale = place.height;
