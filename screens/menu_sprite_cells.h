@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/menu_sprite.h"
+#include "shell/renderer_blend.h"
 #include "shell/sprite_registry.h"
 
 class MenuCells {
@@ -14,7 +15,12 @@ public:
     // left), and a column left of the image (a wrapped -1) counts as 0.
     // `look` says what the cell shows; a cell added twice keeps its first look.
     void add(int slot, const TextureCell& cell, CellLook look);
-    void add(const ScreenSprite& sprite, CellLook look) { add(sprite.slot, sprite.source, std::move(look)); }
+    // A sprite's cell is drawn additively when its blend makes black leave
+    // the picture alone, as the sprite row says.
+    void add(const ScreenSprite& sprite, CellLook look) {
+        if (blackLeavesPictureAlone(sprite.blend)) look.drawnAdditively();
+        add(sprite.slot, sprite.source, std::move(look));
+    }
     const std::map<int, std::vector<SpriteCell>>& bySlot() const { return cells_; }
 
 private:

@@ -207,7 +207,7 @@ void addSelectScreenCells(MenuCells& cells) {
     for (const auto& [c, look] : stripes) {
         const float height = static_cast<float>(kSystemPackHeight);
         CellLook stripe = CellLook::of(CellSubject::ScreenStripe, static_cast<int>(look));
-        if (c->blend == B::Additive) stripe.drawnAdditively();
+        if (blackLeavesPictureAlone(c->blend)) stripe.drawnAdditively();
         cells.add(c->slot, {c->uLeft, 0, c->uRight, height}, stripe);
         cells.add(c->slot, {c->mirroredURight, 0, c->mirroredULeft, height}, stripe.inVariant(kMirrored));
     }

@@ -122,17 +122,16 @@ void addTitleScreenCells(MenuCells& cells) {
     using P = ScreenPictureId;
     const auto picture = [](P id) { return CellLook::of(CellSubject::ScreenPicture, static_cast<int>(id)); };
     cells.add(kLogo, picture(P::Logo).saying(kGameName));
-    cells.add(kLogoGlow, picture(P::LogoGlow).drawnAdditively());
+    cells.add(kLogoGlow, picture(P::LogoGlow));
     cells.add(kTitle, picture(P::Title).saying(kGameName));
     cells.add(kDifficultyPanel, picture(P::DifficultyPanel).saying("DIFFICULTY"));
     // Its heading shows only without the pause glow, which lights "PAUSE" over it.
     cells.add(kPausePicture, picture(P::PausePicture).saying("GAME OVER"));
-    cells.add(kPauseGlow, picture(P::PauseGlow).drawnAdditively().saying("PAUSE"));
+    cells.add(kPauseGlow, picture(P::PauseGlow).saying("PAUSE"));
     const auto highlights = [&](const ScreenSprite(&rows)[kScreenMenuRows], ScreenMenu menu) {
         for (int row = 0; row < kScreenMenuRows; ++row)
             cells.add(rows[row], CellLook::of(CellSubject::MenuHighlight, static_cast<int>(menu))
-                                     .frameOf(row, kScreenMenuRows)
-                                     .drawnAdditively());
+                                     .frameOf(row, kScreenMenuRows));
     };
     highlights(kTitleHighlights, ScreenMenu::Title);
     highlights(kDifficultyHighlights, ScreenMenu::Difficulty);

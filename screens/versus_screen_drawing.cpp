@@ -193,7 +193,7 @@ void addVersusScreenCells(MenuCells& cells) {
     cells.add(kSystemSlot01, kStageGlowCell, picture(P::StageGlow).drawnAdditively());
     cells.add(kVersusBackground, picture(P::VersusBackground));
     cells.add(kSystemSlot00, kVersusEmblemCell, picture(P::VersusEmblem).drawnAdditively().saying("VS"));
-    cells.add(kVersusBand, picture(P::VersusBand).drawnAdditively());
+    cells.add(kVersusBand, picture(P::VersusBand));
     cells.add(kSystemSlot00, kFlashEvenCell, picture(P::VersusFlash).frameOf(0, 2).drawnAdditively());
     cells.add(kSystemSlot00, kFlashOddCell, picture(P::VersusFlash).frameOf(1, 2).drawnAdditively());
     cells.add(kSystemSlot01, kCurtainRightCell, picture(P::Curtain));

@@ -26,9 +26,7 @@ protected:
         if (found != images.end()) return found->second;
         return images[packPath] = shippedPackImage(packPath);
     }
-    static const uint8_t* pixel(const platform::Image& im, int x, int y) {
-        return &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
-    }
+    static const uint8_t* pixel(const platform::Image& im, int x, int y) { return pixelAt(im, x, y); }
 };
 
 

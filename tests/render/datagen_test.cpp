@@ -45,18 +45,8 @@ protected:
         return dir / std::filesystem::path(packPath).filename();
     }
     // A written pack as the game sees it, unshifted and decoded.
-    static platform::Image imageOf(const std::string& packPath) {
-        std::vector<uint8_t> bytes = readAll(fileOf(packPath));
-        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-        platform::Image image;
-        EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << packPath;
-        return image;
-    }
+    static platform::Image imageOf(const std::string& packPath) { return decodedPackFile(fileOf(packPath)); }
 };
-
-const uint8_t* pixelAt(const platform::Image& image, int x, int y) {
-    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-}
 
 // The menu screens' cells alone, as their drawing modules describe them.
 SpriteRegistry menuScreenCells() {
@@ -112,10 +102,8 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
                 // D loads J's shared sheet into slot 3 but never draws it.
                 if (kind == 3 && kFighterSlots[i] == 3) continue;
                 const std::string pack = kFighterPacks[kind - 1][side][i];
-                std::vector<uint8_t> bytes = readAll(fileOf(pack));
-                Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-                platform::Image image;
-                ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << pack;
+                const platform::Image image = imageOf(pack);
+                ASSERT_FALSE(image.rgba.empty()) << pack;
                 if (i == 0) {
                     firstWidth = image.width;
                     firstHeight = image.height;
@@ -127,7 +115,7 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
                 }
                 // A flipped cell at u 0 samples column -1, which wraps to the last.
                 for (int y = 0; y < image.height; ++y)
-                    ASSERT_EQ(image.rgba[(static_cast<size_t>(y) * image.width + image.width - 1) * 4 + 3], 0)
+                    ASSERT_EQ(pixelAt(image, image.width - 1, y)[3], 0)
                         << pack << " row " << y;
             }
         }
@@ -135,13 +123,11 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
 
 TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
     ASSERT_EQ(exitCode, 0);
-    std::vector<uint8_t> bytes = readAll(fileOf("vorn_data/P_SHADOW.ghp"));
-    Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-    platform::Image image;
-    ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image));
+    const platform::Image image = imageOf("vorn_data/P_SHADOW.ghp");
+    ASSERT_FALSE(image.rgba.empty());
     EXPECT_EQ(image.width, 64);
     EXPECT_EQ(image.height, 24);
-    const auto pixel = [&](int x, int y) { return &image.rgba[(y * image.width + x) * 4]; };
+    const auto pixel = [&](int x, int y) { return pixelAt(image, x, y); };
     EXPECT_EQ(pixel(32, 12)[0], 255);  // full darkening under the middle
     EXPECT_EQ(pixel(0, 0)[3], 0);      // the corners are transparent
     EXPECT_LT(pixel(2, 12)[0], 128);   // and the rim fades out
@@ -448,11 +434,9 @@ TEST_F(DatagenTest, FigureCellsArePaintedInsideTheirRectanglesAndTheKeyStaysArou
             return isDescribedRole(s->role);
         });
         if (!figuresOnly) continue;
-        std::vector<uint8_t> bytes = readAll(fileOf(path));
-        Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-        platform::Image image;
-        ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << path;
-        const auto alpha = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3]; };
+        const platform::Image image = imageOf(path);
+        ASSERT_FALSE(image.rgba.empty()) << path;
+        const auto alpha = [&](int x, int y) { return pixelAt(image, x, y)[3]; };
         std::vector<uint8_t> inside(static_cast<size_t>(image.width) * image.height, 0);
         for (const SpriteSheetCells* sheet : sheets)
             for (const SpriteCell& cell : sheet->cells) {

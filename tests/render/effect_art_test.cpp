@@ -26,7 +26,7 @@ SpriteRegistry effectAndHudSheets() {
 
 struct Picture {
     platform::Image image;
-    const uint8_t* at(int x, int y) const { return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4]; }
+    const uint8_t* at(int x, int y) const { return pixelAt(image, x, y); }
 };
 
 class EffectArtTest : public ::testing::Test {

@@ -83,16 +83,25 @@ inline uint8_t redOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 16); }
 inline uint8_t greenOf(uint32_t argb) { return static_cast<uint8_t>(argb >> 8); }
 inline uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
 
-// A pack of the shipped demo data as the game decodes it: unshifted, key
-// pixels cleared to 0.
-inline platform::Image shippedPackImage(const std::string& packPath) {
+// A written pack file as the game decodes it: unshifted, key pixels cleared
+// to 0 (an empty image, with a failure, when it cannot be read or decoded).
+inline platform::Image decodedPackFile(const std::filesystem::path& file) {
     platform::Image image;
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(readWholeFile((demoDataFolder() / std::filesystem::path(packPath).filename()).string(), bytes))
-        << packPath;
+    EXPECT_TRUE(readWholeFile(file.string(), bytes)) << file;
     Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
-    EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << packPath;
+    EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << file;
     return image;
+}
+
+// A pack of the shipped demo data as the game decodes it.
+inline platform::Image shippedPackImage(const std::string& packPath) {
+    return decodedPackFile(demoDataFolder() / std::filesystem::path(packPath).filename());
+}
+
+// The RGBA of one pixel of a decoded image.
+inline const uint8_t* pixelAt(const platform::Image& image, int x, int y) {
+    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
 }
 
 }  // namespace render_test

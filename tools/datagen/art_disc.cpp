@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kShiftedMirror = 1;  // painted by the plain cell one pixel right
 constexpr int kMarks = 3;          // the disc's marks repeat every third of a turn
 

@@ -70,7 +70,7 @@ void paintSetLamp(DrawKit& kit, int stage, int frame, int frames, int width, int
         return;
     }
     // The first court's lamp pulses and a glint circles it through its cycle.
-    const double phase = 2 * M_PI * frame / std::max(1, frames);
+    const double phase = 2 * kPi * frame / std::max(1, frames);
     const double pulse = 0.75 + 0.25 * std::cos(phase);
     const double rx = width / 2.0 - 1, ry = height / 2.0 - 1;
     kit.softGlowEllipse(cx, cy, rx + 1, ry + 1, {255, 90, 40}, pulse);

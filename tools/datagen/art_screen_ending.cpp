@@ -9,8 +9,6 @@
 namespace screen_art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A gold cup on a podium under falling confetti.
 void paintEnding(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();

@@ -10,8 +10,6 @@
 namespace screen_art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The pause picture is also the continue picture. Drawn alone (continue) its
 // heading says the game is over; under the pause glow that heading must
 // vanish. Its ink differs from the panel in red only, and the glow adds full

@@ -12,7 +12,6 @@
 namespace screen_art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The icon row's picture stands at this screen row once it has risen.
 constexpr double kCaptionTop = 370;
 constexpr double kIconSize = 58;

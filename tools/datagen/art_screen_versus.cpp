@@ -10,7 +10,6 @@
 namespace screen_art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kRandomStage = 2;
 
 void frame(DrawKit& kit, double x, double y, double w, double h, double radius, Rgb c, double width) {

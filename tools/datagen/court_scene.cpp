@@ -142,7 +142,7 @@ void drawCourtFloor(DrawKit& kit, const CourtPlan& plan) {
     cairo_t* cr = kit.cr();
     kit.setColour(c.line, 0.5);
     cairo_set_line_width(cr, kThinLine);
-    cairo_arc(cr, b.centreX, midY, 46, 0, 2 * M_PI);
+    cairo_arc(cr, b.centreX, midY, 46, 0, 2 * kPi);
     cairo_stroke(cr);
     // The lines: the court's edge, the goal lines, both half limits, the centre.
     kit.setColour(c.line);

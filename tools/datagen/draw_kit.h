@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
+
+// Half a turn, for the pictures' arcs and angles.
+inline constexpr double kPi = std::numbers::pi;
 
 struct Rgb {
     uint8_t r, g, b;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{255, 255, 255};
 
 double unit(uint8_t v) { return v / 255.0; }

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace synth {
 
 constexpr int kRate = 22050;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * kPi;
 // Every shipped sound peaks here: -12 dBFS.
 constexpr float kMasterPeak = 0.25f;
