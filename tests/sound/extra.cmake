@@ -14,3 +14,7 @@ add_dependencies(${area}_tests wuvorbis)
 target_link_libraries(${area}_tests PRIVATE vorn_datagen_sound)
 # And read the files the generator ships.
 add_dependencies(${area}_tests vorn_datagen)
+# The shipped-sound tests read the demo data of the whole ctest run rather
+# than writing a copy each.
+list(APPEND area_env "VORN_DEMO_DATA=${VORN_TEST_DEMO_DATA}")
+set(area_fixtures DemoData)
