@@ -84,25 +84,25 @@ constexpr CreditLine kCreditLines[StaffRoll::LastCreditLine + 1] = {
     {"AND EVERY PLAYER", false},           // 32
     {"THE VORN TRIAL TEAM", false},        // 33
     {"THANK YOU FOR PLAYING!", false},     // 34
-    {"THE LEAD SESSION", true},            // 35
-    {"THE LEAD AND ITS HELPERS", true},    // 36
-    {"THE HELPER SESSIONS", true},         // 37
-    {"THE DISC HELPER", true},             // 38
-    {"THE LEAD SESSION", true},            // 39 (no entry shows it)
-    {"THE CPU HELPERS", true},             // 40
-    {"THE STAGE HELPERS", true},           // 41
-    {"THE EFFECTS HELPER", true},          // 42
-    {"THE HUD HELPER", true},              // 43
-    {"THE PLATFORM HELPERS", true},        // 44
-    {"THE TOOLS HELPERS", true},           // 45
-    {"THE FIGURES HELPER", true},          // 46
-    {"THE COURTS HELPER", true},           // 47
-    {"THE EFFECT ART HELPER", true},       // 48
-    {"THE SCREENS HELPER", true},          // 49
-    {"THE SOUND HELPER", true},            // 50
-    {"THE SOUND HELPER", true},            // 51
-    {"EVERY SESSION", true},               // 52
-    {"THE LEAD SESSION", true},            // 53
+    {"THE VORN TRIAL TEAM", true},         // 35
+    {"THE PROGRAMMING TEAM", true},        // 36
+    {"THE VORN TRIAL TEAM", true},         // 37
+    {"THE PROGRAMMING TEAM", true},        // 38
+    {"THE VORN TRIAL TEAM", true},         // 39 (no entry shows it)
+    {"THE PROGRAMMING TEAM", true},        // 40
+    {"THE PROGRAMMING TEAM", true},        // 41
+    {"THE PROGRAMMING TEAM", true},        // 42
+    {"THE PROGRAMMING TEAM", true},        // 43
+    {"THE PROGRAMMING TEAM", true},        // 44
+    {"THE TOOLS TEAM", true},              // 45
+    {"THE ART TEAM", true},                // 46
+    {"THE ART TEAM", true},                // 47
+    {"THE ART TEAM", true},                // 48
+    {"THE ART TEAM", true},                // 49
+    {"THE SOUND TEAM", true},              // 50
+    {"THE SOUND TEAM", true},              // 51
+    {"THE TEST TEAM", true},               // 52
+    {"THE DESIGN TEAM", true},             // 53
     {"", false},                           // 54: a rule between the thanks
 };
 

@@ -21,26 +21,18 @@ std::vector<uint8_t> readAll(const std::filesystem::path& path) {
     return bytes;
 }
 
+// Reads the demo data the whole test run shares: writing the folder is the
+// slow part, so only the test that needs a second write writes one.
 class DatagenTest : public ::testing::Test {
 protected:
-    static std::optional<ScratchFolder> scratch;
     static std::filesystem::path dir;
-    static int exitCode;
 
     static int runGenerator(const std::filesystem::path& out) {
         const std::string command =
             std::string(VORN_BIN_DIR) + "/vorn_datagen '" + out.string() + "' > /dev/null";
         return std::system(command.c_str());
     }
-    static void SetUpTestSuite() {
-        scratch.emplace(scratchDir("datagen"));
-        dir = *scratch / "vorn_data";
-        std::filesystem::create_directories(dir);
-        // A key file already there must survive the generator.
-        writeBytes(dir / "key.bin", {1, 2, 3, 4});
-        exitCode = runGenerator(dir);
-    }
-    static void TearDownTestSuite() { scratch.reset(); }
+    static void SetUpTestSuite() { dir = demoDataFolder(); }
     static std::filesystem::path fileOf(const std::string& packPath) {
         return dir / std::filesystem::path(packPath).filename();
     }
@@ -55,14 +47,11 @@ SpriteRegistry menuScreenCells() {
     return registry;
 }
 
-std::optional<ScratchFolder> DatagenTest::scratch;
 std::filesystem::path DatagenTest::dir;
-int DatagenTest::exitCode = -1;
 
 }  // namespace
 
 TEST_F(DatagenTest, WritesEveryPackTheLoadersNameAndEachLoads) {
-    ASSERT_EQ(exitCode, 0);
     const std::vector<std::string> paths = allPackPaths();
     EXPECT_EQ(paths.size(), 51u);
     platform::GfxDevice device;
@@ -72,11 +61,9 @@ TEST_F(DatagenTest, WritesEveryPackTheLoadersNameAndEachLoads) {
         renderer.loadPack(fileOf(path).string().c_str(), 0);
         EXPECT_GT(renderer.imageInfo[0].width, 0u) << path;
     }
-    EXPECT_EQ(readAll(dir / "key.bin"), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
 TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
-    ASSERT_EQ(exitCode, 0);
     platform::GfxDevice device;
     Renderer renderer(&device);
     for (const std::string& path : allPackPaths()) {
@@ -92,7 +79,6 @@ TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
 }
 
 TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappedColumnEmpty) {
-    ASSERT_EQ(exitCode, 0);
     for (int kind : {1, 2, 3})  // J, C, D
         for (int side = 0; side < 2; ++side) {
             int firstWidth = 0, firstHeight = 0;
@@ -122,7 +108,6 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
 }
 
 TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
-    ASSERT_EQ(exitCode, 0);
     const platform::Image image = imageOf("vorn_data/P_SHADOW.ghp");
     ASSERT_FALSE(image.rgba.empty());
     EXPECT_EQ(image.width, 64);
@@ -134,7 +119,6 @@ TEST_F(DatagenTest, TheShadowIsASoftEllipseThatDarkensMostAtItsCentre) {
 }
 
 TEST_F(DatagenTest, SystemSheetsHaveTheSizeTheSideStripesAssume) {
-    ASSERT_EQ(exitCode, 0);
     platform::GfxDevice device;
     Renderer renderer(&device);
     struct Case {
@@ -152,15 +136,17 @@ TEST_F(DatagenTest, SystemSheetsHaveTheSizeTheSideStripesAssume) {
         EXPECT_FALSE(spriteRegistry().sheetsForPack(pack).empty()) << pack;
 }
 
-TEST_F(DatagenTest, TheSameBytesOnEveryRun) {
-    ASSERT_EQ(exitCode, 0);
-    const auto again = dir.parent_path() / "again";
+TEST_F(DatagenTest, TheSameBytesOnEveryRunAndAKeyFileThereSurvives) {
+    const ScratchFolder scratch(scratchDir("datagen"));
+    const auto again = scratch / "vorn_data";
     std::filesystem::create_directories(again);
+    writeBytes(again / "key.bin", {1, 2, 3, 4});
     ASSERT_EQ(runGenerator(again), 0);
     for (const std::string& path : allPackPaths()) {
         const auto name = std::filesystem::path(path).filename();
         EXPECT_EQ(readAll(dir / name), readAll(again / name)) << path;
     }
+    EXPECT_EQ(readAll(again / "key.bin"), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
 TEST(SpriteRegistryTest, SlotSheetsReachEveryPackOfTheirSlotAndFighter) {
@@ -197,7 +183,6 @@ TEST(SpriteRegistryTest, APictureMarkedPaintedLastComesAfterTheCellsItOverlapsAn
 }
 
 TEST_F(DatagenTest, PacksOfAFixedSizeAreWrittenAtItWithTheirNewCellsInside) {
-    ASSERT_EQ(exitCode, 0);
     platform::GfxDevice device;
     Renderer renderer(&device);
     struct Fixed {
@@ -226,7 +211,6 @@ TEST_F(DatagenTest, PacksOfAFixedSizeAreWrittenAtItWithTheirNewCellsInside) {
 }
 
 TEST_F(DatagenTest, EffectAtlasesAreWrittenAtTheirSizeWithEveryEffectCellInside) {
-    ASSERT_EQ(exitCode, 0);
     platform::GfxDevice device;
     Renderer renderer(&device);
     for (int n = 0; n <= 5; ++n) {
@@ -266,7 +250,6 @@ TEST_F(DatagenTest, EffectAtlasesAreWrittenAtTheirSizeWithEveryEffectCellInside)
 }
 
 TEST_F(DatagenTest, TheCreditCellsLieUnderTheEndingPictureWhichStaysWhole) {
-    ASSERT_EQ(exitCode, 0);
     const std::string pack = "vorn_data/SYSTEM_02.ghp";
     int credits = 0;
     for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack))
@@ -308,7 +291,6 @@ TEST(MenuScreenCellsTest, EveryCellTheMenuScreensDrawSaysWhatItShows) {
 }
 
 TEST_F(DatagenTest, EveryDescribedScreenCellIsPaintedAndTheAdditiveOnesFillTheirCells) {
-    ASSERT_EQ(exitCode, 0);
     std::map<std::string, platform::Image> images;
     const SpriteRegistry menuCells = menuScreenCells();
     for (const SpriteSheetCells& sheet : menuCells.sheets()) {
@@ -333,7 +315,6 @@ TEST_F(DatagenTest, EveryDescribedScreenCellIsPaintedAndTheAdditiveOnesFillTheir
 // The words of each menu row lie in the picture right under the row's
 // highlight: the title's, the difficulty panel's and the pause menu's.
 TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
-    ASSERT_EQ(exitCode, 0);
     for (const ScreenMenu menu : {ScreenMenu::Title, ScreenMenu::Difficulty, ScreenMenu::Pause}) {
         const ScreenMenuLayout& layout = screenMenuLayout(menu);
         const ScreenSprite& picture = layout.picture;
@@ -372,7 +353,6 @@ TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
 // the panel under the pause glow in red only, and the glow adds full red
 // there, so under the glow only the glow's own word shows.
 TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
-    ASSERT_EQ(exitCode, 0);
     const ScreenMenuLayout& pause = screenMenuLayout(ScreenMenu::Pause);
     const ScreenSprite& picture = pause.picture;
     const platform::Image image = imageOf(packPathsForSlot(picture.slot).front());
@@ -425,7 +405,6 @@ TEST(SpriteRegistryTest, EveryCellOfTheDescribedRolesSaysWhatItShows) {
 }
 
 TEST_F(DatagenTest, FigureCellsArePaintedInsideTheirRectanglesAndTheKeyStaysAroundThem) {
-    ASSERT_EQ(exitCode, 0);
     int packsChecked = 0;
     for (const std::string& path : allPackPaths()) {
         const auto sheets = spriteRegistry().sheetsForPack(path);
