@@ -12,7 +12,14 @@ float gainFromHundredthsDb(int32_t hundredthsDb) {
     return float(std::pow(10.0, double(hundredthsDb) / 2000.0));
 }
 
-AudioEngine::AudioEngine(const AudioEngineConfig& config) : mixRate_(config.mixRate) {
+namespace {
+
+int32_t fadeFramesAt(int32_t rate) { return std::max(1, rate * AudioEngine::kMusicFadeMilliseconds / 1000); }
+
+}  // namespace
+
+AudioEngine::AudioEngine(const AudioEngineConfig& config)
+    : mixRate_(config.mixRate), fadeFrames_(fadeFramesAt(mixRate_)), limiter_(mixRate_) {
     if (!config.openDevice) {
         audible_ = true;
         return;
@@ -32,6 +39,8 @@ AudioEngine::AudioEngine(const AudioEngineConfig& config) : mixRate_(config.mixR
         return;
     }
     mixRate_ = have.freq;
+    fadeFrames_ = fadeFramesAt(mixRate_);
+    limiter_ = MixLimiter(mixRate_);
     audible_ = true;
     SDL_PauseAudioDevice(device_, 0);
 }
@@ -57,10 +66,20 @@ void AudioEngine::startVoice(const std::shared_ptr<AudioSegment>& segment, Audio
     if (!audible_ || !segment || segment->frameCount() == 0) return;
     Voice voice{segment, path, 0, segment->repeatForever.load(), primary};
     std::lock_guard lock(mutex_);
-    if (primary) {
-        std::erase_if(voices_, [](const Voice& v) { return v.primary; });
-    }
+    if (primary) haltVoices([](const Voice& v) { return v.primary; });
     voices_.push_back(std::move(voice));
+}
+
+template <typename Halted>
+void AudioEngine::haltVoices(Halted halted) {
+    std::erase_if(voices_, [&](Voice& v) {
+        if (!halted(v)) return false;
+        if (v.primary) {
+            v.fadeLeft = fadeFrames_;
+            fading_.push_back(std::move(v));
+        }
+        return true;
+    });
 }
 
 void AudioEngine::playSecondary(const std::shared_ptr<AudioSegment>& segment, AudioPath path) {
@@ -73,7 +92,7 @@ void AudioEngine::playPrimary(const std::shared_ptr<AudioSegment>& segment, Audi
 
 void AudioEngine::stop(const AudioSegment& segment) {
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.segment.get() == &segment; });
+    haltVoices([&](const Voice& v) { return v.segment.get() == &segment; });
 }
 
 void AudioEngine::setPathVolume(AudioPath path, int32_t hundredthsDb) {
@@ -96,23 +115,43 @@ void AudioEngine::mix(float* out, int32_t frames) {
     const size_t wanted = size_t(std::max(frames, 0));
     std::fill(out, out + wanted * 2, 0.0f);
     std::lock_guard lock(mutex_);
-    for (Voice& voice : voices_) {
-        const float gain = masterGain_ * pathGain_[int(voice.path)];
-        const float* samples = voice.segment->frames.data();
-        const size_t length = voice.segment->frameCount();
-        size_t done = 0;
-        while (done < wanted && voice.position < length) {
-            const size_t run = std::min(wanted - done, length - voice.position);
-            const float* from = samples + voice.position * 2;
-            float* to = out + done * 2;
-            for (size_t i = 0; i < run * 2; ++i) to[i] += from[i] * gain;
-            done += run;
-            voice.position += run;
-            if (voice.position == length && voice.repeatForever) voice.position = 0;
-        }
+    for (Voice& voice : voices_) mixVoice(voice, out, wanted);
+    for (Voice& voice : fading_) mixFadingVoice(voice, out, wanted);
+    const auto ended = [](const Voice& v) { return v.position >= v.segment->frameCount(); };
+    std::erase_if(voices_, ended);
+    std::erase_if(fading_, [&](const Voice& v) { return v.fadeLeft == 0 || ended(v); });
+    limiter_.process(out, wanted);
+}
+
+void AudioEngine::mixVoice(Voice& voice, float* out, size_t frames) const {
+    const float gain = masterGain_ * pathGain_[int(voice.path)];
+    const float* samples = voice.segment->frames.data();
+    const size_t length = voice.segment->frameCount();
+    size_t done = 0;
+    while (done < frames && voice.position < length) {
+        const size_t run = std::min(frames - done, length - voice.position);
+        const float* from = samples + voice.position * 2;
+        float* to = out + done * 2;
+        for (size_t i = 0; i < run * 2; ++i) to[i] += from[i] * gain;
+        done += run;
+        voice.position += run;
+        if (voice.position == length && voice.repeatForever) voice.position = 0;
     }
-    std::erase_if(voices_, [](const Voice& v) { return v.position >= v.segment->frameCount(); });
-    for (size_t i = 0; i < wanted * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+// A straight ramp from the voice's level down to silence.
+void AudioEngine::mixFadingVoice(Voice& voice, float* out, size_t frames) const {
+    const float gain = masterGain_ * pathGain_[int(voice.path)];
+    const float* samples = voice.segment->frames.data();
+    const size_t length = voice.segment->frameCount();
+    for (size_t i = 0; i < frames && voice.fadeLeft > 0 && voice.position < length; ++i) {
+        --voice.fadeLeft;
+        const float level = gain * (float(voice.fadeLeft) / float(fadeFrames_));
+        out[i * 2] += samples[voice.position * 2] * level;
+        out[i * 2 + 1] += samples[voice.position * 2 + 1] * level;
+        ++voice.position;
+        if (voice.position == length && voice.repeatForever) voice.position = 0;
+    }
 }
 
 void AudioEngine::deviceCallback(void* self, uint8_t* stream, int len) {

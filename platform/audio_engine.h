@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio_segment.h"
+#include "platform/mix_limiter.h"
 
 namespace platform {
 
@@ -23,6 +24,9 @@ struct AudioEngineConfig {
 class AudioEngine {
 public:
     static constexpr int32_t kBufferFrames = 1024;
+    // How long music that stops, or gives way to another piece, takes to fade
+    // out: short enough to count as stopping, long enough not to click.
+    static constexpr int32_t kMusicFadeMilliseconds = 8;
 
     explicit AudioEngine(const AudioEngineConfig& config = {});
     ~AudioEngine();
@@ -48,6 +52,8 @@ public:
     void playPrimary(const std::shared_ptr<AudioSegment>& segment, AudioPath path);
     // Halts every voice of the segment. Once this returns the mixer holds no
     // reference to the segment's samples but the voices' own shared ones.
+    // A primary voice that is halted, here or by the next primary play, is no
+    // voice any more but fades out over kMusicFadeMilliseconds.
     void stop(const AudioSegment& segment);
 
     // Path volume in hundredths of a decibel, applied as gain 10^(mB / 2000)
@@ -57,7 +63,8 @@ public:
     void setMasterVolume(int32_t hundredthsDb);
 
     // Mixes `frames` stereo frames into `out` (interleaved, overwritten),
-    // clamped to full scale. The device callback runs this too.
+    // through the soft limiter that keeps it under full scale. The device
+    // callback runs this too.
     void mix(float* out, int32_t frames);
 
     size_t voiceCount() const;
@@ -70,17 +77,27 @@ private:
         size_t position = 0;
         bool repeatForever = false;
         bool primary = false;
+        int32_t fadeLeft = 0;  // frames left of the fade-out of a halted primary voice
     };
 
     static void deviceCallback(void* self, uint8_t* stream, int len);
     void startVoice(const std::shared_ptr<AudioSegment>& segment, AudioPath path, bool primary);
+    // Moves the voices that `halted` picks out of the playing ones: primary
+    // voices go on to fade out, the others end at once.
+    template <typename Halted>
+    void haltVoices(Halted halted);
+    void mixVoice(Voice& voice, float* out, size_t frames) const;
+    void mixFadingVoice(Voice& voice, float* out, size_t frames) const;
 
     mutable std::mutex mutex_;  // guards everything the mixer reads
     std::vector<Voice> voices_;
+    std::vector<Voice> fading_;  // halted primary voices on their way out
     float pathGain_[2] = {1.0f, 1.0f};
     int32_t pathVolume_[2] = {0, 0};
     float masterGain_ = 1.0f;
     int32_t mixRate_;
+    int32_t fadeFrames_;
+    MixLimiter limiter_;
     bool audible_ = false;
     uint32_t device_ = 0;
 };

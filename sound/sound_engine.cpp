@@ -120,22 +120,32 @@ bool SoundEngine::openOgg(SoundEntry& entry) {
 void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     void* state = entry.record->state;
     // The stream's claimed length is not trusted with memory: the image grows
-    // a block at a time with the samples the decoder actually gives, and
-    // never past P.
+    // with the samples the decoder actually gives, at most doubling at a time
+    // and never past P, so a claim far beyond the stream costs nothing.
     std::vector<uint8_t>& image = entry.image;
     image.assign(kWaveHeaderSize, 0);
+    const size_t fullSize = size_t(kWaveHeaderSize) + pcmBytes;
     uint32_t done = 0;
     int32_t section = 0;
     while (done < pcmBytes) {
         const uint32_t ask = std::min(kDecodeBlockBytes, pcmBytes - done);
-        image.resize(size_t(kWaveHeaderSize) + done + ask);
+        const size_t wanted = size_t(kWaveHeaderSize) + done + ask;
+        if (wanted > image.capacity()) image.reserve(std::min(fullSize, std::max(wanted, 2 * image.capacity())));
+        image.resize(wanted);
         char* at = reinterpret_cast<char*>(image.data()) + kWaveHeaderSize + done;
         const long got = vorbisRead(state, at, int32_t(ask), 0, 2, 1, &section);
         if (got <= 0) break;
         done += uint32_t(got);
     }
-    // Bytes of the data chunk the stream did not fill are zero.
+    // A stream that ends short of its claim by more than the rounding of P
+    // (less than one frame) is cut where its samples end, header and all.
+    // Otherwise the bytes of the data chunk the stream did not fill are zero.
+    if (pcmBytes - done >= waveFrameBytes(entry.record->header)) {
+        pcmBytes = done;
+        setWavePcmBytes(entry.record->header, pcmBytes);
+    }
     image.resize(size_t(kWaveHeaderSize) + pcmBytes, 0);
+    image.shrink_to_fit();
     std::memcpy(image.data(), entry.record->header, kWaveHeaderSize);
     vorbisClear(state);
     closeFileOnce(entry);

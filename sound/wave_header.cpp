@@ -18,7 +18,6 @@ void put16(uint8_t* p, uint32_t v) {
 
 void writeWaveHeader(uint8_t* header, int32_t channels, int32_t rate, uint32_t pcmBytes) {
     std::memcpy(header + 0, "RIFF", 4);
-    put32(header + 4, pcmBytes + 38);
     std::memcpy(header + 8, "WAVE", 4);
     std::memcpy(header + 12, "fmt ", 4);
     put32(header + 16, 18);
@@ -30,8 +29,15 @@ void writeWaveHeader(uint8_t* header, int32_t channels, int32_t rate, uint32_t p
     put16(header + 34, 16);
     put16(header + 36, 18);
     std::memcpy(header + 38, "data", 4);
+    setWavePcmBytes(header, pcmBytes);
+}
+
+void setWavePcmBytes(uint8_t* header, uint32_t pcmBytes) {
+    put32(header + 4, pcmBytes + 38);
     put32(header + 42, pcmBytes);
 }
+
+uint32_t waveFrameBytes(const uint8_t* header) { return uint32_t(header[32]) | uint32_t(header[33]) << 8; }
 
 std::optional<uint32_t> pcmByteCount(double seconds, int32_t channels, int32_t rate) {
     if (!(seconds <= kLongestSoundSeconds)) return std::nullopt;

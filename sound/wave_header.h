@@ -9,6 +9,12 @@ constexpr int32_t kWaveHeaderSize = 46;
 
 void writeWaveHeader(uint8_t* header, int32_t channels, int32_t rate, uint32_t pcmBytes);
 
+// Sets the data chunk's size P (and the RIFF size with it) of a written header.
+void setWavePcmBytes(uint8_t* header, uint32_t pcmBytes);
+
+// The bytes of one frame (all channels of one sample) of a written header.
+uint32_t waveFrameBytes(const uint8_t* header);
+
 // The longest sound a file may claim, and the largest PCM image it may ask
 // for: ten minutes, of 48 kHz stereo at most. No sound of the game comes
 // near; a stream that claims more is forged or broken, and its claim would

@@ -13,6 +13,7 @@ namespace {
 
 using platform::AudioEngine;
 using platform::AudioPath;
+using platform::MixLimiter;
 
 constexpr int32_t kRate = 8000;
 
@@ -130,6 +131,7 @@ TEST_F(AudioEngineTest, PathVolumesFollowTheDecibelLawPerPathUnderTheMasterGain)
     for (const auto& c : cases) {
         engine.stop(*effect);
         engine.stop(*music);
+        mixFrames(engine, kRate / 50);  // stopped music fades out for a few milliseconds
         engine.setPathVolume(AudioPath::Effects, volumeToHundredthsDb(c.volume));
         engine.setPathVolume(AudioPath::Music, 0);
         engine.playSecondary(effect, AudioPath::Effects);
@@ -143,14 +145,166 @@ TEST_F(AudioEngineTest, PathVolumesFollowTheDecibelLawPerPathUnderTheMasterGain)
     EXPECT_EQ(volumeToHundredthsDb(50), -4800);
 }
 
-TEST_F(AudioEngineTest, TheMixIsClampedToFullScale) {
+TEST_F(AudioEngineTest, TheMixStaysUnderFullScaleFromItsFirstSample) {
     auto loud = constant(engine, 10, 30000);
     engine.setMasterVolume(SoundEngine::kMasterVolume);
     engine.playSecondary(loud, AudioPath::Effects);
     engine.playSecondary(loud, AudioPath::Effects);
-    const auto out = mixFrames(engine, 1);
-    EXPECT_EQ(out[0], 1.0f);
-    EXPECT_EQ(out[1], 1.0f);
+    const auto out = mixFrames(engine, 1);  // 5.8 times full scale before the limiter
+    EXPECT_LT(out[0], 1.0f);
+    EXPECT_LT(out[1], 1.0f);
+    EXPECT_GT(out[0], 0.9f);  // turned down, yet still the loudest the mix can be
+}
+
+// The mix as the game hears it: 48 kHz, both paths at their full (default)
+// volume under the +10 dB master, each sound mastered to peak at -12 dBFS.
+class LoudMixTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kMixRate = 48000;
+    static constexpr double kPi = 3.14159265358979;
+    static constexpr double kPeak = 0.25;  // -12 dBFS
+
+    LoudMixTest() { engine.setMasterVolume(SoundEngine::kMasterVolume); }
+
+    // A stereo segment of `seconds` whose both sides are `wave`(t), scaled to 16 bits.
+    template <typename Wave>
+    std::shared_ptr<platform::AudioSegment> segment(double seconds, Wave wave) {
+        std::vector<int16_t> values;
+        for (int i = 0; i < int(seconds * kMixRate); ++i) {
+            const auto v = int16_t(std::lround(32767.0 * wave(double(i) / kMixRate)));
+            values.push_back(v);
+            values.push_back(v);
+        }
+        const auto image = waveImage(2, kMixRate, values);
+        return engine.createSegment(image.data(), image.size());
+    }
+    // A low thud: 55 Hz dying away over a fifth of a second.
+    std::shared_ptr<platform::AudioSegment> thud() {
+        return segment(0.4, [](double t) { return kPeak * std::exp(-t / 0.2) * std::sin(2 * kPi * 55 * t); });
+    }
+    // A passage where the music is at its loudest: a chord of three tones.
+    std::shared_ptr<platform::AudioSegment> loudMusic() {
+        return segment(1.0, [](double t) {
+            double v = 0;
+            for (double hz : {220.0, 277.0, 330.0}) v += std::sin(2 * kPi * hz * t);
+            return kPeak / 3 * v;
+        });
+    }
+    // A voice-like call: a buzz of falling harmonics at 140 Hz.
+    std::shared_ptr<platform::AudioSegment> call() {
+        return segment(0.6, [](double t) {
+            double v = 0;
+            for (int h = 1; h <= 8; ++h) v += std::sin(2 * kPi * 140 * h * t) / h;
+            return kPeak / 1.9 * v;
+        });
+    }
+    // A cue that leaves the mix below -3 dBFS even at the full +10 dB.
+    std::shared_ptr<platform::AudioSegment> quietCue() {
+        return segment(0.3, [](double t) { return 0.2 * std::sin(2 * kPi * 660 * t); });
+    }
+
+    AudioEngine engine{{false, kMixRate}};
+};
+
+TEST_F(LoudMixTest, APileUpOfLoudSoundsStaysUnderFullScaleAndLoud) {
+    auto music = loudMusic(), landing = thud(), shout = call();
+    engine.setRepeatForever(*music, true);
+    engine.playPrimary(music, AudioPath::Music);
+    std::vector<float> out = mixFrames(engine, kMixRate / 4);
+    // Both fighters land on the same frame while the referee calls.
+    engine.playSecondary(landing, AudioPath::Effects);
+    engine.playSecondary(landing, AudioPath::Effects);
+    engine.playSecondary(shout, AudioPath::Effects);
+    const std::vector<float> pileUp = mixFrames(engine, kMixRate);
+    out.insert(out.end(), pileUp.begin(), pileUp.end());
+
+    // What the voices add up to before the limiter: far past full scale.
+    const float gain = std::pow(10.0f, 0.5f);
+    float unlimited = 0.0f;
+    for (size_t i = 0; i < 2 * landing->frameCount(); ++i) {
+        const float sum = music->frames[(kMixRate / 4 * 2 + i) % music->frames.size()] + 2 * landing->frames[i] +
+                          (i < shout->frames.size() ? shout->frames[i] : 0.0f);
+        unlimited = std::max(unlimited, std::fabs(sum * gain));
+    }
+    ASSERT_GT(unlimited, 1.5f);
+
+    float peak = 0.0f;
+    for (float s : out) peak = std::max(peak, std::fabs(s));
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.85f);
+}
+
+TEST_F(LoudMixTest, AQuietCuePassesUntouchedAlsoOnceALoudMomentHasPassed) {
+    auto cue = quietCue(), landing = thud();
+    const float gain = std::pow(10.0f, 0.5f) * 1.0f;  // master times the path's full volume
+    for (int round = 0; round < 2; ++round) {
+        engine.playSecondary(cue, AudioPath::Effects);
+        const std::vector<float> out = mixFrames(engine, int(cue->frameCount()));
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f + cue->frames[i] * gain) << round << " " << i;
+        // A loud moment, then a second of quiet for the limiter to let go.
+        engine.playSecondary(landing, AudioPath::Effects);
+        engine.playSecondary(landing, AudioPath::Effects);
+        mixFrames(engine, kMixRate * 3 / 2);
+    }
+}
+
+TEST_F(LoudMixTest, ASingleLoudCueIsTurnedDownAsAWholeNotReshaped) {
+    // One steady 55 Hz tone at -12 dBFS, -2 dBFS after the master: once the
+    // limiter has settled, each cycle comes out as the same cycle scaled by
+    // one gain, with no gain pumping within it and no squared-off tops.
+    constexpr int32_t kCycle = kMixRate / 55;
+    auto tone = segment(1.0, [](double t) { return kPeak * std::sin(2 * kPi * 55 * t); });
+    engine.playSecondary(tone, AudioPath::Effects);
+    const std::vector<float> out = mixFrames(engine, kMixRate);
+    const float master = std::pow(10.0f, 0.5f);
+    for (int32_t cycle = 10; cycle < 50; cycle += 13) {
+        const size_t from = size_t(cycle * kCycle);
+        float inPeak = 0.0f, outPeak = 0.0f;
+        for (size_t i = from; i < from + kCycle; ++i) {
+            inPeak = std::max(inPeak, std::fabs(tone->frames[2 * i] * master));
+            outPeak = std::max(outPeak, std::fabs(out[2 * i]));
+        }
+        const float scale = outPeak / inPeak;
+        EXPECT_LT(outPeak, MixLimiter::kThreshold * 1.03f) << cycle;
+        float worst = 0.0f;
+        for (size_t i = from; i < from + kCycle; ++i)
+            worst = std::max(worst, std::fabs(out[2 * i] - tone->frames[2 * i] * master * scale));
+        EXPECT_LT(worst, 0.01f * outPeak) << cycle;
+    }
+}
+
+TEST_F(AudioEngineTest, MusicThatStopsOrGivesWayFadesOutWithinAFewMilliseconds) {
+    const int32_t fadeFrames = kRate * AudioEngine::kMusicFadeMilliseconds / 1000;
+    auto silence = constant(engine, 1000, 0);
+    const struct {
+        const char* how;
+        bool givesWay;
+    } cases[] = {{"stops", false}, {"gives way", true}};
+    for (const auto& c : cases) {
+        auto music = constant(engine, 1000);
+        engine.setRepeatForever(*music, true);
+        engine.playPrimary(music, AudioPath::Music);
+        EXPECT_FLOAT_EQ(mixFrames(engine, 100)[2 * 99], kLevel) << c.how;
+        if (c.givesWay) {
+            engine.playPrimary(silence, AudioPath::Music);
+        } else {
+            engine.stop(*music);
+        }
+        EXPECT_EQ(engine.voiceCount(*music), 0u) << c.how;
+        const std::vector<float> out = mixFrames(engine, 2 * fadeFrames);
+        // No step: the first sample after the stop is all but the last one
+        // before it, and every next one a little lower, down to silence.
+        EXPECT_GT(out[0], kLevel * 0.95f) << c.how;
+        for (int32_t i = 1; i < 2 * fadeFrames; ++i) {
+            EXPECT_LE(out[2 * i], out[2 * i - 2]) << c.how << " " << i;
+            EXPECT_GE(out[2 * i - 2] - out[2 * i], 0.0f) << c.how << " " << i;
+        }
+        EXPECT_LT(out[2 * (fadeFrames / 2)], kLevel * 0.6f) << c.how;
+        EXPECT_EQ(out[2 * fadeFrames - 2], 0.0f) << c.how;
+        EXPECT_EQ(out[4 * fadeFrames - 2], 0.0f) << c.how;
+        engine.stop(*silence);
+        mixFrames(engine, 2 * fadeFrames);
+    }
 }
 
 TEST_F(AudioEngineTest, ReleasingASegmentWhileTheMixerRunsIsSafe) {

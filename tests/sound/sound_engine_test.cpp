@@ -205,25 +205,43 @@ TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) 
     }
 }
 
-TEST_F(SoundEngineTest, AClaimLongerThanTheStreamUnderTheCapKeepsTheImageRule) {
-    // The image is P + 46 bytes of the claimed length as ever: the samples the
-    // stream holds, then zeros. (Without the end trim that an honest last
-    // page gives, the decoder also hands over the last block's padding.)
-    const std::string honest = file("honest"), longer = file("longer");
-    writeSukClaiming(honest, 2, 8000, 16000, 16000);
-    writeSukClaiming(longer, 2, 8000, 16000, 160000);  // 20 s claimed, 2 s held
-    engine.load(honest);
-    engine.load(longer);
-    EXPECT_TRUE(messages.empty());
-    const std::vector<uint8_t>& held = engine.find(honest)->image;
-    const std::vector<uint8_t>& image = engine.find(longer)->image;
-    ASSERT_TRUE(engine.find(longer)->segment);
-    ASSERT_EQ(held.size(), 64000u + 46);
-    ASSERT_EQ(image.size(), 640000u + 46);
-    EXPECT_EQ(u32(image, 42), 640000u);
-    EXPECT_EQ(u32(image, 4), 640000u + 38);
-    EXPECT_TRUE(std::equal(held.begin() + 46, held.end(), image.begin() + 46));
-    EXPECT_TRUE(std::all_of(image.begin() + 2 * long(held.size()), image.end(), [](uint8_t b) { return b == 0; }));
+TEST_F(SoundEngineTest, AStreamShortOfItsClaimEndsWhereItsSamplesEnd) {
+    // The image holds the samples the stream has, not the claim: the same
+    // samples as the honest file's, the header's sizes saying so, and no
+    // memory kept for the rest. (Without the end trim that an honest last page
+    // gives, the decoder also hands over the last block's padding.)
+    const struct {
+        const char* name;
+        int channels, rate, seconds;
+        uint64_t claimedFrames;
+    } cases[] = {
+        {"ten_times", 2, 8000, 2, 20u * 8000u},
+        {"field", 1, 8000, 30, 599u * 8000u},  // a 2.3 MB claim, nearly all of it missing
+    };
+    constexpr size_t kPaddingFrames = 2048;  // the longest block Vorbis has
+    for (const auto& c : cases) {
+        const std::string honest = file(std::string(c.name) + "_honest"), forged = file(c.name);
+        const int frames = c.seconds * c.rate;
+        writeSukClaiming(honest, c.channels, c.rate, frames, uint64_t(frames));
+        writeSukClaiming(forged, c.channels, c.rate, frames, c.claimedFrames);
+        engine.load(honest);
+        engine.load(forged);
+        EXPECT_TRUE(messages.empty()) << c.name;
+        ASSERT_TRUE(engine.find(forged)->segment) << c.name;
+        const std::vector<uint8_t>& held = engine.find(honest)->image;
+        const std::vector<uint8_t>& image = engine.find(forged)->image;
+        const size_t frameBytes = size_t(c.channels) * 2;
+        ASSERT_EQ(held.size(), 46 + size_t(frames) * frameBytes) << c.name;
+        ASSERT_GE(image.size(), held.size()) << c.name;
+        EXPECT_LE(image.size(), held.size() + kPaddingFrames * frameBytes) << c.name;
+        EXPECT_EQ((image.size() - 46) % frameBytes, 0u) << c.name;
+        EXPECT_EQ(u32(image, 42), image.size() - 46) << c.name;
+        EXPECT_EQ(u32(image, 4), image.size() - 8) << c.name;
+        EXPECT_EQ(image.capacity(), image.size()) << c.name;
+        EXPECT_TRUE(std::equal(held.begin() + 46, held.end(), image.begin() + 46)) << c.name;
+        // The mixer's copy, at its own rate, is no longer either.
+        EXPECT_LT(engine.find(forged)->segment->frameCount(), size_t(c.seconds + 1) * 22050) << c.name;
+    }
 }
 
 TEST(PcmByteCount, RefusesPastTenMinutesOrTheLargestImage) {
