@@ -240,6 +240,7 @@ constexpr PanelLook kPanelLooks[2] = {
     {"PILLAR ARENA", {252, 246, 228}, {255, 226, 150}},
 };
 constexpr Rgb kSideColours[2] = {{70, 150, 255}, {255, 90, 80}};
+constexpr double kHeaderMost = 40, kHeaderTopOnScreen = 2;
 
 struct Span {
     double left, top, right, bottom;
@@ -308,10 +309,10 @@ void drawScoreboardPanel(DrawKit& kit, const CourtPlan& plan, const LayerQuad& a
     sidePlate(kit, "1P", left.left + 4, labelsBottom - plateH, left.right - left.left - 8, plateH, kSideColours[0]);
     sidePlate(kit, "2P", right.left + 4, labelsBottom - plateH, right.right - right.left - 8, plateH, kSideColours[1]);
     // The header: the arena's name between two rows of bulbs, in the panel's
-    // upper half (its part above the screen shows when the view rises).
+    // upper half, whole on the screen with the view level.
     const double lampsTop = std::min(s.leftOuterLamp.dy, s.leftInnerLamp.dy) + kLampBoxes[stage].top;
     const double headerBottom = std::min(labelsBottom - plateH - 6, lampsTop - 18);
-    const double headerTop = std::max<double>(a.top + 10, headerBottom - (stage == 1 ? 62 : 40));
+    const double headerTop = std::max({static_cast<double>(a.top) + 10, headerBottom - kHeaderMost, kHeaderTopOnScreen});
     const double headerH = headerBottom - headerTop;
     kit.fillRoundedRect(a.left + 16, headerTop, w - 32, headerH, 6, darker(c.panel, 0.45));
     kit.text(look.name, a.left + 30, headerTop + headerH * 0.18, w - 60, headerH * 0.64,
