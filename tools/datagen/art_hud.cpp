@@ -5,9 +5,11 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "effects/effect_kind.h"
 #include "screens/gauge_cells.h"
+#include "screens/system_effect_sprites.h"
 #include "tools/datagen/cell_painters.h"
 #include "tools/datagen/effect_shapes.h"
 
@@ -27,44 +29,73 @@ TextStyle wordStyle(double size, Rgb colour, double outline) { return rimmedWord
 // --- Gauges ---------------------------------------------------------------
 
 // Where the bar, the readout and the side's name lie in each side's frame
-// (frame pixels): the bar's trough is where the gauge pass lays the bar,
-// the readout window under the digits it draws.
+// (frame pixels). The trough is where the gauge pass lays the bar; the
+// readout plate lies under the digits it draws, with its corner by the trough
+// cut away so the two stay apart (on the right gauge the first digit stands
+// below the bar's end); the point sits in the gap the digit cells leave
+// between the tens and the small tenths.
 struct FrameLayout {
-    double troughLeft, readoutLeft, nameLeft;
+    double troughLeft, nameLeft;
+    std::vector<double> plate;  // the readout plate's outline
+    double pointX;
 };
-constexpr FrameLayout kFrameLayouts[2] = {{79, 32, 6}, {17, 102, 124}};
-constexpr double kTroughTop = 21, kTroughWidth = 94, kTroughHeight = 42;
-constexpr double kReadoutTop = 57, kReadoutWidth = 56, kReadoutHeight = 27;
+const FrameLayout kFrameLayouts[2] = {
+    {79, 6, {34, 58, 64, 58, 75, 69, 75, 86, 34, 86}, 63.2},
+    {17, 124, {122, 58, 160, 58, 160, 86, 104, 86, 104, 76}, 132.6},
+};
+constexpr double kTroughTop = 21, kTroughWidth = 94, kTroughHeight = 42, kTroughRim = 2;
+constexpr double kPointTop = 76.4, kPointSize = 2.6;
+// Where the frame covers the court it is a tint, not a wall: a fighter in a
+// near corner shows through it.
+constexpr double kPanelAlpha = 0.3, kTroughAlpha = 0.72, kPlateAlpha = 0.85;
+// The second flicker picture only shimmers: its rim a little lighter and one
+// glint on the rim.
+constexpr double kShimmer = 0.08;
 
 void paintGaugeFrame(const HudCell& c) {
     const int side = c.look.variant == 1 ? 1 : 0;
     const FrameLayout& at = kFrameLayouts[side];
-    const Rgb rim = c.look.frame == 1 ? lighter(kSideColours[side], 0.35) : kSideColours[side];
+    const bool shimmer = c.look.frame == 1;
+    const Rgb rim = shimmer ? lighter(kSideColours[side], kShimmer) : kSideColours[side];
     DrawKit& kit = c.kit;
-    kit.fillRoundedRect(2, 6, c.w - 6, c.h - 10, 12, {16, 20, 36}, 0.82);
+    // A light tint with a firm rim; the tint deepens below the court's edge.
     kit.roundedRectPath(3, 7, c.w - 8, c.h - 12, 11);
-    cairo_set_line_width(kit.cr(), 3);
+    cairo_pattern_t* tint = cairo_pattern_create_linear(0, 7, 0, c.h);
+    cairo_pattern_add_color_stop_rgba(tint, 0, 16 / 255.0, 20 / 255.0, 36 / 255.0, kPanelAlpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(tint, 1, 16 / 255.0, 20 / 255.0, 36 / 255.0, kPanelAlpha * 1.6);
+    cairo_set_source(kit.cr(), tint);
+    cairo_fill_preserve(kit.cr());
+    cairo_pattern_destroy(tint);
+    cairo_set_line_width(kit.cr(), 2.5);
     kit.setColour(rim);
     cairo_stroke(kit.cr());
+    if (shimmer) kit.softGlow(side == 0 ? 150 : 40, 7.5, 4, {255, 255, 255}, 0.5);
     // The trough the bar fills, and its scale marks.
-    kit.fillRoundedRect(at.troughLeft - 3, kTroughTop - 3, kTroughWidth + 6, kTroughHeight + 6, 5, darker(rim, 0.55));
-    kit.fillRect(at.troughLeft, kTroughTop, kTroughWidth, kTroughHeight, {6, 8, 14});
+    kit.fillRoundedRect(at.troughLeft - kTroughRim, kTroughTop - kTroughRim, kTroughWidth + 2 * kTroughRim,
+                        kTroughHeight + 2 * kTroughRim, 3, darker(kSideColours[side], 0.45));
+    kit.clearRect(at.troughLeft, kTroughTop, kTroughWidth, kTroughHeight);
+    kit.fillRect(at.troughLeft, kTroughTop, kTroughWidth, kTroughHeight, {6, 8, 14}, kTroughAlpha);
     for (int i = 1; i < 10; ++i)
         kit.strokeLine(at.troughLeft + kTroughWidth * i / 10, kTroughTop + kTroughHeight - 6,
                        at.troughLeft + kTroughWidth * i / 10, kTroughTop + kTroughHeight, 1, {80, 90, 110});
-    kit.text("POWER", at.troughLeft, 7, kTroughWidth, 14, wordStyle(11, lighter(rim, 0.5), 0));
-    kit.text(side == 0 ? "1P" : "2P", at.nameLeft, 18, 58, 36, wordStyle(26, rim, 1.5));
-    // The readout window under the digits, with the point before the tenths.
-    kit.fillRoundedRect(at.readoutLeft, kReadoutTop, kReadoutWidth, kReadoutHeight, 4, {4, 6, 12});
-    kit.fillRect(at.readoutLeft + (side == 0 ? 31 : 26), kReadoutTop + 20, 2, 2, {230, 230, 240});
-    kit.text("%", at.readoutLeft + kReadoutWidth + 1, kReadoutTop + 6, 14, 18, wordStyle(12, lighter(rim, 0.5), 0));
+    kit.text("POWER", at.troughLeft, 5, kTroughWidth, 14, wordStyle(11, lighter(kSideColours[side], 0.5), 1));
+    kit.text(side == 0 ? "1P" : "2P", at.nameLeft, 18, 58, 36, wordStyle(26, kSideColours[side], 1.5));
+    // The readout plate and the point before the tenths.
+    kit.polygonPath(at.plate);
+    kit.setColour({4, 6, 12}, kPlateAlpha);
+    cairo_fill_preserve(kit.cr());
+    cairo_set_line_width(kit.cr(), 1.5);
+    kit.setColour(darker(kSideColours[side], 0.3));
+    cairo_stroke(kit.cr());
+    kit.fillRect(at.pointX - kPointSize / 2, kPointTop, kPointSize, kPointSize, {255, 255, 255});
 }
 
 void paintGaugeBar(const HudCell& c) {
     // The fixed end is on the right: a part-filled bar shows the yellow end,
-    // a full one reaches the red.
+    // a full one reaches the red. The second flicker picture is a shade
+    // brighter, a shimmer rather than a blink.
     DrawKit& kit = c.kit;
-    const double glow = c.look.frame == 1 ? 0.25 : 0.0;
+    const double glow = c.look.frame == 1 ? kShimmer : 0.0;
     cairo_rectangle(kit.cr(), 0, 0, c.w, c.h);
     cairo_pattern_t* along = cairo_pattern_create_linear(0, 0, c.w, 0);
     const Rgb hot = lighter({235, 50, 40}, glow), warm = lighter({255, 150, 30}, glow), cool = lighter({255, 235, 80}, glow);
@@ -80,10 +111,21 @@ void paintGaugeBar(const HudCell& c) {
     for (int i = 1; i < 10; ++i) kit.fillRect(c.w * i / 10 - 0.5, 0, 1, c.h, {90, 30, 0}, 0.45);
 }
 
+// The digits stand inside their cells where the readout needs them: the
+// large ones narrow enough that the right gauge's cells, set closer than
+// their width, do not overlap, and low enough to clear the bar's end; both
+// sizes end on one baseline, leaving a gap for the point before the tenths.
+struct DigitBox {
+    double x, y, w, h;
+};
+constexpr DigitBox kLargeDigitBox{3, 4, 10.2, 16.6};
+constexpr DigitBox kSmallDigitBox{1.6, 5, 8.4, 10.6};
+
 void paintGaugeDigit(const HudCell& c) {
     const bool large = static_cast<GaugeCell>(c.look.id) == GaugeCell::LargeDigit;
-    c.kit.text(std::to_string(c.look.frame), 0, 0, c.w, c.h,
-               wordStyle(large ? c.h * 0.95 : c.h * 0.92, large ? Rgb{255, 255, 255} : Rgb{255, 230, 120}, 1.2));
+    const DigitBox& b = large ? kLargeDigitBox : kSmallDigitBox;
+    c.kit.wordsInBox(std::to_string(c.look.frame), b.x, b.y, b.w, b.h,
+                     wordStyle(0, large ? Rgb{255, 255, 255} : Rgb{255, 230, 120}, 1.0));
 }
 
 void paintGaugeFull(const HudCell& c) {
@@ -152,6 +194,133 @@ void paintSetNumber(const HudCell& c, const SystemRow& row) {
     c.kit.text(c.look.words, 0, c.h * 0.28, c.w, c.h * 0.68, wordStyle(c.h * 0.62, {255, 255, 255}, 2.5));
 }
 
+// A box given in screen pixels about a system sprite's anchor, in its cell's
+// pixels (the quads are about a pixel smaller than their cells).
+struct CellBox {
+    double x, y, w, h;
+};
+CellBox cellBoxOf(const HudCell& c, SystemEffectKind kind, double left, double top, double right, double bottom) {
+    const SystemSprite* s = systemSprite(kind);
+    const double sx = c.w / s->width, sy = c.h / s->height;
+    return {(left - s->left) * sx, (top - s->top) * sy, (right - left) * sx, (bottom - top) * sy};
+}
+
+// A ribbon plate over a box, in the row's colour and rimmed in white.
+void ribbonPath(DrawKit& kit, const CellBox& b, double point) {
+    // `point` > 0 draws the right end as a chevron, < 0 the left one.
+    const double r = b.h * 0.3, x0 = b.x, x1 = b.x + b.w, y0 = b.y, y1 = b.y + b.h, mid = b.y + b.h / 2;
+    cairo_t* cr = kit.cr();
+    cairo_new_path(cr);
+    if (point < 0) {
+        cairo_move_to(cr, x0, mid);
+        cairo_line_to(cr, x0 - point, y0);
+    } else {
+        cairo_arc(cr, x0 + r, y0 + r, r, kPi, 1.5 * kPi);
+    }
+    if (point > 0) {
+        cairo_line_to(cr, x1 - point, y0);
+        cairo_line_to(cr, x1, mid);
+        cairo_line_to(cr, x1 - point, y1);
+    } else {
+        cairo_arc(cr, x1 - r, y0 + r, r, 1.5 * kPi, 2 * kPi);
+        cairo_arc(cr, x1 - r, y1 - r, r, 0, 0.5 * kPi);
+    }
+    if (point < 0) {
+        cairo_line_to(cr, x0 - point, y1);
+    } else {
+        cairo_arc(cr, x0 + r, y1 - r, r, 0.5 * kPi, kPi);
+    }
+    cairo_close_path(cr);
+}
+
+void fillRibbon(DrawKit& kit, const CellBox& b, double point, Rgb colour) {
+    ribbonPath(kit, b, point);
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
+    const Rgb top = lighter(colour, 0.35), bottom = darker(colour, 0.35);
+    cairo_pattern_add_color_stop_rgba(plate, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, 0.95);
+    cairo_pattern_add_color_stop_rgba(plate, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, 0.95);
+    cairo_set_source(kit.cr(), plate);
+    cairo_fill_preserve(kit.cr());
+    cairo_pattern_destroy(plate);
+    cairo_set_line_width(kit.cr(), 3);
+    kit.setColour({255, 255, 255});
+    cairo_stroke(kit.cr());
+}
+
+// The set intro rises to meet the set's number box dropping into its
+// middle: its words stand either side, in two ribbons pointing at the box,
+// and the middle, as wide as the widest box that lands there, stays empty.
+constexpr double kSetBoxHalfWidth = 42;  // the number box, and the final set's box painted as wide
+constexpr double kSetIntroGap = 49;      // half the empty middle, screen pixels from the anchor
+
+void paintSetIntro(const HudCell& c, const SystemRow& row) {
+    const SystemSprite* s = systemSprite(row.kind);
+    const double top = s->top + 8, bottom = s->top + s->height - 8, outer = -s->left - 5;
+    const std::string words = c.look.words ? c.look.words : "";
+    const size_t space = words.find(' ');
+    const std::string first = words.substr(0, space), second = space == std::string::npos ? "" : words.substr(space + 1);
+    const CellBox left = cellBoxOf(c, row.kind, -outer, top, -kSetIntroGap, bottom);
+    const CellBox right = cellBoxOf(c, row.kind, kSetIntroGap, top, outer, bottom);
+    const double point = left.h * 0.32;
+    fillRibbon(c.kit, left, point, row.colour);
+    fillRibbon(c.kit, right, -point, row.colour);
+    const TextStyle style = wordStyle(36, {255, 255, 255}, 2.5);
+    c.kit.text(first, left.x + 8, left.y, left.w - point - 12, left.h, style);
+    c.kit.text(second, right.x + point + 4, right.y, right.w - point - 12, right.h, style);
+}
+
+// The final set's box, the set number box's twin: a small caption over the
+// large word, as wide as the number box so both land in the intro's gap.
+void paintFinalSetBox(const HudCell& c, const SystemRow& row) {
+    const SystemSprite* s = systemSprite(row.kind);
+    const CellBox b = cellBoxOf(c, row.kind, -kSetBoxHalfWidth, s->top + 2, kSetBoxHalfWidth, s->top + s->height - 2);
+    const std::string words = c.look.words ? c.look.words : "";
+    const size_t space = words.rfind(' ');
+    const std::string large = words.substr(0, space), small = space == std::string::npos ? "" : words.substr(space + 1);
+    c.kit.fillRoundedRect(b.x, b.y, b.w, b.h, 10, darker(row.colour, 0.2), 0.92);
+    c.kit.roundedRectPath(b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, 9);
+    cairo_set_line_width(c.kit.cr(), 2);
+    c.kit.setColour(lighter(row.colour, 0.5));
+    cairo_stroke(c.kit.cr());
+    c.kit.text(small, b.x, b.y + 4, b.w, b.h * 0.3, wordStyle(b.h * 0.24, {255, 255, 255}, 1.5));
+    c.kit.wordsInBox(large, b.x + 4, b.y + b.h * 0.36, b.w - 8, b.h * 0.5, wordStyle(0, {255, 255, 255}, 2));
+}
+
+// The match-won pieces fly in along diagonals and then creep on, the front
+// ones faster, so they only draw apart once in place. Each paints its words
+// inside a box (screen pixels about its anchor) that stays clear of its
+// neighbours' boxes in both arrangements (the right side's win is the left
+// side's mirrored), on the screen wherever it lands. Only the two large
+// words get a plate, and no larger than their words.
+struct PieceWords {
+    SystemEffectKind kind;
+    int picture;
+    double left, top, right, bottom;
+    bool plate;
+};
+constexpr PieceWords kPieceWords[] = {
+    {SystemMatchWonPieceA, 0, -63, -20, 61, 20, false},
+    {SystemMatchWonPieceB, 0, -24, -11.5, 24, 11.5, false},
+    {SystemMatchWonPieceC, 0, -134, -17.5, 134, 27.5, true},
+    {SystemMatchWonPieceD, 0, -112, -27.5, 112, 17.5, true},
+    {SystemMatchWonPieceE, 0, -66, -17.5, 88, 17.5, false},  // its left end lies off the screen
+    {SystemMatchWonPieceE, 1, -88, -17.5, 66, 17.5, false},  // its right end lies off the screen
+};
+
+void paintMatchWonPiece(const HudCell& c, const SystemRow& row) {
+    for (const PieceWords& p : kPieceWords) {
+        if (p.kind != row.kind || p.picture != c.look.frame) continue;
+        const CellBox b = cellBoxOf(c, row.kind, p.left, p.top, p.right, p.bottom);
+        if (p.plate) {
+            fillRibbon(c.kit, b, 0, row.colour);
+            c.kit.wordsInBox(c.look.words, b.x + b.h * 0.3, b.y + 5, b.w - b.h * 0.6, b.h - 10,
+                             wordStyle(0, {255, 255, 255}, 2.5));
+        } else {
+            c.kit.wordsInBox(c.look.words, b.x, b.y, b.w, b.h, wordStyle(0, row.colour, 3));
+        }
+    }
+}
+
 ShapeFrame shapeOf(const HudCell& c, const SystemRow& row, double param) {
     ShapeFrame f;
     f.w = c.w;
@@ -165,16 +334,37 @@ ShapeFrame shapeOf(const HudCell& c, const SystemRow& row, double param) {
 
 void paintCrossingStreak(const HudCell& c, const SystemRow& row) { shapeTrail(c.kit, shapeOf(c, row, 0)); }
 
-// Light breaking out from the winner's side over the whole screen.
+// Spotlights swinging down from above onto the winner's half, drawn added:
+// broad warm beams that light the winner rather than hide them, fading out
+// towards the floor, with the screen's corners left dark.
 void paintOverlay(const HudCell& c, const SystemRow& row) {
-    c.kit.fillRect(0, 0, c.w, c.h, {0, 0, 0});
-    ShapeFrame f = shapeOf(c, row, 24);
-    f.w = c.w * 0.9;
-    f.h = c.h * 1.6;
-    cairo_save(c.kit.cr());
-    cairo_translate(c.kit.cr(), -c.w * 0.25, -c.h * 0.3);
-    shapeStarBurst(c.kit, f);
-    cairo_restore(c.kit.cr());
+    DrawKit& kit = c.kit;
+    cairo_t* cr = kit.cr();
+    kit.fillRect(0, 0, c.w, c.h, {0, 0, 0});
+    const double ox = c.w * 0.25, oy = -c.h * 0.3, reach = c.h * 1.25;
+    constexpr double kBeams[][3] = {  // direction (degrees, 90 straight down), half width, strength
+        {66, 6, 0.3}, {84, 7, 0.42}, {104, 6, 0.34}, {122, 4, 0.22},
+    };
+    const auto unit = [](uint8_t v) { return v / 255.0; };
+    // Each beam is three nested wedges, so its edges are soft when magnified.
+    constexpr double kLayers[][2] = {{1.0, 0.45}, {0.7, 0.3}, {0.4, 0.25}};  // share of the width, of the strength
+    for (const auto& beam : kBeams)
+        for (const auto& layer : kLayers) {
+            const double half = beam[1] * layer[0], strength = beam[2] * layer[1];
+            const double a0 = (beam[0] - half) * kPi / 180, a1 = (beam[0] + half) * kPi / 180;
+            cairo_new_path(cr);
+            cairo_move_to(cr, ox, oy);
+            cairo_arc(cr, ox, oy, reach, a0, a1);
+            cairo_close_path(cr);
+            cairo_pattern_t* fade = cairo_pattern_create_radial(ox, oy, 0, ox, oy, reach);
+            cairo_pattern_add_color_stop_rgba(fade, 0.2, unit(row.colour.r), unit(row.colour.g), unit(row.colour.b), strength);
+            cairo_pattern_add_color_stop_rgba(fade, 0.6, unit(row.colour.r), unit(row.colour.g), unit(row.colour.b), strength * 0.35);
+            cairo_pattern_add_color_stop_rgba(fade, 1, unit(row.colour.r), unit(row.colour.g), unit(row.colour.b), 0);
+            cairo_set_source(cr, fade);
+            cairo_fill(cr);
+            cairo_pattern_destroy(fade);
+        }
+    kit.softGlowEllipse(ox, 0, c.w * 0.22, c.h * 0.16, lighter(row.colour, 0.4), 0.45);
 }
 
 void paintSpark(const HudCell& c, const SystemRow& row) { shapeStarBurst(c.kit, shapeOf(c, row, 12)); }
@@ -192,20 +382,20 @@ void paintSwirl(const HudCell& c, const SystemRow& row) {
 // clang-format off
 const SystemRow kSystemRows[] = {
     {SystemScorePopUp, paintCall, {255, 220, 60}, "PTS"},
-    {SystemSetIntroBanner, paintBanner, {40, 110, 220}},
+    {SystemSetIntroBanner, paintSetIntro, {40, 110, 220}},
     {SystemSetNumberBanner, paintSetNumber, {40, 110, 220}, "SET"},
-    {SystemFinalSetBanner, paintBanner, {200, 60, 40}},
+    {SystemFinalSetBanner, paintFinalSetBox, {200, 60, 40}},
     {SystemSetIntroCentre, paintBanner, {30, 140, 90}},
     {SystemServeBanner, paintCall, {255, 210, 60}},
     {SystemSetWonBanner, paintBanner, {230, 150, 20}},
     {SystemTimeUpBanner, paintBanner, {200, 40, 60}},
     {SystemSuddenDeathBanner, paintBanner, {150, 20, 30}},
     {SystemGameSetBanner, paintBanner, {210, 120, 10}},
-    {SystemMatchWonPieceA, paintCall, {255, 220, 60}},
-    {SystemMatchWonPieceB, paintCall, {255, 120, 60}},
-    {SystemMatchWonPieceC, paintBanner, {220, 160, 20}},
-    {SystemMatchWonPieceD, paintBanner, {60, 120, 230}},
-    {SystemMatchWonPieceE, paintCall, {120, 230, 255}},
+    {SystemMatchWonPieceA, paintMatchWonPiece, {255, 220, 60}},
+    {SystemMatchWonPieceB, paintMatchWonPiece, {255, 120, 60}},
+    {SystemMatchWonPieceC, paintMatchWonPiece, {220, 160, 20}},
+    {SystemMatchWonPieceD, paintMatchWonPiece, {60, 120, 230}},
+    {SystemMatchWonPieceE, paintMatchWonPiece, {120, 230, 255}},
     {SystemCrossingStreak, paintCrossingStreak, {200, 230, 255}},
     {SystemMatchWonOverlay, paintOverlay, {255, 220, 120}},
     {SystemTimeUpDrawBanner, paintBanner, {110, 110, 130}},

@@ -24,7 +24,6 @@ constexpr double kZoneInside = 26, kZoneOutside = 30;  // goal zone band on each
 constexpr double kPostHeight = 80, kPostWidth = 8, kCrossbarWidth = 6, kNetDepth = 28, kNetMesh = 10;
 constexpr double kEndStandGap = 40;                      // the end stand starts this far behind the goal line
 constexpr double kGoalLightInside = 30, kGoalLightBelowTop = 14;
-constexpr double kWindowMargin = 3;
 constexpr double kEdgeClear = 2;
 // clang-format on
 
@@ -222,42 +221,122 @@ void drawGoalEnd(DrawKit& kit, const CourtPlan& plan, GoalEnd end, GoalPart part
     drawPost(kit, plan, g, b.bottom);
 }
 
+namespace {
+
+// The lamps' boxes about their points: the first court's small turned lamp
+// around its point, the second court's from its point as top-left corner.
+struct LampBox {
+    double left, top, right, bottom;
+};
+constexpr LampBox kLampBoxes[2] = {{-9, -10, 9, 5}, {0, 0, 46, 35}};
+
+struct PanelLook {
+    const char* name;  // the arena's name along the header
+    Rgb window;        // under the digits: dark where they are printed over it, light where they darken it
+    Rgb label;         // the words over the panel
+};
+constexpr PanelLook kPanelLooks[2] = {
+    {"OPEN ARENA", {10, 12, 20}, {236, 240, 255}},
+    {"PILLAR ARENA", {252, 246, 228}, {255, 226, 150}},
+};
+constexpr Rgb kSideColours[2] = {{70, 150, 255}, {255, 90, 80}};
+constexpr double kHeaderMost = 40, kHeaderTopOnScreen = 2;
+
+struct Span {
+    double left, top, right, bottom;
+};
+Span digitsSpan(ScoreboardPoint first, ScoreboardPoint last, const DigitSprite& d) {
+    return {first.dx + d.left, first.dy + d.top, last.dx + d.right, last.dy + d.bottom};
+}
+
+void window(DrawKit& kit, const Span& s, double margin, Rgb rim, Rgb fill) {
+    const double x0 = s.left - margin, y0 = s.top - margin, w = s.right - s.left + 2 * margin, h = s.bottom - s.top + 2 * margin;
+    kit.fillRoundedRect(x0 - 2, y0 - 2, w + 4, h + 4, 5, rim);
+    kit.fillRoundedRect(x0, y0, w, h, 4, fill);
+}
+
+// A side's name on a plate in its colour.
+void sidePlate(DrawKit& kit, const char* name, double x, double y, double w, double h, Rgb colour) {
+    kit.fillRoundedRect(x, y, w, h, h / 3, darker(colour, 0.35));
+    kit.fillRoundedRect(x + 1.5, y + 1.5, w - 3, h - 3, h / 3 - 1, colour);
+    kit.text(name, x, y, w, h, rimmedWords(h * 0.78, {255, 255, 255}, 1.2, darker(colour, 0.6)));
+}
+
+// Bulbs along the header, as a marquee has them.
+void bulbRow(DrawKit& kit, double left, double right, double y, Rgb colour) {
+    for (double x = left; x <= right; x += 14) {
+        kit.fillEllipse(x, y, 3.2, 3.2, darker(colour, 0.5));
+        kit.fillEllipse(x, y, 2.2, 2.2, colour);
+        kit.fillEllipse(x - 0.7, y - 0.7, 0.9, 0.9, {255, 255, 255});
+    }
+}
+
+}  // namespace
+
 void drawScoreboardPanel(DrawKit& kit, const CourtPlan& plan, const LayerQuad& a) {
     const CourtColours& c = plan.colours;
+    const int stage = plan.stage == 1 ? 1 : 0;
+    const PanelLook& look = kPanelLooks[stage];
     const double w = a.right - a.left, h = a.bottom - a.top;
     kit.fillRoundedRect(a.left + 2, a.top + 2, w - 4, h - 4, 10, c.panelRim);
-    kit.fillRoundedRect(a.left + 6, a.top + 6, w - 12, h - 12, 7, c.panel);
+    kit.verticalGradient(a.left + 6, a.top + 6, w - 12, h - 12, lighter(c.panel, 0.12), darker(c.panel, 0.25));
     const ScoreboardLayout& s = scoreboardLayout(plan.stage);
     const DigitSprite& score = digitSprite(plan.stage, DigitKind::Score);
     const DigitSprite& clock = digitSprite(plan.stage, DigitKind::Clock);
-    // Where the digits darken the panel, it is light under them; where they
-    // are printed over it, dark.
-    const Rgb window = score.darken ? Rgb{252, 248, 236} : Rgb{10, 12, 20};
-    const auto windowOver = [&](ScoreboardPoint first, ScoreboardPoint last, const DigitSprite& d) {
-        const double x0 = first.dx + d.left - kWindowMargin, y0 = first.dy + d.top - kWindowMargin;
-        const double x1 = last.dx + d.right + kWindowMargin, y1 = last.dy + d.bottom + kWindowMargin;
-        kit.fillRoundedRect(x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4, 4, darker(c.panelRim, 0.3));
-        kit.fillRoundedRect(x0, y0, x1 - x0, y1 - y0, 3, window);
-        return y0;
-    };
-    TextStyle label;
-    label.sizePx = 11;
-    label.colour = lighter(c.panelRim, 0.4);
-    const double leftTop = windowOver(s.leftTens, s.leftUnits, score);
-    const double rightTop = windowOver(s.rightTens, s.rightUnits, score);
-    const double clockTop = windowOver(s.clockHundreds, s.clockUnits, clock);
-    kit.text("1P", s.leftTens.dx, leftTop - 16, s.leftUnits.dx - s.leftTens.dx + score.right, 13, label);
-    kit.text("2P", s.rightTens.dx, rightTop - 16, s.rightUnits.dx - s.rightTens.dx + score.right, 13, label);
-    kit.text("TIME", s.clockHundreds.dx - 6, clockTop - 15, s.clockUnits.dx - s.clockHundreds.dx + clock.right + 12, 12,
-             label);
-    // Unlit set lamps: the lit ones are drawn over these.
-    for (const ScoreboardPoint p : {s.leftInnerLamp, s.leftOuterLamp, s.rightInnerLamp, s.rightOuterLamp}) {
-        double x = p.dx, y = p.dy - 2.5, rx = 8, ry = 7;
-        if (plan.stage == 1) x = p.dx + 23, y = p.dy + 17.5, rx = 19, ry = 14;
-        kit.fillEllipse(x, y, rx + 2, ry + 2, darker(c.panelRim, 0.4));
-        kit.fillEllipse(x, y, rx, ry, {58, 54, 66});
-        kit.fillEllipse(x - rx / 3, y - ry / 3, rx / 3, ry / 4, {90, 86, 96});
+    const Span left = digitsSpan(s.leftTens, s.leftUnits, score), right = digitsSpan(s.rightTens, s.rightUnits, score);
+    const Span time = digitsSpan(s.clockHundreds, s.clockUnits, clock);
+    const Rgb rim = darker(c.panelRim, 0.3);
+    // The windows under the digits. Where the clock stands close between the
+    // scores (the first court) the three share one display, parted by thin
+    // rules, with the clock's label inside it over the shorter clock digits.
+    const bool shared = time.left - left.right < 12;
+    double labelsBottom;
+    if (shared) {
+        const Span all{left.left, std::min(left.top, time.top), right.right, std::max(left.bottom, time.bottom)};
+        window(kit, all, 3, rim, look.window);
+        for (const double x : {(left.right + time.left) / 2, (time.right + right.left) / 2})
+            kit.fillRect(x - 0.75, all.top - 1, 1.5, all.bottom - all.top + 2, darker(c.panelRim, 0.1));
+        kit.text("TIME", time.left - 2, all.top - 1, time.right - time.left + 4, time.top - all.top, rimmedWords(9, {130, 232, 255}, 0, rim));
+        labelsBottom = all.top - 6;
+    } else {
+        for (const Span& d : {left, right}) window(kit, d, 3, rim, look.window);
+        window(kit, time, 3, rim, look.window);
+        kit.text("TIME", time.left - 10, time.top - 22, time.right - time.left + 20, 16, rimmedWords(13, look.label, 1.2, darker(c.panel, 0.5)));
+        labelsBottom = left.top - 6;
     }
+    // The sides' names over their scores.
+    const double plateH = stage == 1 ? 17 : 15;
+    sidePlate(kit, "1P", left.left + 4, labelsBottom - plateH, left.right - left.left - 8, plateH, kSideColours[0]);
+    sidePlate(kit, "2P", right.left + 4, labelsBottom - plateH, right.right - right.left - 8, plateH, kSideColours[1]);
+    // The header: the arena's name between two rows of bulbs, in the panel's
+    // upper half, whole on the screen with the view level.
+    const double lampsTop = std::min(s.leftOuterLamp.dy, s.leftInnerLamp.dy) + kLampBoxes[stage].top;
+    const double headerBottom = std::min(labelsBottom - plateH - 6, lampsTop - 18);
+    const double headerTop = std::max({static_cast<double>(a.top) + 10, headerBottom - kHeaderMost, kHeaderTopOnScreen});
+    const double headerH = headerBottom - headerTop;
+    kit.fillRoundedRect(a.left + 16, headerTop, w - 32, headerH, 6, darker(c.panel, 0.45));
+    kit.text(look.name, a.left + 30, headerTop + headerH * 0.18, w - 60, headerH * 0.64,
+             rimmedWords(headerH * 0.5, look.label, 1.5, darker(c.panel, 0.6)));
+    bulbRow(kit, a.left + 24, a.right - 24, headerTop + 4, {255, 214, 120});
+    bulbRow(kit, a.left + 24, a.right - 24, headerBottom - 4, {255, 214, 120});
+    // Unlit set lamps, the lit ones drawn over them, with their label.
+    const LampBox& lamp = kLampBoxes[stage];
+    const auto socket = [&](ScoreboardPoint p) {
+        const double x = p.dx + (lamp.left + lamp.right) / 2, y = p.dy + (lamp.top + lamp.bottom) / 2;
+        const double rx = (lamp.right - lamp.left) / 2 - 1, ry = (lamp.bottom - lamp.top) / 2 - 1;
+        kit.fillEllipse(x, y, rx + 2, ry + 2, darker(c.panelRim, 0.4));
+        // The second court's lamps add their light, so their sockets are dark.
+        kit.fillEllipse(x, y, rx, ry, stage == 1 ? Rgb{20, 16, 28} : Rgb{58, 54, 66});
+        kit.fillEllipse(x - rx / 3, y - ry / 3, rx / 3, ry / 4, stage == 1 ? Rgb{44, 38, 56} : Rgb{90, 86, 96});
+    };
+    for (const ScoreboardPoint p : {s.leftInnerLamp, s.leftOuterLamp, s.rightInnerLamp, s.rightOuterLamp}) socket(p);
+    const auto setsLabel = [&](ScoreboardPoint inner, ScoreboardPoint outer) {
+        const double x0 = std::min(inner.dx, outer.dx) + lamp.left, x1 = std::max(inner.dx, outer.dx) + lamp.right;
+        const double top = std::min(inner.dy, outer.dy) + lamp.top;
+        kit.text("SETS", x0, top - 15, x1 - x0, 13, rimmedWords(10, look.label, 1, darker(c.panel, 0.5)));
+    };
+    setsLabel(s.leftInnerLamp, s.leftOuterLamp);
+    setsLabel(s.rightInnerLamp, s.rightOuterLamp);
 }
 
 void shadeBarrier(DrawKit& kit, ShadePaint how, const CourtPlan& plan, const LayerQuad& a) {

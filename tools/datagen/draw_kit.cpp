@@ -222,6 +222,44 @@ void DrawKit::text(const std::string& words, double x, double y, double w, doubl
     g_object_unref(layout);
 }
 
+void DrawKit::wordsInBox(const std::string& words, double x, double y, double w, double h, const TextStyle& style) {
+    if (words.empty() || w <= 0 || h <= 0) return;
+    // Measured at a large size, then scaled so the ink plus its rim fills the box.
+    constexpr double kMeasureSize = 100.0;
+    PangoLayout* layout = pango_layout_new(sharedTextContext());
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, fontFamily());
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, kMeasureSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, words.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const double rim = std::max(0.0, style.outlinePx);
+    const double scale = std::min((w - 2 * rim) / std::max(1, ink.width), (h - 2 * rim) / std::max(1, ink.height));
+    if (scale > 0) {
+        const double left = x + (w - ink.width * scale) / 2, top = y + (h - ink.height * scale) / 2;
+        cairo_save(cr_);
+        cairo_translate(cr_, left, top);
+        cairo_scale(cr_, scale, scale);
+        pango_cairo_update_context(cr_, sharedTextContext());
+        pango_layout_context_changed(layout);
+        cairo_move_to(cr_, -ink.x, -ink.y);
+        pango_cairo_layout_path(cr_, layout);
+        if (rim > 0) {
+            setColour(style.outline);
+            cairo_set_line_width(cr_, 2 * rim / scale);
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr_);
+        }
+        setColour(style.colour);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
+    }
+    pango_font_description_free(font);
+    g_object_unref(layout);
+}
+
 void DrawKit::paintPixels(int left, int top, int right, int bottom,
                           const std::function<bool(int x, int y, Rgb& colour)>& shade) {
     left = std::max(left, 0), top = std::max(top, 0);

@@ -92,6 +92,11 @@ public:
     void text(const char* words, double x, double y, double w, double h, const TextStyle& style) {
         if (words) text(std::string(words), x, y, w, h, style);
     }
+    // Sets `words` as large as they go with their letters' ink, rim included,
+    // inside the box (x, y, w, h), centred both ways: for words that must stay
+    // clear of other pictures that land beside them. The style's size is
+    // ignored.
+    void wordsInBox(const std::string& words, double x, double y, double w, double h, const TextStyle& style);
 
     // --- Pixels ----------------------------------------------------------
     // Per-pixel painting over a rectangle in pack coordinates: `shade` gives

@@ -1,0 +1,147 @@
+// The shipped HUD pictures where they meet on the screen: the gauge frames'
+// two flicker pictures only shimmer, the set intro leaves its middle to the
+// set's number box, and the match-won pieces never lay words over words.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "render_fixture.h"
+#include "screens/gauge_cells.h"
+#include "screens/hud_passes.h"
+#include "screens/system_effect_sprites.h"
+#include "world/match_world.h"
+
+using namespace render_test;
+
+namespace {
+
+const platform::Image& systemSheet() {
+    static const platform::Image image = shippedPackImage("vorn_data/SYSTEM_00.ghp");
+    return image;
+}
+
+uint8_t alphaAt(int x, int y) { return pixelAt(systemSheet(), x, y)[3]; }
+
+// The columns of a cell holding painted pixels, as [first, last].
+std::pair<int, int> paintedColumns(int left, int top, int right, int bottom) {
+    int first = right, last = left - 1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (alphaAt(x, y) > 0) first = std::min(first, x), last = std::max(last, x);
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(HudArt, EachGaugeFramesTwoFlickerPicturesDifferInAFewPixelsOnly) {
+    for (int side = 0; side < 2; ++side) {
+        std::vector<SpriteCell> pictures;
+        for (const SpriteCell& cell : gaugeSpriteCells())
+            if (cell.look.id == static_cast<int>(GaugeCell::Frame) && cell.look.variant == side) pictures.push_back(cell);
+        ASSERT_EQ(pictures.size(), 2u);
+        const SpriteCell& a = pictures[0];
+        const SpriteCell& b = pictures[1];
+        int painted = 0, changed = 0;
+        for (int y = 0; y < a.bottom - a.top; ++y)
+            for (int x = 0; x < a.right - a.left; ++x) {
+                const uint8_t* p = pixelAt(systemSheet(), a.left + x, a.top + y);
+                const uint8_t* q = pixelAt(systemSheet(), b.left + x, b.top + y);
+                if (p[3] == 0 && q[3] == 0) continue;
+                ++painted;
+                int most = 0;
+                for (int ch = 0; ch < 4; ++ch) most = std::max(most, std::abs(p[ch] - q[ch]));
+                if (most > 24) ++changed;
+            }
+        ASSERT_GT(painted, 0);
+        EXPECT_LE(changed * 100, painted * 3) << "side " << side << ": " << changed << " of " << painted;
+    }
+}
+
+TEST(HudArt, TheSetIntroBannerLeavesItsMiddleToEverySetNumberBox) {
+    const SystemSprite* intro = systemSprite(SystemSetIntroBanner);
+    ASSERT_NE(intro, nullptr);
+    const float introLeft = std::min(intro->columns[0][0], intro->columns[0][1]);
+    const float introCellWidth = std::fabs(intro->columns[0][1] - intro->columns[0][0]);
+    struct Box {
+        SystemEffectKind kind;
+        int picture;
+    };
+    for (const Box box : {Box{SystemSetNumberBanner, 0}, Box{SystemSetNumberBanner, 1}, Box{SystemFinalSetBanner, 0}}) {
+        // Both land centred on the banner's anchor: where their painted
+        // columns fall on the screen, in the banner's columns.
+        const SystemSprite* s = systemSprite(box.kind);
+        ASSERT_NE(s, nullptr);
+        const float u0 = std::min(s->columns[box.picture][0], s->columns[box.picture][1]);
+        const float cellWidth = std::fabs(s->columns[box.picture][1] - s->columns[box.picture][0]);
+        const auto [first, last] = paintedColumns(static_cast<int>(u0), static_cast<int>(s->vTop),
+                                                  static_cast<int>(u0 + cellWidth), static_cast<int>(s->vBottom));
+        ASSERT_LE(first, last) << box.kind;
+        const auto onBanner = [&](float column) {
+            const float screen = s->left + (column - u0) * s->width / cellWidth;
+            return introLeft + (screen - intro->left) * introCellWidth / intro->width;
+        };
+        const int from = static_cast<int>(std::floor(onBanner(first))) - 1;
+        const int to = static_cast<int>(std::ceil(onBanner(last + 1.0f))) + 1;
+        const auto [bannerFirst, bannerLast] =
+            paintedColumns(from, static_cast<int>(intro->vTop), to, static_cast<int>(intro->vBottom));
+        EXPECT_GT(bannerFirst, bannerLast) << "the banner paints columns " << bannerFirst << ".." << bannerLast
+                                           << " under the box of kind " << box.kind << " picture " << box.picture;
+    }
+}
+
+namespace {
+
+class MatchWonArtTest : public RendererTest {
+protected:
+    std::unique_ptr<MatchWorld> world = std::make_unique<MatchWorld>();
+    CameraOffset camera;
+    void SetUp() override {
+        RendererTest::SetUp();
+        fakeSlot(60, systemSheet().width, systemSheet().height);
+    }
+    // Screen pixels where the words of two different pieces lie one over
+    // the other (the pieces are drawn upright; the overlay is drawn added).
+    int wordsOverWords() {
+        std::vector<int> owner(640 * 480, -1);
+        int clashes = 0;
+        const auto& quads = device.frameQuads();
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const platform::RecordedQuad& q = quads[i];
+            if (q.state.dstBlend == platform::BlendFactor::One) continue;
+            const Rect r = quadRect(q);
+            const float u0 = q.v[0].u * systemSheet().width, u1 = q.v[3].u * systemSheet().width;
+            const float v0 = q.v[0].v * systemSheet().height, v1 = q.v[3].v * systemSheet().height;
+            for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(480.0f, r.bottom); ++y)
+                for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(640.0f, r.right); ++x) {
+                    const int tx = static_cast<int>(u0 + (x + 0.5f - r.left) / (r.right - r.left) * (u1 - u0));
+                    const int ty = static_cast<int>(v0 + (y + 0.5f - r.top) / (r.bottom - r.top) * (v1 - v0));
+                    if (alphaAt(tx, ty) < 96) continue;  // a word's faint edge may touch another's
+                    int& o = owner[y * 640 + x];
+                    if (o >= 0 && o != static_cast<int>(i)) ++clashes;
+                    o = static_cast<int>(i);
+                }
+        }
+        return clashes;
+    }
+};
+
+}  // namespace
+
+TEST_F(MatchWonArtTest, NoPieceLaysItsWordsOverAnothersOnceAllHaveFlownIn) {
+    for (const MatchPhase won : {4, 5}) {  // the left side's win, the right side's
+        world = std::make_unique<MatchWorld>();
+        world->setMatchPhase(won);
+        for (int frame = 1; frame <= 300; ++frame) {
+            world->updateSystemEffects();
+            world->updateMatchFlow();
+            // The last piece is in place from frame 41; after that they
+            // only creep apart.
+            if (frame < 42 || frame % 20 != 0) continue;
+            startFrame();
+            drawSystemEffectsPass(renderer, *world, camera);
+            EXPECT_GE(device.frameQuads().size(), 8u) << "frame " << frame;
+            EXPECT_EQ(wordsOverWords(), 0) << "phase " << won << " frame " << frame;
+        }
+    }
+}
