@@ -5,8 +5,6 @@
 namespace {
 constexpr float kFacingDistance = 80.0f;
 constexpr int kRingEmptyCount = 1;
-constexpr int kTossCount = 28;
-constexpr int kTossEnd = 64;
 constexpr int kPointWait = 80;
 constexpr int kSetWait = 180;
 }  // namespace
@@ -32,7 +30,7 @@ void MatchWorld::updateReferee() {
             discTrail.step = 1;
         }
         r.counter += 1;
-        if (r.counter >= kTossEnd) r.state = Referee::Idle;  // the counter keeps 64
+        if (r.counter >= kRefereeTossEnd) r.state = Referee::Idle;  // the counter keeps 64
         break;
     case Referee::RightScored:
     case Referee::LeftScored: {
@@ -81,7 +79,7 @@ void MatchWorld::updateReferee() {
 
 void MatchWorld::tossDiscFromReferee() {
     const RefereeRecord& r = referee;
-    if ((r.state != Referee::ServeRight && r.state != Referee::ServeLeft) || r.counter != kTossCount) return;
+    if ((r.state != Referee::ServeRight && r.state != Referee::ServeLeft) || r.counter != kRefereeTossCounter) return;
     const bool towardRight = r.state == Referee::ServeRight;
     disc.x = towardRight ? r.x + 20.0f : r.x - 20.0f;
     disc.y = r.y - 40.0f;

@@ -18,3 +18,8 @@ struct Referee {
         MatchOver = 9,
     };
 };
+
+// A serve: the disc leaves her hand on the update that brings the counter to
+// kRefereeTossCounter, and she is idle again when it reaches kRefereeTossEnd.
+constexpr int32_t kRefereeTossCounter = 28;
+constexpr int32_t kRefereeTossEnd = 64;

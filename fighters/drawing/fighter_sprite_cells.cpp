@@ -98,9 +98,13 @@ void addFighter(SpriteRegistry& registry, SpriteFighter fighter, int kind,
                                           .upTo(lastStateOf(sprites, row))
                                           .frameOf(static_cast<int>(i), static_cast<int>(steps->size()));
                 const SpriteCell cell{step.u0, step.v0, step.u1, step.v1, row.firstState, look};
+                // A rectangle over mostly the same pixels as a cell already
+                // listed (the same cell, a mirrored or upside-down copy cut one
+                // pixel off it, or another row's window on that picture) shows
+                // that cell's picture: painting it again would lay a second
+                // figure over the first.
                 const bool known = std::any_of(cells.begin(), cells.end(), [&](const SpriteCell& c) {
-                    return c.left == cell.left && c.top == cell.top && c.right == cell.right &&
-                           c.bottom == cell.bottom;
+                    return sharePicture(c, {step.slot, cell.left, cell.top, cell.right, cell.bottom});
                 });
                 if (!known) cells.push_back(cell);
             }

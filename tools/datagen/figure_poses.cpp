@@ -1,6 +1,7 @@
 #include "tools/datagen/figure_poses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "world/action_state.h"
@@ -8,7 +9,8 @@
 namespace {
 
 enum class PoseFamily : unsigned char {
-    Stand, Walk, Jump, Fall, Landing, Dash, Crash, Lob, Throw, Curve, Slide, Hold, AirHold, Deflect, Recoil,
+    Stand, Walk, Jump, Fall, Landing, Dash, DashEndOn, Crash, Lob, Throw, Curve, Slide, Skid, Hold, AirHold,
+    Deflect, Recoil,
     KnockedDown, Lying, ReverseThrow, Refused, SetWin, Lose, MatchWin,
     // Specials and supers: each glows in the fighter's special colour.
     PowerStance, PowerHold, PowerThrow, PushedBack, AirPower, Dive, Charge, SuperThrow, Smash, Hover, Slam,
@@ -16,7 +18,7 @@ enum class PoseFamily : unsigned char {
 
 struct FamilyKeys {
     PoseFamily family;
-    bool cycles;  // frames step through the keys in turn; otherwise the run is spread over them
+    bool cycles;  // the run goes once round the keys, last back to first; otherwise from first to last
     bool glows;
     std::vector<FigurePose> keys;
 };
@@ -46,9 +48,19 @@ const std::vector<FamilyKeys>& families() {
         {PoseFamily::Landing, false, false,
          {{20, L{40, 30}, L{20, 30}, L{70, -120}, L{40, -110}},
           {10, L{25, 25}, L{5, 25}, L{30, -55}, L{10, -50}}}},
+        // A sprint: each stride, then the passing step with the knee driven up.
         {PoseFamily::Dash, true, false,
          {{28, L{-55, 70}, L{60, 70}, L{55, -35}, L{-45, -60}},
-          {30, L{60, 70}, L{-55, 70}, L{-40, -70}, L{55, -30}}}},
+          {26, L{-10, 85}, L{15, 85}, L{-5, -25}, L{70, -115}, 0, 0.04},
+          {30, L{60, 70}, L{-55, 70}, L{-40, -70}, L{55, -30}},
+          {26, L{15, 85}, L{-10, 85}, L{70, -115}, L{-5, -25}, 0, 0.04}}},
+        // Running up or down the court, seen nearly end-on: the strides are
+        // short on the screen and the arms pump at the sides.
+        {PoseFamily::DashEndOn, true, false,
+         {{12, L{-20, 95}, L{25, 95}, L{20, -45}, L{-8, -10}},
+          {10, L{0, 100}, L{5, 100}, L{4, -15}, L{10, -60}, 0, 0.03},
+          {12, L{25, 95}, L{-20, 95}, L{-8, -10}, L{20, -45}},
+          {10, L{5, 100}, L{0, 100}, L{10, -60}, L{4, -15}, 0, 0.03}}},
         {PoseFamily::Crash, false, false,
          {{-22, L{130, 20}, L{160, 10}, L{35, -10}, L{-5, -20}},
           {-10, L{70, 30}, L{100, 30}, L{25, -30}, L{-15, -20}}}},
@@ -68,6 +80,11 @@ const std::vector<FamilyKeys>& families() {
         {PoseFamily::Slide, false, false,
          {{-18, L{65, 45}, L{55, 50}, L{35, -10}, L{-30, -35}, 0, 0, 0, kDisc},
           {-10, L{60, 50}, L{50, 55}, L{30, -20}, L{-25, -30}, 0, 0, 0, kDisc}}},
+        // Carried on by a dash catch: down low on the court, the lead leg
+        // stretched out, the body thrown back over the folded one.
+        {PoseFamily::Skid, false, false,
+         {{-55, L{75, 45}, L{45, 55}, L{82, 0}, L{30, -115}, 0, 0, -10, kDisc},
+          {-45, L{70, 50}, L{40, 60}, L{78, -5}, L{35, -120}, 0, 0, -5, kDisc}}},
         {PoseFamily::Hold, false, false,
          {{5, L{45, 75}, L{35, 80}, L{10, -8}, L{-10, -8}, 0, 0, 0, kDisc},
           {2, L{50, 70}, L{40, 75}, L{12, -12}, L{-10, -12}, 0, 0, 0, kDisc}}},
@@ -152,7 +169,9 @@ constexpr StateRange kCommonStates[] = {
     {Action::Landing, Action::Landing, PoseFamily::Landing},
     {Action::JumpStraight, Action::JumpDownRight, PoseFamily::Jump},
     {Action::FallAfterDownJump, Action::FallAfterDownJump, PoseFamily::Fall},
-    {Action::DashLeft, Action::DashDownRight, PoseFamily::Dash},
+    {Action::DashLeft, Action::DashRight, PoseFamily::Dash},
+    {Action::DashUp, Action::DashDown, PoseFamily::DashEndOn},
+    {Action::DashUpLeft, Action::DashDownRight, PoseFamily::Dash},
     {Action::CrashGoalLine, Action::CrashBottomWall, PoseFamily::Crash},
     {Action::Lob, Action::Lob, PoseFamily::Lob},
     {Action::Throw, Action::Throw, PoseFamily::Throw},
@@ -160,13 +179,14 @@ constexpr StateRange kCommonStates[] = {
     {Action::CurveUp, Action::CurveDown, PoseFamily::Curve},
     {Action::JumpThrow, Action::JumpThrow, PoseFamily::Throw},
     {Action::JumpLob, Action::JumpLob, PoseFamily::Lob},
-    {Action::HeavyDashSlide, Action::HeavySlide, PoseFamily::Slide},
+    {Action::HeavyDashSlide, Action::HeavyDashSlide, PoseFamily::Skid},
+    {Action::HeavySlide, Action::HeavySlide, PoseFamily::Slide},
     {Action::Deflect, Action::Deflect, PoseFamily::Deflect},
     {Action::ReadyToThrow, Action::ReadyToThrow, PoseFamily::Hold},
     {Action::CatchSlide, Action::CatchSlide, PoseFamily::Slide},
     {Action::DeflectRecoil, Action::DeflectRecoil, PoseFamily::Recoil},
     {Action::AirHold, Action::AirHold, PoseFamily::AirHold},
-    {Action::DashSlideRight, Action::DashSlideDown, PoseFamily::Slide},
+    {Action::DashSlideRight, Action::DashSlideDown, PoseFamily::Skid},
     {Action::DashCharge, Action::DashCharge, PoseFamily::Dash},
     {Action::KnockedDown, Action::KnockedDown, PoseFamily::KnockedDown},
     {Action::Lying, Action::Lying, PoseFamily::Lying},
@@ -229,7 +249,13 @@ FigurePose figurePoseFor(int kind, int state, int frame, int frames, bool& glow)
     glow = row->glows;
     const std::vector<FigurePose>& keys = row->keys;
     const int count = static_cast<int>(keys.size());
-    if (row->cycles || count == 1) return keys[static_cast<size_t>(std::max(frame, 0) % count)];
+    if (count == 1) return keys[0];
+    if (row->cycles) {
+        // Each cell of the run a step further round, so no two look alike.
+        const double t = static_cast<double>(std::max(frame, 0)) * count / std::max(frames, 1);
+        const int i = static_cast<int>(t) % count;
+        return blendPoses(keys[static_cast<size_t>(i)], keys[static_cast<size_t>((i + 1) % count)], t - std::floor(t));
+    }
     // The run's frames spread over the keys, first to last.
     const double t = frames <= 1 ? 0.0 : static_cast<double>(frame) / (frames - 1) * (count - 1);
     const int i = std::clamp(static_cast<int>(t), 0, count - 2);

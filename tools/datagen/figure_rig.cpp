@@ -183,24 +183,23 @@ void drawFigure(DrawKit& kit, const FigureLook& look, const FigurePose& figurePo
     // Facing left, the figure reaches as far left as it reached right.
     if (place.facesLeft) std::tie(minX, maxX) = std::pair{-maxX, -minX};
     const double lowest = minY - 0.015;
-    // Scale down until it fits the box, the feet kept on the ground point.
-    double scale = place.height;
-    const double liftPx = figurePose.lift;
-    const auto fits = [&](double k) {
-        const double groundY = place.groundY - liftPx * k;
-        const double hipY = groundY + lowest * k;  // y up: lowest is negative
-        return place.groundX + minX * k >= place.boxLeft && place.groundX + maxX * k <= place.boxRight &&
-               hipY - maxY * k >= place.boxTop && groundY <= place.boxBottom + 0.5;
-    };
-    for (int i = 0; i < 40 && !fits(scale); ++i) scale *= 0.96;
-    // When only the lift is too much, keep the figure and let it sink.
-    const double groundY = std::min(place.groundY - liftPx * scale, place.boxBottom);
+    // The figure keeps its size where it can: when it pokes out of the box it
+    // slides in, off its ground point by no more than it takes (a raised arm
+    // lets the feet sink a little), and it shrinks only when it is wider or
+    // taller than the box itself.
+    const double scale = std::min({place.height, (place.boxRight - place.boxLeft) / (maxX - minX),
+                                   (place.boxBottom - place.boxTop) / (maxY - lowest)});
+    double groundX = place.groundX;
+    groundX += std::max(0.0, place.boxLeft - (groundX + minX * scale));
+    groundX -= std::max(0.0, groundX + maxX * scale - place.boxRight);
+    double groundY = std::min(place.groundY - figurePose.lift * scale, place.boxBottom);
+    groundY += std::max(0.0, place.boxTop - (groundY + (lowest - maxY) * scale));
     const double originY = groundY + lowest * scale;
-    const auto at = [&](Point p) { return Point{place.groundX + p.x * scale, originY - p.y * scale}; };
+    const auto at = [&](Point p) { return Point{groundX + p.x * scale, originY - p.y * scale}; };
     cairo_t* mirror = kit.cr();
     cairo_save(mirror);
     if (place.facesLeft) {
-        cairo_translate(mirror, place.groundX * 2, 0);
+        cairo_translate(mirror, groundX * 2, 0);
         cairo_scale(mirror, -1, 1);
     }
     const double limb = 0.068 * look.bulk * scale;
@@ -295,6 +294,12 @@ void drawFigure(DrawKit& kit, const FigureLook& look, const FigurePose& figurePo
                     limb * 0.6, darker(look.trousers, 0.4));
     }
 
+    // The neck joins the head to the shoulders, so the head never floats.
+    {
+        const Point neck = at(s.neck), head = at(s.headCentre);
+        kit.capsule(neck.x, neck.y, head.x, head.y, limb * 1.1, darker(look.skin, 0.6));
+        kit.capsule(neck.x, neck.y, head.x, head.y, limb * 0.8, look.skin);
+    }
     drawHead(kit, look, at(s.headCentre).x, at(s.headCentre).y, headR * scale,
              figurePose.tilt + figurePose.lean * 0.5 + figurePose.headTilt);
 
