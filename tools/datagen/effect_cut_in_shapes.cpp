@@ -15,7 +15,7 @@
 void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
     const double cx = f.w / 2, cy = f.h / 2, reach = std::min(f.w, f.h) / 2;
     const double fade = 1.0 - 0.55 * f.progress;
-    const double inner = reach * (0.42 + 0.2 * f.progress);
+    const double inner = reach * (0.5 + 0.2 * f.progress);
     cairo_t* cr = kit.cr();
     const int rays = std::max(6, static_cast<int>(f.param));
     for (int i = 0; i < rays; ++i) {

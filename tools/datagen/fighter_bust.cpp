@@ -353,6 +353,23 @@ void drawMouth(cairo_t* cr, const Palette& p, BustMood mood) {
         }, darker(p.skin, 0.25), 0.04, 0.7);
         return;
     }
+    if (mood == BustMood::Smiling) {
+        // A wide grin, the upper teeth showing.
+        const Path grin = [](cairo_t* c) {
+            cairo_move_to(c, 0.36, 0.66);
+            cairo_curve_to(c, 0.5, 0.7, 0.7, 0.68, 0.84, 0.6);
+            cairo_curve_to(c, 0.8, 0.84, 0.52, 0.9, 0.36, 0.66);
+            cairo_close_path(c);
+        };
+        fillPath(cr, grin, {90, 20, 30});
+        insideOf(cr, grin, [&] {
+            cairo_rectangle(cr, 0.3, 0.55, 0.6, 0.2);
+            setSource(cr, kEyeWhite);
+            cairo_fill(cr);
+        });
+        strokePath(cr, grin, kInk, 0.04);
+        return;
+    }
     // A shout: the jaw dropped, teeth and tongue showing.
     const Path open = [](cairo_t* c) {
         cairo_move_to(c, 0.32, 0.64);
@@ -602,7 +619,7 @@ void drawBust(DrawKit& kit, int kind, int side, const BustPlacement& place, Bust
         const bool lashes = look.head == HeadStyle::SpikyHair;
         drawEye(cr, p, {0.18, 0.12, 0.36}, open, lashes);
         drawEye(cr, p, {0.7, 0.1, 0.24}, open, lashes);
-        drawBrows(cr, p, shout ? 1.0 : 0.4);
+        drawBrows(cr, p, shout ? 1.0 : mood == BustMood::Smiling ? 0.0 : 0.4);
         drawNose(cr, p);
         drawMouth(cr, p, mood);
     }

@@ -5,8 +5,9 @@
 
 #include "tools/datagen/draw_kit.h"
 
-// The face a bust wears: set and ready (portraits) or mid-shout (cut-ins).
-enum class BustMood : uint8_t { Determined, Shouting };
+// The face a bust wears: set and ready (portraits), mid-shout (cut-ins) or
+// grinning (the ending).
+enum class BustMood : uint8_t { Determined, Shouting, Smiling };
 
 // Where a bust stands: its head's centre and radius (the head is about two
 // radii wide), the row its body runs down to, and which way it looks.
