@@ -27,7 +27,7 @@ void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
         const double mid = inner + (outer - inner) * 0.3;
         kit.polygonPath({cx + ca * inner, cy + sa * inner, cx + ca * mid - sa * half, cy + sa * mid + ca * half,
                          cx + ca * outer, cy + sa * outer, cx + ca * mid + sa * half, cy + sa * mid - ca * half});
-        kit.setColour(f.colour, fade);
+        kit.setColour(f.colour, 0.6 * fade);  // drawn twice over the portrait: kept soft
         cairo_fill(cr);
     }
     // The ring: a soft band of light with a bright edge, nothing inside it.
