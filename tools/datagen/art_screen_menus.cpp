@@ -6,36 +6,25 @@
 #include <cmath>
 
 #include "tools/datagen/art_screens.h"
+#include "tools/datagen/key_art.h"
 
 namespace screen_art {
 namespace {
 
 // The pause picture is also the continue picture. Drawn alone (continue) its
-// heading says the game is over; under the pause glow that heading must
-// vanish. Its ink differs from the panel in red only, and the glow adds full
-// red over the box, so both end at the same red and only the glow's white
-// "PAUSE" shows.
-constexpr Rgb kPausePanel{8, 10, 20};
-constexpr Rgb kHeadingInk{255, kPausePanel.g, kPausePanel.b};
-constexpr Rgb kPausePlate{255, 0, 0};
+// plate says the game is over in red on black; under the pause glow that
+// must vanish, and the paused match under the picture (a fifth of it shows
+// through) must not show either. The plate's ink differs from its ground in
+// red only. The glow adds full white round its letters, which saturates
+// every channel whatever lies under it, and full red inside them, which
+// saturates the only channel in which the words under it differ: "PAUSE"
+// stands in red on a clean white plate.
+constexpr Rgb kPlateGround{40, 0, 0};
+constexpr Rgb kPlateInk{255, kPlateGround.g, kPlateGround.b};
+constexpr Rgb kGlowPlate{255, 255, 255};
+constexpr Rgb kGlowLetters{255, 0, 0};
 
-void gameName(DrawKit& kit, const std::string& words, double x, double y, double w, double h, double size) {
-    TextStyle shadow = wordsStyle(size, {60, 20, 10}, size / 14);
-    shadow.outline = shadow.colour;
-    shadow.letterSpacingPx = size / 10;
-    TextStyle style = shadow;
-    style.colour = kGold;
-    style.outline = kInk;
-    kit.text(words, x + size / 20, y + size / 20, w, h, shadow);
-    kit.text(words, x, y, w, h, style);
-}
-
-void paintLogo(DrawKit& kit, const CellToPaint& cell) {
-    const double w = cell.width(), h = cell.height();
-    kit.strokeLine(20, h / 2, w * 0.2, h / 2, 2, kGold, 0.8);
-    kit.strokeLine(w * 0.8, h / 2, w - 20, h / 2, 2, kGold, 0.8);
-    gameName(kit, wordsOf(cell), w * 0.2, 0, w * 0.6, h, 46);
-}
+void paintLogo(DrawKit& kit, const CellToPaint& cell) { logoKeyArt(kit, wordsOf(cell), cell.width(), cell.height()); }
 
 void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
     blackGround(kit, cell);
@@ -49,34 +38,9 @@ void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
     kit.softGlowEllipse(w / 2, h / 2, w * 0.22, h * 0.12, {255, 240, 200});
 }
 
-// A night court seen from the stands: the picture behind the title and menus.
-void courtBackdrop(DrawKit& kit, double w, double h) {
-    kit.verticalGradient(0, 0, w, h, kNight, kDusk);
-    cairo_t* cr = kit.cr();
-    // The floor as a trapezoid with its lines.
-    const double top = h * 0.52, bottom = h;
-    cairo_move_to(cr, w * 0.3, top);
-    cairo_line_to(cr, w * 0.7, top);
-    cairo_line_to(cr, w * 1.05, bottom);
-    cairo_line_to(cr, -w * 0.05, bottom);
-    cairo_close_path(cr);
-    kit.setColour({24, 52, 86});
-    cairo_fill(cr);
-    kit.strokeLine(w * 0.5, top, w * 0.5, bottom, 3, {120, 170, 220}, 0.5);
-    kit.strokeLine(w * 0.3, top, -w * 0.05, bottom, 3, {120, 170, 220}, 0.5);
-    kit.strokeLine(w * 0.7, top, w * 1.05, bottom, 3, {120, 170, 220}, 0.5);
-    for (int lamp = 0; lamp < 6; ++lamp)
-        kit.softGlow(w * (0.1 + lamp * 0.16), h * 0.08, 40, {120, 150, 255}, 0.35);
-}
-
 void paintTitle(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    courtBackdrop(kit, w, h);
-    // The disc behind the name.
-    kit.softGlow(w / 2, h * 0.33, 170, {255, 170, 60}, 0.35);
-    kit.fillEllipse(w / 2, h * 0.33, 150, 40, {230, 236, 250}, 0.18);
-    gameName(kit, wordsOf(cell), 20, h * 0.2, w - 40, h * 0.22, 84);
-    kit.text("FLYING DISC SHOWDOWN", 0, h * 0.43, w, 30, wordsStyle(20, {200, 220, 255}, 1.5));
+    titleKeyArt(kit, wordsOf(cell), w, h);
     // The menu's rows, each under the highlight that lights it.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
     const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
@@ -105,13 +69,62 @@ void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
     }
 }
 
+// Behind the menus: night over an empty court, a disc lying on its centre
+// line in a pool of light.
+void gameOverBackdrop(DrawKit& kit, double w, double h) {
+    kit.verticalGradient(0, 0, w, h, {6, 8, 24}, {26, 10, 34});
+    cairo_t* cr = kit.cr();
+    const double horizon = h * 0.6;
+    cairo_move_to(cr, w * 0.22, horizon);
+    cairo_line_to(cr, w * 0.78, horizon);
+    cairo_line_to(cr, w * 1.1, h);
+    cairo_line_to(cr, -w * 0.1, h);
+    cairo_close_path(cr);
+    kit.setColour({16, 26, 52});
+    cairo_fill(cr);
+    for (const auto& [x0, x1] : {std::pair{0.5, 0.5}, std::pair{0.22, -0.1}, std::pair{0.78, 1.1}})
+        kit.strokeLine(w * x0, horizon, w * x1, h, 2.5, {70, 100, 160}, 0.5);
+    kit.strokeLine(w * 0.17, h * 0.8, w * 0.83, h * 0.8, 2, {70, 100, 160}, 0.35);
+    kit.softGlowEllipse(w * 0.5, h * 0.9, w * 0.28, h * 0.1, {120, 150, 230}, 0.35);
+    kit.fillEllipse(w * 0.5, h * 0.9, 34, 10, {30, 30, 44});
+    kit.fillEllipse(w * 0.5, h * 0.895, 30, 8, {200, 206, 226});
+    kit.fillEllipse(w * 0.5, h * 0.895, 14, 3.5, {170, 50, 50});
+    // Light falling from the dark stands.
+    for (int beam = 0; beam < 5; ++beam) {
+        const double x = w * (0.1 + beam * 0.2);
+        cairo_move_to(cr, x - 10, 0);
+        cairo_line_to(cr, x + 10, 0);
+        cairo_line_to(cr, w * 0.5 + (x - w * 0.5) * 0.3 + 60, h);
+        cairo_line_to(cr, w * 0.5 + (x - w * 0.5) * 0.3 - 60, h);
+        cairo_close_path(cr);
+        kit.setColour({120, 140, 255}, 0.05);
+        cairo_fill(cr);
+    }
+}
+
 void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRect(0, 0, w, h, kPausePanel);
+    gameOverBackdrop(kit, w, h);
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
     const CellBox heading = boxInPicture(cell, menu.picture.quad, menu.headingLight);
-    kit.text(wordsOf(cell), heading.x + 4, heading.y + 3, heading.w - 8, heading.h - 6,
-             wordsStyle(26, kHeadingInk, 0));
+    // The plate: a gold-edged band that reaches out either side of the
+    // glow's box, the words inside the box only.
+    const double bandX = heading.x - 70, bandW = heading.w + 140;
+    kit.fillRoundedRect(bandX, heading.y - 14, bandW, heading.h + 28, 10, kPlateGround);
+    kit.roundedRectPath(bandX + 2, heading.y - 12, bandW - 4, heading.h + 24, 9);
+    kit.setColour(kGold);
+    cairo_set_line_width(kit.cr(), 3);
+    cairo_stroke(kit.cr());
+    for (const double side : {-1.0, 1.0}) {  // discs on the band's wings
+        const double cx = heading.x + heading.w / 2 + side * (heading.w / 2 + 36);
+        kit.fillEllipse(cx, heading.y + heading.h / 2, 20, 7, kGold);
+        kit.fillEllipse(cx, heading.y + heading.h / 2, 9, 3, {150, 40, 30});
+    }
+    kit.fillRect(heading.x, heading.y, heading.w, heading.h, kPlateGround);
+    TextStyle plateWords = wordsStyle(40, kPlateInk, 0);
+    plateWords.condensed = true;  // so the words fill the box's height
+    plateWords.letterSpacingPx = -1;
+    kit.text(wordsOf(cell), heading.x + 2, heading.y, heading.w - 4, heading.h, plateWords);
     // The first row reads as the continue screen's question, which never
     // lights it, so it has no frame; the others are framed choices.
     for (int row = 0; row < kScreenMenuRows; ++row) {
@@ -130,8 +143,10 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
 
 void paintPauseGlow(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRect(0, 0, w, h, kPausePlate);
-    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(30, kWhite, 0));
+    kit.fillRect(0, 0, w, h, kGlowPlate);
+    TextStyle letters = wordsStyle(32, kGlowLetters, 0);
+    letters.letterSpacingPx = 3;
+    kit.text(wordsOf(cell), 0, 0, w, h, letters);
 }
 
 void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {

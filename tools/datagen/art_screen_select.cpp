@@ -3,6 +3,7 @@
 // and portraits.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "screens/select_screen_tables.h"
@@ -189,8 +190,42 @@ void paintName(DrawKit& kit, const CellToPaint& cell) {
     kit.text(wordsOf(cell), 2, h - lineH, w - 4, lineH, style);
 }
 
+// Every portrait puts its face at the same place on the select screen, by
+// the screen's edge and clear of the stage list in the middle; the right
+// side's looks left, across at its opponent, as the screens draw it as it
+// lies on the sheet.
 void paintPortrait(DrawKit& kit, const CellToPaint& cell) {
-    drawFighterBust(kit, cell.look().id, cell.look().variant, 0, 0, cell.width(), cell.height());
+    constexpr double kFaceFromEdge = 95, kFaceRow = 196, kHeadRadius = 52, kEdgeFade = 56;
+    const int kind = cell.look().id, side = cell.look().variant;
+    const PortraitRow* row = portraitRow(kind, side);
+    float centre = 0;
+    if (!row || !portraitX(PortraitScreen::Select, side, kind, centre)) return;
+    const double quadLeft = centre - row->reachLeft, quadWidth = row->reachLeft + row->reachRight;
+    const double scaleX = cell.width() / quadWidth, scaleY = cell.height() / (row->bottom - row->top);
+    const double faceX = side == 0 ? kFaceFromEdge : kFullScreen.right - kFaceFromEdge;
+    const BustPlacement place{(faceX - quadLeft) * scaleX, (kFaceRow - row->top) * scaleY, kHeadRadius * scaleY,
+                              static_cast<double>(cell.height()), side != 0};
+    drawBust(kit, kind, side, place, BustMood::Determined);
+    // A picture whose outer edge stands inside the screen on either screen
+    // fades out towards it, instead of ending in a cut.
+    float versusCentre = 0;
+    portraitX(PortraitScreen::Versus, side, kind, versusCentre);
+    const double outerEdge = side == 0 ? std::max<double>(quadLeft, versusCentre - row->reachLeft)
+                                       : kFullScreen.right - std::min<double>(centre + row->reachRight,
+                                                                       versusCentre + row->reachRight);
+    if (outerEdge > -kEdgeFade) {
+        cairo_t* cr = kit.cr();
+        const double edge = side == 0 ? 0 : cell.width(), inner = side == 0 ? kEdgeFade : cell.width() - kEdgeFade;
+        cairo_pattern_t* fade = cairo_pattern_create_linear(edge, 0, inner, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source(cr, fade);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(fade);
+    }
 }
 
 }  // namespace screen_art

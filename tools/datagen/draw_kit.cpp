@@ -184,6 +184,7 @@ void DrawKit::text(const std::string& words, double x, double y, double w, doubl
     pango_font_description_set_family(font, fontFamily());
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, style.sizePx * PANGO_SCALE);
+    if (style.condensed) pango_font_description_set_stretch(font, PANGO_STRETCH_CONDENSED);
     pango_layout_set_font_description(layout, font);
     if (style.letterSpacingPx != 0.0) {
         PangoAttrList* attrs = pango_attr_list_new();

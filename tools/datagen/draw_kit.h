@@ -33,6 +33,7 @@ struct TextStyle {
     double outlinePx = 0.0;  // a dark rim round each letter, for words over pictures
     Rgb outline{16, 16, 24};
     double letterSpacingPx = 0.0;
+    bool condensed = false;  // the font's narrow cut, for words in a tight box
 };
 
 // Bold words of a size and colour with a rim of `outlinePx` in `rim`.

@@ -58,6 +58,12 @@ void shapeShard(DrawKit& kit, const ShapeFrame& f);
 void shapeRock(DrawKit& kit, const ShapeFrame& f);
 // The whole cell in the colour.
 void shapeSolid(DrawKit& kit, const ShapeFrame& f);
+// Spiky rays and a ring round an empty (black) middle; param: the number of rays.
+void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f);
+// A slim shaft of light up the cell's middle, fading towards its top.
+void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f);
+// The whole cell in the colour at the alpha param: a see-through veil.
+void shapeVeil(DrawKit& kit, const ShapeFrame& f);
 // An energy dart flying right, its swirl turning through the row.
 void shapeProjectile(DrawKit& kit, const ShapeFrame& f);
 // A target ring with a cross on the court.

@@ -1,11 +1,27 @@
 #pragma once
 // Pictures more than one family draws: the fighter's bust (cut-ins, the
-// select screen's portraits) and a court seen small (stage previews).
+// select screen's portraits and icons) and a court seen small (stage previews).
+#include <cstdint>
+
 #include "tools/datagen/draw_kit.h"
 
-// The fighter's head and shoulders in its colours filling the box (x, y, w,
-// h); `kind` 1 J, 2 C, 3 D; side 1 the lighter palette; `silhouette` draws
-// it as a dark locked shape.
+// The face a bust wears: set and ready (portraits), mid-shout (cut-ins) or
+// grinning (the ending).
+enum class BustMood : uint8_t { Determined, Shouting, Smiling };
+
+// Where a bust stands: its head's centre and radius (the head is about two
+// radii wide), the row its body runs down to, and which way it looks.
+struct BustPlacement {
+    double headX, headY, headR;
+    double bottom;
+    bool facesLeft = false;
+};
+
+// The fighter's head and shoulders in its colours; `kind` 1 J, 2 C, 3 D;
+// side 1 the lighter palette; `silhouette` draws it as a dark locked shape.
+void drawBust(DrawKit& kit, int kind, int side, const BustPlacement& place, BustMood mood,
+              bool silhouette = false);
+// The same bust, facing right, filling the box (x, y, w, h): the icons.
 void drawFighterBust(DrawKit& kit, int kind, int side, double x, double y, double w, double h,
                      bool silhouette = false);
 // A stage type's court seen from the game's camera, filling the box.

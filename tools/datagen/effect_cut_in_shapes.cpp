@@ -1,0 +1,70 @@
+// The pictures drawn over and under a super's cut-in portrait: the burst
+// that rings the fighter, and the screen flash's one texel.
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "tools/datagen/effect_shapes.h"
+
+// Rays and a ring round an empty middle: the burst is added over the
+// fighter and its portrait, so its centre stays black (adds nothing) and the
+// face under it stays readable. The ring widens and the rays thin through
+// the row.
+void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
+    const double cx = f.w / 2, cy = f.h / 2, reach = std::min(f.w, f.h) / 2;
+    const double fade = 1.0 - 0.55 * f.progress;
+    const double inner = reach * (0.5 + 0.2 * f.progress);
+    cairo_t* cr = kit.cr();
+    const int rays = std::max(6, static_cast<int>(f.param));
+    for (int i = 0; i < rays; ++i) {
+        const double a = 2 * kPi * (i + 0.35 * hashUnit(f.seed, i)) / rays;
+        const double outer = inner + (reach * 0.97 - inner) * (0.6 + 0.4 * hashUnit(f.seed / 3 + 5, i));
+        const double half = reach * (0.045 - 0.02 * f.progress) * (0.7 + 0.6 * hashUnit(f.seed / 5 + 9, i));
+        const double ca = std::cos(a), sa = std::sin(a);
+        // A spike: widest a little out from the ring, pointed at both ends.
+        const double mid = inner + (outer - inner) * 0.3;
+        kit.polygonPath({cx + ca * inner, cy + sa * inner, cx + ca * mid - sa * half, cy + sa * mid + ca * half,
+                         cx + ca * outer, cy + sa * outer, cx + ca * mid + sa * half, cy + sa * mid - ca * half});
+        kit.setColour(f.colour, 0.6 * fade);  // drawn twice over the portrait: kept soft
+        cairo_fill(cr);
+    }
+    // The ring: a soft band of light with a bright edge, nothing inside it.
+    for (const auto& [grow, width, alpha] : {std::array{0.0, 0.09, 0.35}, std::array{0.0, 0.035, 0.9}}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, inner + reach * grow, 0, 2 * kPi);
+        kit.setColour(f.colour, alpha * fade);
+        cairo_set_line_width(cr, reach * width);
+        cairo_stroke(cr);
+    }
+}
+
+// One texel stretched over the screen: its alpha is the flash's strength at
+// its start, a light veil that leaves the match and the cut-in readable.
+void shapeVeil(DrawKit& kit, const ShapeFrame& f) { kit.fillRect(0, 0, f.w, f.h, f.colour, f.param); }
+
+// A slim shaft of light up the cell: the cut-in's turning pillars are added
+// over the portrait, so only a narrow core and its glow light; the rest of
+// the cell stays black.
+void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f) {
+    const double cx = f.w / 2;
+    const double pulse = 0.85 + 0.15 * std::cos(2 * kPi * f.frame / std::max(1, f.frames));
+    cairo_t* cr = kit.cr();
+    for (const auto& [half, alpha] : {std::array{0.2, 0.22}, std::array{0.09, 0.5}, std::array{0.035, 1.0}}) {
+        cairo_pattern_t* across = cairo_pattern_create_linear(cx - f.w * half, 0, cx + f.w * half, 0);
+        cairo_pattern_add_color_stop_rgba(across, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(across, 0.5, f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0,
+                                          alpha * pulse);
+        cairo_pattern_add_color_stop_rgba(across, 1, 1, 1, 1, 0);
+        // Strongest at the foot, thinning out towards the top.
+        cairo_pattern_t* along = cairo_pattern_create_linear(0, 0, 0, f.h);
+        cairo_pattern_add_color_stop_rgba(along, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(along, 0.6, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(along, 1, 0, 0, 0, 1);
+        cairo_set_source(cr, across);
+        cairo_mask(cr, along);
+        cairo_pattern_destroy(across);
+        cairo_pattern_destroy(along);
+    }
+}
