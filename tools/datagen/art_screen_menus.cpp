@@ -19,6 +19,9 @@ constexpr Rgb kPausePanel{8, 10, 20};
 constexpr Rgb kHeadingInk{255, kPausePanel.g, kPausePanel.b};
 constexpr Rgb kPausePlate{255, 0, 0};
 
+// The title's menu box and the difficulty panel over it share their corners.
+constexpr double kMenuBoxRadius = 10;
+
 void gameName(DrawKit& kit, const std::string& words, double x, double y, double w, double h, double size) {
     TextStyle shadow = wordsStyle(size, {60, 20, 10}, size / 14);
     shadow.outline = shadow.colour;
@@ -77,11 +80,11 @@ void paintTitle(DrawKit& kit, const CellToPaint& cell) {
     kit.fillEllipse(w / 2, h * 0.33, 150, 40, {230, 236, 250}, 0.18);
     gameName(kit, wordsOf(cell), 20, h * 0.2, w - 40, h * 0.22, 84);
     kit.text("FLYING DISC SHOWDOWN", 0, h * 0.43, w, 30, wordsStyle(20, {200, 220, 255}, 1.5));
-    // The menu's rows, each under the highlight that lights it.
+    // The menu's rows, each under the highlight that lights it, on a box
+    // that the difficulty panel, opening over it, hides whole.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
-    const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
-    const CellBox last = boxInPicture(cell, menu.picture.quad, menu.rows[kScreenMenuRows - 1]);
-    kit.fillRoundedRect(first.x - 10, first.y - 8, first.w + 20, last.y + last.h - first.y + 16, 12, kInk, 0.6);
+    const CellBox under = boxInPicture(cell, menu.picture.quad, screenMenuLayout(ScreenMenu::Difficulty).picture.quad);
+    kit.fillRoundedRect(under.x + 1, under.y + 1, under.w - 2, under.h - 2, kMenuBoxRadius, kInk, 0.6);
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
         kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(20));
@@ -91,17 +94,23 @@ void paintTitle(DrawKit& kit, const CellToPaint& cell) {
 
 void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(0, 0, w, h, 8, {16, 20, 48});
-    kit.roundedRectPath(1, 1, w - 2, h - 2, 8);
+    constexpr double kBorder = 2;
+    kit.fillRoundedRect(0, 0, w, h, kMenuBoxRadius, {16, 20, 48});
+    kit.roundedRectPath(kBorder / 2, kBorder / 2, w - kBorder, h - kBorder, kMenuBoxRadius);
     kit.setColour(kGold);
-    cairo_set_line_width(kit.cr(), 2);
+    cairo_set_line_width(kit.cr(), kBorder);
     cairo_stroke(kit.cr());
+    // The heading fills the band between the border and the first row, a
+    // texel or two clear of both. The last row reaches past the panel's foot:
+    // its words are centred on what of the row lies on the panel, and all
+    // rows are set small enough that those words still clear the border.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Difficulty);
     const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
-    kit.text(wordsOf(cell), 0, 1, w, first.y - 1, wordsStyle(11, kGold, 0));
+    const double headingTop = kBorder + 1, headingH = first.y - headingTop - 1;
+    kit.text(wordsOf(cell), 0, headingTop, w, headingH, wordsStyle(headingH * 0.8, kGold, 0));
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
-        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(18));
+        kit.text(menu.words[row], box.x, box.y, box.w, std::min(box.h, h - box.y), wordsStyle(15, kWhite, 1.5));
     }
 }
 
