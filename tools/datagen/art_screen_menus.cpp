@@ -85,9 +85,12 @@ void paintTitle(DrawKit& kit, const CellToPaint& cell) {
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
     const CellBox under = boxInPicture(cell, menu.picture.quad, screenMenuLayout(ScreenMenu::Difficulty).picture.quad);
     kit.fillRoundedRect(under.x + 1, under.y + 1, under.w - 2, under.h - 2, kMenuBoxRadius, kInk, 0.6);
+    // The last row reaches past the box's foot: its words are centred on what
+    // of the row lies on the box, small enough to stay on it.
+    const double foot = under.y + under.h - 1;
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
-        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(20));
+        kit.text(menu.words[row], box.x, box.y, box.w, std::min(box.h, foot - box.y), wordsStyle(17, kWhite, 1.5));
     }
     kit.text("W S: CHOOSE    G: OK    H: BACK", 0, h - 40, w, 30, wordsStyle(13, {170, 180, 210}, 1));
 }

@@ -336,20 +336,25 @@ void shapeCurtain(DrawKit& kit, const ShapeFrame& f) {
 }
 
 void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
-    static constexpr Rgb kPapers[] = {{255, 70, 70}, {255, 210, 60}, {80, 160, 255}, {255, 120, 220},
-                                      {120, 235, 110}, {255, 255, 255}, {255, 150, 40}, {170, 110, 255}};
+    static constexpr Rgb kPapers[] = {{255, 50, 50}, {255, 210, 40}, {60, 140, 255}, {255, 90, 210},
+                                      {90, 235, 90}, {255, 255, 255}, {255, 140, 20}, {160, 90, 255}};
     constexpr int kColours = sizeof kPapers / sizeof kPapers[0];
     // The strip is stretched about four times along its length and one to
     // nine times across, so a paper a few texels each way comes out as a
     // card-sized piece. Each piece is turned its own way and lit on one side
     // only, as a paper tumbling through the air; some are seen nearly edge on.
+    // Whole texels, with black between the papers: the strips are added over
+    // the court and over each other, and half-lit rims would blur them into
+    // one haze.
     cairo_t* cr = kit.cr();
+    const cairo_antialias_t smooth = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     double x = 3;
     for (uint32_t i = 0; x < f.w - 4; ++i) {
         const Rgb paper = kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours];
-        const double length = 4 + 2.5 * hashUnit(f.seed, i);                   // along the strip
-        const double face = kBroadest * (1 + 0.4 * hashUnit(f.seed, i + 100));  // across it, turned away or not
-        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * kPi * 0.45;
+        const double length = 2.5 + 2 * hashUnit(f.seed, i);                      // along the strip
+        const double face = kBroadest * (0.7 + 0.35 * hashUnit(f.seed, i + 100));  // across it, turned away or not
+        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * kPi * 0.4;
         const double reachY = std::abs(std::sin(turn)) * length / 2 + std::abs(std::cos(turn)) * face / 2;
         const double y = reachY + (f.h - 2 * reachY) * hashUnit(f.seed, i + 200);
         cairo_save(cr);
@@ -359,10 +364,11 @@ void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
         // Lit along one edge, in its own shade along the other.
         const double lit = hashUnit(f.seed, i + 600) < 0.5 ? -1.0 : 1.0;
         linearFill(kit, 0, -lit * face / 2, 0, lit * face / 2,
-                   {{0, darker(paper, 0.2), 1}, {0.6, paper, 1}, {1, lighter(paper, 0.5), 1}});
+                   {{0, darker(paper, 0.45), 1}, {0.5, paper, 1}, {1, lighter(paper, 0.5), 1}});
         cairo_restore(cr);
-        x += length + 3 + 9 * hashUnit(f.seed, i + 400);
+        x += length + 5 + 10 * hashUnit(f.seed, i + 400);
     }
+    cairo_set_antialias(cr, smooth);
 }
 
 void shapeShard(DrawKit& kit, const ShapeFrame& f) {
