@@ -243,11 +243,23 @@ void shapeFlame(DrawKit& kit, const ShapeFrame& f) {
     const double sway = (hashUnit(f.seed, 1) - 0.5) * thick * 0.3;
     const double flick = 0.8 + 0.2 * hashUnit(f.seed, 2);
     const double cy = thick / 2;
+    // A soft glow round the flame, and its outer layer laid in three
+    // widening steps: stretched, the rim fades instead of showing its steps.
+    radialFill(kit, len * 0.45, cy, len * 0.5, thick * 0.5, {{0, f.colour, 0.4}, {1, f.colour, 0}});
     for (int layer = 0; layer < 3; ++layer) {
         const double k = 1.0 - 0.28 * layer;
         const double tip = len * flick * (0.95 - 0.15 * layer);
         const double base = len * 0.08 * (1 + layer);
         const double half = thick * 0.45 * k;
+        if (layer == 0)
+            for (const double spread : {1.12, 1.06}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, base, cy);
+                cairo_curve_to(cr, base, cy - half * 1.2 * spread, tip * 0.5, cy - half * spread, tip * spread, cy + sway);
+                cairo_curve_to(cr, tip * 0.5, cy + half * spread, base, cy + half * 1.2 * spread, base, cy);
+                kit.setColour(f.colour, 0.18);
+                cairo_fill(cr);
+            }
         cairo_new_path(cr);
         cairo_move_to(cr, base, cy);
         cairo_curve_to(cr, base, cy - half * 1.2, tip * 0.5, cy - half, tip, cy + sway);
