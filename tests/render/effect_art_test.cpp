@@ -1,12 +1,14 @@
 // The generator's effect, field-object, gauge and system-effect pictures:
 // every cell of those sheets says what it shows and is painted as that;
-// pictures drawn additively stand on black; the gauge digits differ.
+// pictures drawn additively stand on black; the light pictures are drawn in
+// broad strokes; the gauge digits differ.
 #include <cstdlib>
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "effects/effect_kind.h"
+#include "effects/effect_sprites.h"
 #include "render_fixture.h"
 #include "screens/gauge_cells.h"
 #include "shell/sprite_registry.h"
@@ -14,6 +16,8 @@
 using namespace render_test;
 
 namespace {
+
+constexpr int kThinPercent = 3;
 
 // The sheets these pictures own, collected apart from the other modules'.
 SpriteRegistry effectAndHudSheets() {
@@ -97,6 +101,61 @@ TEST_F(EffectArtTest, EveryCellIsPaintedAndAdditiveOnesStandOnBlack) {
                 const uint8_t* px = p.at(x, y);
                 EXPECT_LT(std::max({px[0], px[1], px[2]}), 48) << where << " corner " << x << "," << y;
             }
+        }
+    }
+}
+
+// The game stretches most light pictures over more pixels than they have and
+// samples them nearest, so a line one texel wide comes out as a staircase.
+// At each brightness level, the lit texels that lie in no fully lit 2 x 2
+// block are parts of such lines; a picture painted in broad soft strokes
+// has almost none.
+TEST_F(EffectArtTest, LightPicturesHaveNoLinesOneTexelWide) {
+    const SpriteRegistry registry = effectAndHudSheets();
+    // Solid things drawn about their own size, not light: the rubble. The
+    // confetti's papers are solid pieces a few texels each way: their soft
+    // rims are no lines.
+    const auto isLight = [](const CellLook& look) {
+        if (look.subject == CellSubject::SystemEffect)
+            return look.id == SystemScorePopUp || look.id == SystemDeflectSpark || look.id == SystemDiscHitMark ||
+                   look.id == SystemReverseThrowFlash;
+        if (look.subject != CellSubject::EffectPicture) return false;
+        return look.id != SpriteScreenFlash && look.id != SpriteDotParticle && look.id != SpriteGoalConfetti &&
+               (look.id < SpriteRubbleChunk0 || look.id >= SpriteRubbleChunk0 + 6);
+    };
+    std::map<std::string, Picture> packs;
+    for (const SpriteSheetCells& sheet : registry.sheets()) {
+        if (sheet.pack.empty()) continue;
+        for (const SpriteCell& cell : sheet.cells) {
+            if (!isLight(cell.look)) continue;
+            if (!packs.count(sheet.pack)) packs[sheet.pack] = load(sheet.pack);
+            const Picture& p = packs[sheet.pack];
+            const int w = cell.right - cell.left, h = cell.bottom - cell.top;
+            std::vector<int> light(static_cast<size_t>(w * h));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t* px = p.at(cell.left + x, cell.top + y);
+                    light[static_cast<size_t>(y * w + x)] = std::max({px[0], px[1], px[2]}) * px[3] / 255;
+                }
+            const auto lit = [&](int x, int y, int level) {
+                return x >= 0 && y >= 0 && x < w && y < h && light[static_cast<size_t>(y * w + x)] >= level;
+            };
+            int litCount = 0, thin = 0;
+            for (const int level : {64, 128, 192})
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        if (!lit(x, y, level)) continue;
+                        ++litCount;
+                        bool inBlock = false;
+                        for (int dy = -1; dy <= 0 && !inBlock; ++dy)
+                            for (int dx = -1; dx <= 0 && !inBlock; ++dx)
+                                inBlock = lit(x + dx, y + dy, level) && lit(x + dx + 1, y + dy, level) &&
+                                          lit(x + dx, y + dy + 1, level) && lit(x + dx + 1, y + dy + 1, level);
+                        if (!inBlock) ++thin;
+                    }
+            EXPECT_LE(thin * 100, litCount * kThinPercent)
+                << sheet.pack << " cell of " << cell.label << " at " << cell.left << "," << cell.top << ": " << thin
+                << " of " << litCount << " lit texels in lines";
         }
     }
 }

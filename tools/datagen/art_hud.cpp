@@ -187,6 +187,27 @@ void paintCall(const HudCell& c, const SystemRow& row) {
         c.kit.text(row.caption, 0, wordsH - 4, c.w, c.h - wordsH + 4, wordStyle((c.h - wordsH) * 0.9, {255, 255, 255}, 2));
 }
 
+// The points that pop up where the disc scored. The game spins it in at up
+// to five times its size, sampled nearest, so it is built of broad soft
+// shapes: a glow behind, a heavy numeral with a wide rim that fades out
+// over several texels, the caption the same way.
+void paintPointsPopUp(const HudCell& c, const SystemRow& row) {
+    DrawKit& kit = c.kit;
+    cairo_t* cr = kit.cr();
+    kit.softGlowEllipse(c.w / 2, c.h * 0.45, c.w / 2, c.h * 0.5, row.colour, 0.45);
+    const double wordsH = c.h * 0.74;
+    const auto rimmed = [&](const char* words, double y, double h, double size, Rgb colour, double rim) {
+        // The rim's outer half, faint and wide, then the words with the rest.
+        cairo_push_group(cr);
+        kit.text(words, 0, y, c.w, h, wordStyle(size, kInk, rim * 2));
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.45);
+        kit.text(words, 0, y, c.w, h, wordStyle(size, colour, rim));
+    };
+    rimmed(c.look.words, 0, wordsH, wordsH * 0.95, row.colour, 4);
+    rimmed(row.caption, wordsH - 6, c.h - wordsH + 6, (c.h - wordsH) * 0.95, {255, 255, 255}, 3);
+}
+
 // The set number: the caption over a large numeral.
 void paintSetNumber(const HudCell& c, const SystemRow& row) {
     c.kit.fillRoundedRect(3, 3, c.w - 6, c.h - 6, 10, darker(row.colour, 0.2), 0.9);
@@ -381,7 +402,7 @@ void paintSwirl(const HudCell& c, const SystemRow& row) {
 
 // clang-format off
 const SystemRow kSystemRows[] = {
-    {SystemScorePopUp, paintCall, {255, 220, 60}, "PTS"},
+    {SystemScorePopUp, paintPointsPopUp, {255, 220, 60}, "PTS"},
     {SystemSetIntroBanner, paintSetIntro, {40, 110, 220}},
     {SystemSetNumberBanner, paintSetNumber, {40, 110, 220}, "SET"},
     {SystemFinalSetBanner, paintFinalSetBox, {200, 60, 40}},

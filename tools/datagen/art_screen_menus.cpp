@@ -24,6 +24,9 @@ constexpr Rgb kPlateInk{255, kPlateGround.g, kPlateGround.b};
 constexpr Rgb kGlowPlate{255, 255, 255};
 constexpr Rgb kGlowLetters{255, 0, 0};
 
+// The title's menu box and the difficulty panel over it share their corners.
+constexpr double kMenuBoxRadius = 10;
+
 void paintLogo(DrawKit& kit, const CellToPaint& cell) { logoKeyArt(kit, wordsOf(cell), cell.width(), cell.height()); }
 
 void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
@@ -41,31 +44,40 @@ void paintLogoGlow(DrawKit& kit, const CellToPaint& cell) {
 void paintTitle(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     titleKeyArt(kit, wordsOf(cell), w, h);
-    // The menu's rows, each under the highlight that lights it.
+    // The menu's rows, each under the highlight that lights it, on a box
+    // that the difficulty panel, opening over it, hides whole.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Title);
-    const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
-    const CellBox last = boxInPicture(cell, menu.picture.quad, menu.rows[kScreenMenuRows - 1]);
-    kit.fillRoundedRect(first.x - 10, first.y - 8, first.w + 20, last.y + last.h - first.y + 16, 12, kInk, 0.6);
+    const CellBox under = boxInPicture(cell, menu.picture.quad, screenMenuLayout(ScreenMenu::Difficulty).picture.quad);
+    kit.fillRoundedRect(under.x + 1, under.y + 1, under.w - 2, under.h - 2, kMenuBoxRadius, kInk, 0.6);
+    // The last row reaches past the box's foot: its words are centred on what
+    // of the row lies on the box, small enough to stay on it.
+    const double foot = under.y + under.h - 1;
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
-        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(20));
+        kit.text(menu.words[row], box.x, box.y, box.w, std::min(box.h, foot - box.y), wordsStyle(17, kWhite, 1.5));
     }
     kit.text("W S: CHOOSE    G: OK    H: BACK", 0, h - 40, w, 30, wordsStyle(13, {170, 180, 210}, 1));
 }
 
 void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(0, 0, w, h, 8, {16, 20, 48});
-    kit.roundedRectPath(1, 1, w - 2, h - 2, 8);
+    constexpr double kBorder = 2;
+    kit.fillRoundedRect(0, 0, w, h, kMenuBoxRadius, {16, 20, 48});
+    kit.roundedRectPath(kBorder / 2, kBorder / 2, w - kBorder, h - kBorder, kMenuBoxRadius);
     kit.setColour(kGold);
-    cairo_set_line_width(kit.cr(), 2);
+    cairo_set_line_width(kit.cr(), kBorder);
     cairo_stroke(kit.cr());
+    // The heading fills the band between the border and the first row, a
+    // texel or two clear of both. The last row reaches past the panel's foot:
+    // its words are centred on what of the row lies on the panel, and all
+    // rows are set small enough that those words still clear the border.
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Difficulty);
     const CellBox first = boxInPicture(cell, menu.picture.quad, menu.rows[0]);
-    kit.text(wordsOf(cell), 0, 1, w, first.y - 1, wordsStyle(11, kGold, 0));
+    const double headingTop = kBorder + 1, headingH = first.y - headingTop - 1;
+    kit.text(wordsOf(cell), 0, headingTop, w, headingH, wordsStyle(headingH * 0.8, kGold, 0));
     for (int row = 0; row < kScreenMenuRows; ++row) {
         const CellBox box = boxInPicture(cell, menu.picture.quad, menu.rows[row]);
-        kit.text(menu.words[row], box.x, box.y, box.w, box.h, wordsStyle(18));
+        kit.text(menu.words[row], box.x, box.y, box.w, std::min(box.h, h - box.y), wordsStyle(15, kWhite, 1.5));
     }
 }
 

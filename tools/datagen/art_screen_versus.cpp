@@ -111,17 +111,31 @@ const PicturePainterRow kVersusPictures[] = {
 
 std::span<const PicturePainterRow> versusPictures() { return kVersusPictures; }
 
-// A small picture of the court, or a question mark for the random choice.
+// A small picture of the court, or a question mark for the random choice,
+// in the card's upper part: the stage's name strip lies over the card from
+// its 62nd row down (screen rows 273..297 over the large card's 193..306),
+// so the picture ends above it and the card's foot is a plain band.
 void paintStageCard(DrawKit& kit, const CellToPaint& cell) {
+    constexpr double kInset = 4, kNameStripTop = 62;
+    // The court's floor and walls lie in these screen rows; the stands above
+    // and below are left out so the court fills the card's width.
+    constexpr double kCourtTop = 110, kCourtBottom = 400, kScreenHeight = 480;
     const double w = cell.width(), h = cell.height();
     const int stage = cell.look().id;
     kit.fillRoundedRect(0, 0, w, h, 6, kInk);
+    const double pw = w - 2 * kInset, ph = kNameStripTop - 2 - kInset;
     if (stage == kRandomStage) {
-        kit.verticalGradient(4, 4, w - 8, h - 8, {60, 40, 110}, {20, 14, 40});
-        kit.text("?", 0, 0, w, h, wordsStyle(56, kGold, 2));
+        kit.verticalGradient(kInset, kInset, pw, ph, {60, 40, 110}, {20, 14, 40});
+        kit.text("?", 0, kInset, w, ph, wordsStyle(ph * 0.85, kGold, 2));
     } else {
-        drawCourtPreview(kit, stage, 4, 4, w - 8, h - 8);
+        const double scaleY = ph / (kCourtBottom - kCourtTop);
+        cairo_save(kit.cr());
+        cairo_rectangle(kit.cr(), kInset, kInset, pw, ph);
+        cairo_clip(kit.cr());
+        drawCourtPreview(kit, stage, kInset, kInset - kCourtTop * scaleY, pw, kScreenHeight * scaleY);
+        cairo_restore(kit.cr());
     }
+    kit.verticalGradient(kInset, kNameStripTop - 2, pw, h - kNameStripTop - kInset + 2, {40, 30, 70}, {16, 12, 30});
     frame(kit, 0, 0, w, h, 6, kGold, 3);
 }
 

@@ -21,12 +21,18 @@ void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
     for (int i = 0; i < rays; ++i) {
         const double a = 2 * kPi * (i + 0.35 * hashUnit(f.seed, i)) / rays;
         const double outer = inner + (reach * 0.97 - inner) * (0.6 + 0.4 * hashUnit(f.seed / 3 + 5, i));
-        const double half = reach * (0.045 - 0.02 * f.progress) * (0.7 + 0.6 * hashUnit(f.seed / 5 + 9, i));
+        // At least two texels across, so the spike holds up magnified.
+        const double half =
+            std::max(2.0, reach * (0.045 - 0.02 * f.progress) * (0.7 + 0.6 * hashUnit(f.seed / 5 + 9, i)));
         const double ca = std::cos(a), sa = std::sin(a);
-        // A spike: widest a little out from the ring, pointed at both ends.
+        // A spike: widest a little out from the ring, its ends blunted to a
+        // texel and a half each side rather than single-texel points.
         const double mid = inner + (outer - inner) * 0.3;
-        kit.polygonPath({cx + ca * inner, cy + sa * inner, cx + ca * mid - sa * half, cy + sa * mid + ca * half,
-                         cx + ca * outer, cy + sa * outer, cx + ca * mid + sa * half, cy + sa * mid - ca * half});
+        const double tip = std::min(1.5, half);
+        kit.polygonPath({cx + ca * inner - sa * tip, cy + sa * inner + ca * tip, cx + ca * mid - sa * half,
+                         cy + sa * mid + ca * half, cx + ca * outer - sa * tip, cy + sa * outer + ca * tip,
+                         cx + ca * outer + sa * tip, cy + sa * outer - ca * tip, cx + ca * mid + sa * half,
+                         cy + sa * mid - ca * half, cx + ca * inner + sa * tip, cy + sa * inner - ca * tip});
         kit.setColour(f.colour, 0.6 * fade);  // drawn twice over the portrait: kept soft
         cairo_fill(cr);
     }
@@ -35,7 +41,7 @@ void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, inner + reach * grow, 0, 2 * kPi);
         kit.setColour(f.colour, alpha * fade);
-        cairo_set_line_width(cr, reach * width);
+        cairo_set_line_width(cr, std::max(3.0, reach * width));  // never a one-texel line
         cairo_stroke(cr);
     }
 }

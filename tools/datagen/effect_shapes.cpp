@@ -44,11 +44,36 @@ void linearFill(DrawKit& kit, double x0, double y0, double x1, double y1, std::i
     cairo_pattern_destroy(p);
 }
 
-// A soft line: a wide faint stroke under a narrow bright one.
-void softStroke(DrawKit& kit, double x0, double y0, double x1, double y1, double width, Rgb c, double alpha) {
-    kit.capsule(x0, y0, x1, y1, width * 2.2, c, alpha * 0.25);
-    kit.capsule(x0, y0, x1, y1, width, c, alpha * 0.7);
-    kit.capsule(x0, y0, x1, y1, std::max(1.0, width * 0.35), lighter(c, 0.7), alpha);
+// The game stretches these pictures over more pixels than they have and
+// samples them nearest: no part of a stroke may be narrower than this many
+// texels, or it comes out as a staircase.
+constexpr double kBroadest = 3.0;
+
+// A ray of light from (x0, y0) along the angle: a tapering blade, broad at
+// its root and round at its tip, brightest at the root and fading to nothing
+// at the tip, so it has no hard edge anywhere.
+void lightBlade(DrawKit& kit, double x0, double y0, double angle, double length, double rootHalf, Rgb c,
+                double alpha) {
+    const double tipHalf = std::max(kBroadest / 2, rootHalf * 0.4);
+    cairo_t* cr = kit.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x0, y0);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -rootHalf);
+    cairo_curve_to(cr, length * 0.45, -rootHalf, length * 0.8, -tipHalf, length - tipHalf, -tipHalf);
+    cairo_arc(cr, length - tipHalf, 0, tipHalf, -kPi / 2, kPi / 2);
+    cairo_curve_to(cr, length * 0.8, tipHalf, length * 0.45, rootHalf, 0, rootHalf);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, length, 0);
+    const Rgb hot = lighter(c, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 0, unit(hot.r), unit(hot.g), unit(hot.b), alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, unit(c.r), unit(c.g), unit(c.b), alpha * 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 1, unit(c.r), unit(c.g), unit(c.b), 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -72,13 +97,17 @@ void shapeGlow(DrawKit& kit, const ShapeFrame& f) {
 }
 
 void shapeRing(DrawKit& kit, const ShapeFrame& f) {
-    const double r = f.param + (0.92 - f.param) * f.progress;  // of the half cell
-    const double band = 0.16 * (1.0 - 0.4 * f.progress);
+    const double halfCell = std::min(f.w, f.h) / 2;
+    const double r = std::min(f.param + (0.92 - f.param) * f.progress, 1.0 - kBroadest / halfCell);  // of the half cell
+    const double band = std::max(0.16 * (1.0 - 0.4 * f.progress), 2 * kBroadest / halfCell);
+    // The crest is a band of its own, not a circle one texel wide.
+    const double crest = kBroadest / 2 / halfCell;
     const double fade = 1.0 - 0.5 * f.progress;
     const double inner = std::max(0.0, r - band), outer = std::min(1.0, r + band);
     radialFill(kit, f.w / 2, f.h / 2, f.w / 2, f.h / 2,
-               {{0, f.colour, 0.12 * fade}, {inner, f.colour, 0.05 * fade}, {r, lighter(f.colour, 0.5), fade},
-                {outer, f.colour, 0}, {1, f.colour, 0}});
+               {{0, f.colour, 0.12 * fade}, {inner, f.colour, 0.05 * fade},
+                {std::max(inner, r - crest), lighter(f.colour, 0.5), fade},
+                {std::min(outer, r + crest), lighter(f.colour, 0.5), fade}, {outer, f.colour, 0}, {1, f.colour, 0}});
 }
 
 void shapeStarBurst(DrawKit& kit, const ShapeFrame& f) {
@@ -86,26 +115,40 @@ void shapeStarBurst(DrawKit& kit, const ShapeFrame& f) {
     const double fade = 1.0 - 0.6 * f.progress;
     const int rays = std::max(4, static_cast<int>(f.param));
     const double grow = 0.45 + 0.55 * std::min(1.0, f.progress * 2);
+    // A soft halo, broad blades of light round it, then the white heart.
+    radialFill(kit, cx, cy, reach * grow, reach * grow, {{0, f.colour, 0.35 * fade}, {1, f.colour, 0}});
+    const double root = std::max(kBroadest, reach * (0.5 / rays + 0.05) * (1.0 - 0.3 * f.progress));
     for (int i = 0; i < rays; ++i) {
         const double a = 2 * kPi * (i + 0.5 * hashUnit(f.seed, i)) / rays;
         const double len = reach * grow * (0.55 + 0.45 * hashUnit(f.seed / 7 + 1, i));
-        softStroke(kit, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, std::max(1.5, reach * 0.07),
-                   f.colour, fade);
+        lightBlade(kit, cx, cy, a, len, root * (0.8 + 0.4 * hashUnit(f.seed, i + 60)), f.colour, fade);
     }
     radialFill(kit, cx, cy, reach * (0.55 - 0.25 * f.progress), reach * (0.55 - 0.25 * f.progress),
                {{0, kWhite, fade}, {0.4, f.colour, 0.7 * fade}, {1, f.colour, 0}});
 }
 
 void shapeTrail(DrawKit& kit, const ShapeFrame& f) {
-    const double cy = f.h / 2, half = f.h / 2;
-    kit.polygonPath({0, cy - half * 0.15, f.w - half, cy - half * 0.85, f.w, cy, f.w - half, cy + half * 0.85, 0,
-                     cy + half * 0.15});
-    linearFill(kit, 0, 0, f.w, 0, {{0, f.colour, 0}, {0.6, f.colour, 0.55}, {0.92, lighter(f.colour, 0.6), 1},
-                                   {1, kWhite, 1}});
-    radialFill(kit, f.w - half, cy, half * 1.2, half, {{0, kWhite, 1}, {1, f.colour, 0}});
+    // A comet: a round bright head at the right end and a tail that narrows
+    // and fades to the left, soft across its whole width.
+    const double cy = f.h / 2, half = f.h / 2, head = f.w - half;
+    for (int layer = 0; layer < 3; ++layer) {
+        const double k = 1.0 - 0.3 * layer;  // each layer narrower and brighter
+        cairo_t* cr = kit.cr();
+        cairo_new_path(cr);
+        const double tail = std::max(kBroadest / 2, half * 0.3 * k);
+        cairo_move_to(cr, 0, cy - tail);
+        cairo_curve_to(cr, head * 0.5, cy - std::max(tail, half * 0.5 * k), head * 0.85, cy - half * k, head, cy - half * k);
+        cairo_arc(cr, head, cy, half * k, -kPi / 2, kPi / 2);
+        cairo_curve_to(cr, head * 0.85, cy + half * k, head * 0.5, cy + std::max(tail, half * 0.5 * k), 0, cy + tail);
+        cairo_close_path(cr);
+        const Rgb c = layer == 2 ? lighter(f.colour, 0.7) : f.colour;
+        linearFill(kit, 0, 0, f.w, 0, {{0, c, 0}, {0.6, c, 0.35}, {1, c, 0.5}});
+    }
+    radialFill(kit, head, cy, half * 1.3, half, {{0, kWhite, 1}, {0.5, lighter(f.colour, 0.5), 0.7}, {1, f.colour, 0}});
 }
 
 void shapeLens(DrawKit& kit, const ShapeFrame& f) {
+    // A spindle of light: soft all round, white along its middle.
     const bool across = f.w >= f.h;
     const double length = across ? f.w : f.h, thick = (across ? f.h : f.w) * (1.0 - 0.35 * f.progress);
     const double fade = 1.0 - 0.5 * f.progress;
@@ -115,12 +158,12 @@ void shapeLens(DrawKit& kit, const ShapeFrame& f) {
         cairo_translate(cr, f.w, 0);
         cairo_rotate(cr, kPi / 2);
     }
-    const double cy = (across ? f.h : f.w) / 2;
-    kit.polygonPath({0, cy, length * 0.5, cy - thick / 2, length, cy, length * 0.5, cy + thick / 2});
-    linearFill(kit, 0, 0, length, 0,
-               {{0, f.colour, 0}, {0.3, f.colour, 0.6 * fade}, {0.5, kWhite, fade}, {0.7, f.colour, 0.6 * fade},
+    const double cy = (across ? f.h : f.w) / 2, half = std::max(kBroadest, thick / 2);
+    radialFill(kit, length / 2, cy, length / 2, half,
+               {{0, kWhite, fade}, {0.3, lighter(f.colour, 0.4), 0.85 * fade}, {0.65, f.colour, 0.4 * fade},
                 {1, f.colour, 0}});
-    radialFill(kit, length / 2, cy, length * 0.2, thick * 0.35, {{0, kWhite, fade}, {1, kWhite, 0}});
+    radialFill(kit, length / 2, cy, length * 0.3, std::max(kBroadest, half * 0.55),
+               {{0, kWhite, fade}, {0.6, kWhite, 0.5 * fade}, {1, kWhite, 0}});
     cairo_restore(cr);
 }
 
@@ -129,10 +172,21 @@ void shapeSmear(DrawKit& kit, const ShapeFrame& f) {
     const double thick = f.h * (0.9 - 0.55 * f.progress);
     for (int i = 0; i < 5; ++i) {
         const double y = f.h / 2 + (hashUnit(f.seed, i) - 0.5) * thick * 0.7;
-        const double t = thick * (0.12 + 0.12 * hashUnit(f.seed, i + 9));
+        const double t = std::max(2 * kBroadest, thick * (0.12 + 0.12 * hashUnit(f.seed, i + 9)));
         const double start = f.w * (0.05 + 0.35 * hashUnit(f.seed, i + 20));
+        // Soft across as well as along: bands side by side blend, never a seam.
+        cairo_t* cr = kit.cr();
+        cairo_push_group(cr);
         kit.roundedRectPath(start, y - t / 2, f.w - start, t, t / 2);
         linearFill(kit, start, 0, f.w, 0, {{0, f.colour, 0}, {0.8, f.colour, 0.45 * fade}, {1, kWhite, 0.8 * fade}});
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* across = cairo_pattern_create_linear(0, y - t / 2, 0, y + t / 2);
+        cairo_pattern_add_color_stop_rgba(across, 0, 0, 0, 0, 0.1);
+        cairo_pattern_add_color_stop_rgba(across, 0.25, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(across, 0.75, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(across, 1, 0, 0, 0, 0.1);
+        cairo_mask(cr, across);
+        cairo_pattern_destroy(across);
     }
     radialFill(kit, f.w * 0.88, f.h / 2, f.w * 0.12, thick / 2, {{0, kWhite, fade}, {1, f.colour, 0}});
 }
@@ -189,11 +243,23 @@ void shapeFlame(DrawKit& kit, const ShapeFrame& f) {
     const double sway = (hashUnit(f.seed, 1) - 0.5) * thick * 0.3;
     const double flick = 0.8 + 0.2 * hashUnit(f.seed, 2);
     const double cy = thick / 2;
+    // A soft glow round the flame, and its outer layer laid in three
+    // widening steps: stretched, the rim fades instead of showing its steps.
+    radialFill(kit, len * 0.45, cy, len * 0.5, thick * 0.5, {{0, f.colour, 0.4}, {1, f.colour, 0}});
     for (int layer = 0; layer < 3; ++layer) {
         const double k = 1.0 - 0.28 * layer;
         const double tip = len * flick * (0.95 - 0.15 * layer);
         const double base = len * 0.08 * (1 + layer);
         const double half = thick * 0.45 * k;
+        if (layer == 0)
+            for (const double spread : {1.12, 1.06}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, base, cy);
+                cairo_curve_to(cr, base, cy - half * 1.2 * spread, tip * 0.5, cy - half * spread, tip * spread, cy + sway);
+                cairo_curve_to(cr, tip * 0.5, cy + half * spread, base, cy + half * 1.2 * spread, base, cy);
+                kit.setColour(f.colour, 0.18);
+                cairo_fill(cr);
+            }
         cairo_new_path(cr);
         cairo_move_to(cr, base, cy);
         cairo_curve_to(cr, base, cy - half * 1.2, tip * 0.5, cy - half, tip, cy + sway);
@@ -243,7 +309,7 @@ void shapeWhirl(DrawKit& kit, const ShapeFrame& f) {
             const double a0 = turn + t0 * kPi * 1.4, a1 = turn + t1 * kPi * 1.4;
             cairo_move_to(cr, cx + std::cos(a0) * rx * t0, cy + std::sin(a0) * ry * t0);
             cairo_line_to(cr, cx + std::cos(a1) * rx * t1, cy + std::sin(a1) * ry * t1);
-            cairo_set_line_width(cr, std::max(1.5, std::min(rx, ry) * 0.16 * (1.0 - t0 * 0.7)));
+            cairo_set_line_width(cr, std::max(kBroadest, std::min(rx, ry) * 0.16 * (1.0 - t0 * 0.7)));
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             kit.setColour(mix(kWhite, f.colour, t0), 0.9 * (1.0 - t0 * 0.85));
             cairo_stroke(cr);
@@ -282,17 +348,39 @@ void shapeCurtain(DrawKit& kit, const ShapeFrame& f) {
 }
 
 void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
-    static constexpr Rgb kPapers[] = {{255, 70, 70}, {255, 210, 60}, {80, 160, 255}, {255, 120, 220},
-                                      {120, 235, 110}, {255, 255, 255}, {255, 150, 40}};
+    static constexpr Rgb kPapers[] = {{255, 50, 50}, {255, 210, 40}, {60, 140, 255}, {255, 90, 210},
+                                      {90, 235, 90}, {255, 255, 255}, {255, 140, 20}, {160, 90, 255}};
     constexpr int kColours = sizeof kPapers / sizeof kPapers[0];
-    double x = 2;
-    for (uint32_t i = 0; x < f.w - 9; ++i) {
-        // The line is drawn four times as long as the cell: narrow papers come out square.
-        const double pw = 1.5 + 1.5 * hashUnit(f.seed, i), ph = std::min(f.h - 1, 3 + 3 * hashUnit(f.seed, i + 100));
-        const double y = (f.h - ph) * hashUnit(f.seed, i + 200);
-        kit.fillRect(x, y, pw, ph, kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours]);
-        x += pw + 6 + 14 * hashUnit(f.seed, i + 400);
+    // The strip is stretched about four times along its length and one to
+    // nine times across, so a paper a few texels each way comes out as a
+    // card-sized piece. Each piece is turned its own way and lit on one side
+    // only, as a paper tumbling through the air; some are seen nearly edge on.
+    // Whole texels, with black between the papers: the strips are added over
+    // the court and over each other, and half-lit rims would blur them into
+    // one haze.
+    cairo_t* cr = kit.cr();
+    const cairo_antialias_t smooth = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    double x = 3;
+    for (uint32_t i = 0; x < f.w - 4; ++i) {
+        const Rgb paper = kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours];
+        const double length = 2.5 + 2 * hashUnit(f.seed, i);                      // along the strip
+        const double face = kBroadest * (0.7 + 0.35 * hashUnit(f.seed, i + 100));  // across it, turned away or not
+        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * kPi * 0.4;
+        const double reachY = std::abs(std::sin(turn)) * length / 2 + std::abs(std::cos(turn)) * face / 2;
+        const double y = reachY + (f.h - 2 * reachY) * hashUnit(f.seed, i + 200);
+        cairo_save(cr);
+        cairo_translate(cr, x + length / 2, std::clamp(y, 0.0, f.h));
+        cairo_rotate(cr, turn);
+        cairo_rectangle(cr, -length / 2, -face / 2, length, face);
+        // Lit along one edge, in its own shade along the other.
+        const double lit = hashUnit(f.seed, i + 600) < 0.5 ? -1.0 : 1.0;
+        linearFill(kit, 0, -lit * face / 2, 0, lit * face / 2,
+                   {{0, darker(paper, 0.45), 1}, {0.5, paper, 1}, {1, lighter(paper, 0.5), 1}});
+        cairo_restore(cr);
+        x += length + 5 + 10 * hashUnit(f.seed, i + 400);
     }
+    cairo_set_antialias(cr, smooth);
 }
 
 void shapeShard(DrawKit& kit, const ShapeFrame& f) {

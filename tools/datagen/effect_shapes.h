@@ -26,11 +26,12 @@ double hashUnit(uint32_t seed, uint32_t index);
 void shapeGlow(DrawKit& kit, const ShapeFrame& f);
 // A ring that widens through the row; param: its starting radius (of the half cell).
 void shapeRing(DrawKit& kit, const ShapeFrame& f);
-// Rays from the middle round a bright core; param: the number of rays.
+// Broad blades of light from the middle round a bright core; param: the number of rays.
 void shapeStarBurst(DrawKit& kit, const ShapeFrame& f);
-// A streak along the cell, brightest at its right end, fading to the left.
+// A comet streak along the cell: a round bright head at its right end, a soft
+// tail narrowing and fading to the left.
 void shapeTrail(DrawKit& kit, const ShapeFrame& f);
-// A spindle along the cell's longer side, bright in the middle.
+// A soft spindle of light along the cell's longer side, white in the middle.
 void shapeLens(DrawKit& kit, const ShapeFrame& f);
 // Motion smear: soft bands fading to the left, thinning through the row.
 void shapeSmear(DrawKit& kit, const ShapeFrame& f);
@@ -50,7 +51,7 @@ void shapeWhirl(DrawKit& kit, const ShapeFrame& f);
 void shapeExplosion(DrawKit& kit, const ShapeFrame& f);
 // Falling strands of light across the cell.
 void shapeCurtain(DrawKit& kit, const ShapeFrame& f);
-// Small papers of many colours scattered along the strip.
+// Papers of many colours, sizes and turns tumbling along the strip.
 void shapeConfetti(DrawKit& kit, const ShapeFrame& f);
 // A bright chip of broken stone.
 void shapeShard(DrawKit& kit, const ShapeFrame& f);
