@@ -1,7 +1,9 @@
 // The demo sound files: every id of the table gets a file that the game's own
 // decoding path reads without a message, each one different, effects and
-// calls of a few seconds at most, music of at least half a minute, everything
-// peaking around -12 dBFS.
+// calls of a few seconds at most, music of at least half a minute; music
+// peaks around -12 dBFS, and the cues, mastered by loudness, peak no higher
+// (the coder may overshoot by a decibel and a half) and are never near
+// silent.
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -51,8 +53,13 @@ TEST_F(DemoSoundsTest, EveryIdDecodesDistinctAtTheMasteredLevel) {
             peak = std::max(peak, std::abs(int(s)));
         }
         const double peakDb = 20.0 * std::log10(peak / 32768.0);
-        EXPECT_GT(peakDb, -14.0) << id;
-        EXPECT_LT(peakDb, -10.0) << id;
+        if (soundKind(id) == SoundKind::Effect) {
+            EXPECT_GT(peakDb, -24.0) << id;
+            EXPECT_LT(peakDb, -10.5) << id << " " << soundFileName(id);
+        } else {
+            EXPECT_GT(peakDb, -14.0) << id;
+            EXPECT_LT(peakDb, -10.0) << id;
+        }
     }
     EXPECT_EQ(distinct.size(), allSoundIds().size());
 }

@@ -1,17 +1,23 @@
-// The shipped sound files as the game decodes them: the referee's and the
-// announcer's calls are spoken words of a sensible length, every piece of
-// music runs at least half a minute and its end joins its start like any
-// other pair of samples, and effects sound in their own part of the spectrum.
+// The shipped sound files as the game decodes and plays them: the referee's
+// and the announcer's calls are spoken words of a sensible length that stand
+// well over the music they are called over, the sounds of play keep up with
+// the match music, an effect that starts with a call rings under it, every
+// piece of music runs at least half a minute and its end joins its start like
+// any other pair of samples, and effects sound in their own part of the
+// spectrum.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "shell/control_settings.h"
 #include "sound/sound_ids.h"
 #include "sound/sound_system.h"
 #include "sound_test_support.h"
 #include "support/demo_data.h"
+#include "support/loudness_meter.h"
+#include "world/sound_id.h"
 
 namespace {
 
@@ -51,6 +57,26 @@ protected:
         std::memcpy(out.samples.data(), image.data() + kWaveHeaderSize, out.samples.size() * 2);
         return out;
     }
+
+    // The file of `id` as the game plays it at the default volumes: through
+    // its path and the master volume, a mono cue on both sides, one pass of a
+    // piece of music. Stereo at kMixRate.
+    std::vector<float> played(int32_t id) {
+        SoundSystem sound({{false, kMixRate}, demoDataFolder().string() + "/"});
+        sound.setVolumes(kDefaultControlSettings.effectVolume, kDefaultControlSettings.musicVolume);
+        const std::string path = sound.soundPath(id);
+        sound.engine().load(path);
+        const SoundEntry* entry = sound.engine().find(path);
+        if (!entry || !entry->segment) return {};
+        const size_t frames = entry->segment->frameCount();
+        sound.play(id);
+        std::vector<float> out(frames * 2);
+        sound.engine().audio().mix(out.data(), int32_t(frames));
+        return out;
+    }
+    double playedLufs(int32_t id) { return loudness::integratedLufs(played(id), kMixRate); }
+
+    static constexpr int32_t kMixRate = 22050;
 };
 
 TEST_F(ShippedSoundsTest, SpokenCallsLastBetweenAThirdOfASecondAndThreeSeconds) {
@@ -121,6 +147,87 @@ TEST_F(ShippedSoundsTest, ThumpsAreDeepAndWhistlesAndTicksAreHigh) {
         } else {
             EXPECT_LT(lowShare(cue), 0.1) << row.name;
         }
+    }
+}
+
+// What a laptop's small speakers leave of a played cue: nothing under about
+// 250 Hz (a two-pole high-pass, each channel).
+std::vector<float> smallSpeakers(std::vector<float> stereo, int rate) {
+    const double coefficient = 1.0 - std::exp(-2.0 * 3.14159265358979 * 250.0 / rate);
+    for (int c = 0; c < 2; ++c) {
+        double low1 = 0.0, low2 = 0.0;
+        for (size_t i = size_t(c); i < stereo.size(); i += 2) {
+            low1 += coefficient * (stereo[i] - low1);
+            const double high = stereo[i] - low1;
+            low2 += coefficient * (high - low2);
+            stereo[i] = float(high - low2);
+        }
+    }
+    return stereo;
+}
+
+// The landing and knock-down thuds keep a knock that small speakers play.
+TEST_F(ShippedSoundsTest, ThudsStillKnockOnSmallSpeakers) {
+    constexpr double kMostLost = 6.0;  // LU
+    for (const char* name : {"tyakuti", "down", "b_tyakuti", "b2_tyakuti", "h_thw_d_0"}) {
+        const std::vector<float> thud = played(idNamed(name));
+        ASSERT_FALSE(thud.empty()) << name;
+        const double full = loudness::integratedLufs(thud, kMixRate);
+        const double small = loudness::integratedLufs(smallSpeakers(thud, kMixRate), kMixRate);
+        EXPECT_GE(small, full - kMostLost) << name;
+    }
+}
+
+// Loudness in LU that a call stands over the music under it, at the least;
+// the sounds of play may fall this far under the match music, at most; and
+// an effect that starts with a call stays this far under it while the call
+// is said, after its first strike.
+constexpr double kCallOverMusic = 4.0;
+constexpr double kActionUnderMusic = 2.0;
+constexpr double kTailUnderCall = 8.0;
+constexpr double kStrikeSeconds = 0.15;
+
+const char* const kRefereeCalls[] = {"time_up", "draw",    "game_point", "game_set", "set_ready",
+                                     "shoot",   "3_point", "4_point",    "5_point"};
+const char* const kAnnouncerCalls[] = {"vs",   "sudden_death", "next_fight", "continue", "select_fighter",
+                                       "jet",  "ravi",         "d",          "tajio",    "achi",
+                                       "maguna", "w",          "a",          "b2"};
+const char* const kActions[] = {"throw_0", "throw_1", "throw_2", "kyatti", "goal"};
+
+TEST_F(ShippedSoundsTest, CallsStandOverTheMusicAndThrowsCatchesAndTheGoalKeepUpWithIt) {
+    // The referee calls over the match music, whichever looping piece after
+    // the select music plays; the announcer over the select music.
+    double matchMusic = -100.0;
+    for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
+        if (musicLoops(id)) matchMusic = std::max(matchMusic, playedLufs(id));
+    const double selectMusic = playedLufs(Sound::MusicSelect);
+    ASSERT_GT(matchMusic, -30.0);
+    ASSERT_GT(selectMusic, -30.0);
+    for (const char* name : kRefereeCalls) EXPECT_GE(playedLufs(idNamed(name)), matchMusic + kCallOverMusic) << name;
+    for (const char* name : kAnnouncerCalls)
+        EXPECT_GE(playedLufs(idNamed(name)), selectMusic + kCallOverMusic) << name;
+    for (const char* name : kActions) EXPECT_GE(playedLufs(idNamed(name)), matchMusic - kActionUnderMusic) << name;
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShippedSoundsTest, AnEffectThatStartsWithACallRingsUnderItsWords) {
+    struct Pair {
+        const char* effect;
+        const char* call;
+    };
+    const Pair kTogether[] = {
+        {"goal", "3_point"}, {"goal", "4_point"}, {"goal", "5_point"}, {"game_point_on", "game_point"},
+    };
+    for (const Pair& pair : kTogether) {
+        const std::vector<float> call = played(idNamed(pair.call));
+        const std::vector<float> effect = played(idNamed(pair.effect));
+        ASSERT_FALSE(call.empty()) << pair.call;
+        const size_t from = size_t(kStrikeSeconds * kMixRate) * 2;
+        const size_t to = std::min(call.size(), effect.size());
+        ASSERT_GT(to, from) << pair.effect;
+        const std::vector<float> tail(effect.begin() + long(from), effect.begin() + long(to));
+        EXPECT_LE(loudness::integratedLufs(tail, kMixRate), loudness::integratedLufs(call, kMixRate) - kTailUnderCall)
+            << pair.effect << " under " << pair.call;
     }
 }
 

@@ -1,12 +1,17 @@
 // The generator's description of every sound: each id the game names is a
-// spoken call or shout, an effect or a piece of music, as its kind says, and
-// making a sound twice gives the same samples.
+// spoken call or shout, an effect or a piece of music, as its kind says, every
+// call and shout is said as words, and making a sound twice gives the same
+// samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
 
 #include "sound/sound_ids.h"
 #include "tools/datagen/sound_catalog.h"
+#include "tools/datagen/sound_speech.h"
 #include "tools/datagen/sound_synth.h"
 #include "world/player_record.h"
 #include "world/sound_id.h"
@@ -47,6 +52,51 @@ TEST(SoundCatalogTest, EachFighterShoutsInAVoiceOfItsOwnAndTheCallsAreTheOfficia
             EXPECT_TRUE(cue.speaker == synth::Speaker::Referee || cue.speaker == synth::Speaker::Announcer) << id;
         }
     }
+}
+
+// The phonemes without stress marks or gaps, to compare two readings.
+std::string bareSounds(const std::string& words) {
+    std::string bare;
+    for (size_t i = 0; i < words.size();) {
+        if (words.compare(i, 2, "\u02C8") == 0 || words.compare(i, 2, "\u02CC") == 0) {  // ˈ ˌ
+            i += 2;
+        } else {
+            if (words[i] != ' ') bare += words[i];
+            ++i;
+        }
+    }
+    return bare;
+}
+
+// The synthesizer spells out a word it cannot read ("Hmph" as "H M P H");
+// every word of more than one letter in a call or shout must come out as
+// something else than its letters.
+TEST(SoundCatalogTest, EveryCallAndShoutIsSaidAsWordsNotSpeltOut) {
+    ASSERT_FALSE(synth::phonemes("Draw!").empty());
+    std::set<std::string> words;
+    for (int32_t id : allSoundIds()) {
+        const synth::SoundCue cue = synth::describeSound(id);
+        if (cue.kind != synth::CueKind::Spoken) continue;
+        std::string word;
+        for (char c : cue.words + " ") {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                word += c;
+            } else {
+                words.insert(word);
+                word.clear();
+            }
+        }
+    }
+    int checked = 0;
+    for (const std::string& word : words) {
+        if (word.size() < 2 || std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(c); }))
+            continue;  // a lone letter, or a name like "B2", is read as letters
+        std::string letters;
+        for (char c : word) letters += std::string(1, c) + " ";
+        EXPECT_NE(bareSounds(synth::phonemes(word)), bareSounds(synth::phonemes(letters))) << word;
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }
 
 TEST(SoundCatalogTest, MakingASoundTwiceGivesTheSameSamples) {

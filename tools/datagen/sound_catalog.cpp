@@ -14,17 +14,92 @@ namespace {
 
 using F = EffectFamily;
 
-// The referee's and the announcer's calls.
+// How loud each kind of cue plays, in LUFS as the game plays it at the
+// default volumes. The match music plays at about -11.5 to -15.5 LUFS and the
+// select music at about -14: the referee's calls stand over the loudest match
+// piece by about 5 LU and the announcer's over the select music by 6, the
+// shouts a little under the calls; the throws, catches and the goal sit level
+// with the match music, the heavy blows and the fanfares a little over it, the
+// steps, slides and menu ticks under it.
+enum class Level { RefereeCall, AnnouncerCall, Shout, Action, Heavy, Light, Signal, Menu };
+
+struct LevelRow {
+    Level level;
+    double playedLufs;
+};
+
+constexpr LevelRow kLevels[] = {
+    {Level::RefereeCall, -6.0}, {Level::AnnouncerCall, -7.5}, {Level::Shout, -9.0}, {Level::Action, -11.5},
+    {Level::Heavy, -11.0},      {Level::Light, -13.5},        {Level::Signal, -10.5}, {Level::Menu, -12.0},
+};
+
+struct SpeakerLevelRow {
+    Speaker speaker;
+    Level level;
+};
+
+constexpr SpeakerLevelRow kSpeakerLevels[] = {
+    {Speaker::Referee, Level::RefereeCall},
+    {Speaker::Announcer, Level::AnnouncerCall},
+};
+
+struct FamilyLevelRow {
+    EffectFamily family;
+    Level level;
+};
+
+constexpr FamilyLevelRow kFamilyLevels[] = {
+    {F::Whoosh, Level::Action},   {F::Thud, Level::Light},      {F::Hit, Level::Action},
+    {F::Catch, Level::Action},    {F::Deflect, Level::Action},  {F::Clang, Level::Action},
+    {F::Explosion, Level::Heavy}, {F::Goal, Level::Action},     {F::Dash, Level::Light},
+    {F::Skid, Level::Light},      {F::Shot, Level::Action},     {F::Zap, Level::Action},
+    {F::PowerUp, Level::Heavy},   {F::Whistle, Level::Signal},  {F::Blip, Level::Menu},
+    {F::Chime, Level::Menu},      {F::Stinger, Level::Signal},
+};
+
+// Effects that play at another level than their family's.
+struct LevelOverrideRow {
+    const char* name;
+    Level level;
+};
+
+constexpr LevelOverrideRow kLevelOverrides[] = {
+    {"down", Level::Action},  // a fighter knocked down is news, not a step
+};
+
+double playedLufsOf(Level level) {
+    for (const LevelRow& row : kLevels)
+        if (row.level == level) return row.playedLufs;
+    return kLevels[0].playedLufs;
+}
+
+double speakerLufs(Speaker speaker) {
+    for (const SpeakerLevelRow& row : kSpeakerLevels)
+        if (row.speaker == speaker) return playedLufsOf(row.level);
+    return playedLufsOf(Level::Shout);
+}
+
+double effectLufs(std::string_view name, EffectFamily family) {
+    for (const LevelOverrideRow& row : kLevelOverrides)
+        if (name == row.name) return playedLufsOf(row.level);
+    for (const FamilyLevelRow& row : kFamilyLevels)
+        if (row.family == family) return playedLufsOf(row.level);
+    return playedLufsOf(Level::Action);
+}
+
+// The referee's and the announcer's calls; a short call may be said slower
+// than its speaker's pace, so it is not over before a player takes it in.
 struct CallRow {
     const char* name;
     Speaker speaker;
     const char* words;
+    int pacePercent = 100;
 };
 
 constexpr CallRow kCalls[] = {
     {"vs", Speaker::Announcer, "Versus!"},
     {"time_up", Speaker::Referee, "Time up!"},
-    {"draw", Speaker::Referee, "Draw!"},
+    {"draw", Speaker::Referee, "Draw!", 55},
     {"sudden_death", Speaker::Announcer, "Sudden death!"},
     {"next_fight", Speaker::Announcer, "Next fight!"},
     {"continue", Speaker::Announcer, "Continue?"},
@@ -56,7 +131,9 @@ constexpr VoiceSetRow kVoiceSets[] = {
 constexpr const char* kShoutLines[] = {
     "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
     "Fly!",         "Hoo-ah!",  "Full power!", "Smash!",  "It's over!", "Crush!",     "Too easy!",
-    "Yes! I won!",  "Aaagh!",   "Hmph!",    "Not yet!",   "Ha ha ha!",
+    // "Hmph" has no vowel, and the synthesizer spells such a word out letter
+    // by letter; "Humph" is the same grunt in letters it says as a word.
+    "Yes! I won!",  "Aaagh!",   "Humph!",   "Not yet!",   "Ha ha ha!",
 };
 
 struct EffectRow {
@@ -248,6 +325,7 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = Speaker::Announcer;
             cue.words = spokenName(fighterShownName(kind));
+            cue.playedLufs = speakerLufs(cue.speaker);
             return cue;
         }
     for (const CallRow& row : kCalls)
@@ -255,12 +333,15 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = row.speaker;
             cue.words = row.words;
+            cue.pacePercent = row.pacePercent;
+            cue.playedLufs = speakerLufs(cue.speaker);
             return cue;
         }
     for (const EffectRow& row : kEffects)
         if (name == row.name) {
             cue.kind = CueKind::Effect;
             cue.effect = row.recipe;
+            cue.playedLufs = effectLufs(name, row.recipe.family);
             return cue;
         }
     for (const MusicRow& row : kMusic)
@@ -275,6 +356,7 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = row.speaker;
             cue.words = kShoutLines[line];
+            cue.playedLufs = speakerLufs(cue.speaker);
             return cue;
         }
     }

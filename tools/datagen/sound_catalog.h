@@ -1,6 +1,7 @@
 #pragma once
 // What every sound file is, as data: a call or shout (who says which words),
-// an effect (its family and shape), or a piece of music (key, tempo, style).
+// an effect (its family and shape), or a piece of music (key, tempo, style),
+// and for the short cues how loud the game should play them.
 // Rows are found through the file name the sound id names.
 #include <cstdint>
 #include <string>
@@ -16,9 +17,13 @@ enum class CueKind { None, Spoken, Effect, Music };
 struct SoundCue {
     CueKind kind = CueKind::None;
     Speaker speaker = Speaker::Referee;  // Spoken
-    std::string words;                   // Spoken
+    std::string words;                   // Spoken: what the synthesizer is given
+    int pacePercent = 100;               // Spoken: 100 the speaker's own pace, less is slower
     EffectRecipe effect{};               // Effect
     MusicPiece music{};                  // Music
+    // Spoken and Effect: the loudness the cue is mastered to, as the game
+    // plays it at the default volumes (LUFS, see sound_mastering.h).
+    double playedLufs = 0.0;
 };
 
 // None for an id that names no file, or a file no row describes.

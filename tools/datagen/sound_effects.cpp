@@ -38,6 +38,10 @@ void thud(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addClick(out, 0.003, 1500.0, 0.5f - 0.2f * r.weight, layerSeed(seed, 0));
     addRumble(out, 500.0, 120.0, {0.002, 0.04 + 0.1 * r.weight}, 0.8f, layerSeed(seed, 1));
     addNoiseSweep(out, 2500.0, 1200.0, 1.0, {0.001, 0.03}, 0.4f * r.tone, layerSeed(seed, 2));
+    // The knock of the court boards, in the band small speakers still play:
+    // without it the thud is only sub-bass, silent on a laptop.
+    addBody(out, 480.0, 260.0, 0.015, {0.001, 0.05 + 0.08 * r.weight}, 2.0f);
+    addNoiseSweep(out, 900.0, 600.0, 1.5, {0.001, 0.04}, 3.0f, layerSeed(seed, 3));
 }
 
 void hit(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -77,10 +81,18 @@ void explosion(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     saturate(out, 1.5 + 1.5 * r.weight);
 }
 
+// The referee calls the points on the frame the goal sounds: the blast is
+// over in a fraction of a second, and the crowd holds back under the call
+// and swells only as it ends.
 void goal(Buffer& out, const EffectRecipe& r, uint64_t seed) {
-    addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, 0.3}, 1.0f);
-    addRumble(out, 2500.0, 200.0, {0.005, 0.3}, 1.2f, layerSeed(seed, 0));
-    addCrowd(out, {0.15, 0.6 * r.seconds}, 0.8f, layerSeed(seed, 1));
+    constexpr double kBlastDecay = 0.12;
+    constexpr double kCheerFrom = 0.7;  // seconds: the calls are about this long
+    addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, kBlastDecay * 1.5}, 1.0f);
+    addRumble(out, 2500.0, 200.0, {0.005, kBlastDecay}, 1.2f, layerSeed(seed, 0));
+    addClick(out, 0.006, 800.0, 0.8f, layerSeed(seed, 2));
+    Buffer cheer(out.size() - std::min(out.size(), size_t(framesOf(kCheerFrom))), 0.0f);
+    addCrowd(cheer, {0.3, 0.5 * (r.seconds - kCheerFrom)}, 0.5f, layerSeed(seed, 1));
+    mixInto(out, cheer, size_t(framesOf(kCheerFrom)), 1.0f);
 }
 
 void dash(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -150,25 +162,30 @@ void chime(Buffer& out, const EffectRecipe& r, uint64_t) {
     addFm(out, r.pitch * r.sweep, r.pitch * r.sweep, 2.0, 2.5, {0.002, 0.2}, 0.8f, 0.07);
 }
 
+// A fanfare sounds on the frame of a call: each note is a bright stab that
+// falls at once to a soft hold, so the brass rings under the words.
 void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     // A major chord spelled out by three quick notes, rising or falling as
     // the sweep says, then held; the brass brightens as it swells.
     constexpr double kChord[] = {1.0, 1.25992, 1.49831};
-    constexpr double kNoteGap = 0.08;
+    constexpr double kNoteGap = 0.04;
+    constexpr double kStab = 0.05;  // seconds of each note's bright fall
+    constexpr float kHold = 0.05f;  // the hold's level under the stab's
     const bool rising = r.sweep >= 1.0;
     Buffer brass(out.size(), 0.0f);
-    for (int n = 0; n < 3; ++n) {
-        const double ratio = kChord[rising ? n : 2 - n];
-        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.01, 0.6 * r.seconds}, 0.4f, 5.0, 0.004,
-                kNoteGap * n);
-    }
-    addTone(brass, Wave::Saw, r.pitch * 2.0, r.pitch * 2.0, {0.01, 0.5 * r.seconds}, 0.3f, 5.0, 0.004, kNoteGap * 3);
+    const auto note = [&](double ratio, float gain, double at) {
+        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.008, kStab}, gain, 5.0, 0.004, at);
+        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.01, 0.35 * r.seconds}, gain * kHold, 5.0,
+                0.004, at);
+    };
+    for (int n = 0; n < 3; ++n) note(kChord[rising ? n : 2 - n], 0.4f, kNoteGap * n);
+    note(2.0, 0.3f, kNoteGap * 3);
     OnePole filter;
     for (size_t i = 0; i < brass.size(); ++i) {
         if (i % 16 == 0) filter.setCutoff(600.0 + 3000.0 * std::min(1.0, double(i) / kRate / 0.3));
         out[i] += filter.lowPass(brass[i]);
     }
-    addNoiseSweep(out, 8000.0, 6000.0, 0.7, {0.002, 0.4 * r.seconds}, 0.3f * r.tone, layerSeed(seed, 0));
+    addNoiseSweep(out, 8000.0, 6000.0, 0.7, {0.002, 0.1}, 0.3f * r.tone, layerSeed(seed, 0));
 }
 
 struct FamilyRow {

@@ -111,4 +111,17 @@ std::vector<float> speak(const std::string& words, const SpeechVoice& voice) {
     return samples;
 }
 
+std::string phonemes(const std::string& words) {
+    std::string out;
+    if (!ready() || espeak_SetVoiceByName("en") != EE_OK) return out;
+    const void* rest = words.c_str();
+    while (rest) {
+        const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        if (!clause) break;
+        if (!out.empty()) out += ' ';
+        out += clause;
+    }
+    return out;
+}
+
 }  // namespace synth

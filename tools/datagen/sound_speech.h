@@ -24,4 +24,10 @@ struct SpeechVoice {
 // Empty when the synthesizer or its data is missing, or it fails.
 std::vector<float> speak(const std::string& words, const SpeechVoice& voice);
 
+// What the synthesizer makes of the words in English, as phonemes (IPA,
+// stress marks included): a word it cannot read comes back spelt letter by
+// letter. Empty when the synthesizer is missing. Not for use while cues are
+// being spoken: it changes the synthesizer's voice.
+std::string phonemes(const std::string& words);
+
 }  // namespace synth

@@ -5,6 +5,7 @@
 #include "sound/sound_ids.h"
 #include "tools/datagen/sound_catalog.h"
 #include "tools/datagen/sound_dsp.h"
+#include "tools/datagen/sound_mastering.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double kMusicSeconds = 31.0;
 // Short cues are coded finely, so their decoded peaks stay near the master
 // level; half a minute of music would grow too large at that quality.
-constexpr float kCueQuality = 0.6f;
+constexpr float kCueQuality = 0.9f;
 constexpr float kMusicQuality = 0.2f;
 
 // The speech synthesizer's state runs on from one utterance to the next, so
@@ -25,7 +26,7 @@ const std::vector<float>& spokenCue(int32_t soundId) {
         std::map<int32_t, std::vector<float>> all;
         for (int32_t id : allSoundIds()) {
             const synth::SoundCue cue = synth::describeSound(id);
-            if (cue.kind == synth::CueKind::Spoken) all.emplace(id, synth::voiceCue(cue.speaker, cue.words));
+            if (cue.kind == synth::CueKind::Spoken) all.emplace(id, synth::voiceCue(cue.speaker, cue.words, cue.pacePercent));
         }
         return all;
     }();
@@ -53,12 +54,13 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     }
     // The encoder drops what lies near the top of the band, and a hard-edged
     // cue that loses its highs rings past its old peak: rounding the top off
-    // first keeps the decoded peak where the master puts it. (Music is
-    // mastered by its own mixing desk; a filter run from silence would also
-    // break the join of its loop.)
+    // first keeps the decoded peak under the master ceiling. Cues are then
+    // brought to their loudness, not their peak. (Music is mastered by its own
+    // mixing desk; a filter run from silence would also break the join of its
+    // loop.)
     if (cue.kind != synth::CueKind::Music) {
         synth::roundOffHighs(sound.samples, sound.channels);
-        synth::normalizePeak(sound.samples);
+        synth::masterCue(sound.samples, cue.playedLufs, synth::kMasterPeak);
     }
     return sound;
 }

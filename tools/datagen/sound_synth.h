@@ -1,7 +1,8 @@
 #pragma once
 // The sound of every id of the SoundId table, made from what the sound
 // catalog says it is: spoken calls and fighter shouts, layered effects, and
-// composed music. Every cue peaks at about -12 dBFS.
+// composed music. Every short cue is mastered to the loudness its kind plays
+// at, its peaks under -12 dBFS.
 #include <cstdint>
 #include <vector>
 

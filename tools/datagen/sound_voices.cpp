@@ -5,6 +5,7 @@
 
 #include "tools/datagen/sound_dsp.h"
 #include "tools/datagen/sound_layers.h"
+#include "tools/datagen/sound_mastering.h"
 #include "tools/datagen/sound_speech.h"
 
 namespace synth {
@@ -38,9 +39,12 @@ constexpr SpeakerRow kSpeakers[] = {
 };
 
 constexpr int kHallEchoes = 3;
+// The synthesizer's slowest pace, in words a minute.
+constexpr int kSlowestPace = 80;
 // What counts as sound when trimming: this far below the cue's peak.
 constexpr float kTrimLevel = 0.02f;
 constexpr double kTrimMargin = 0.01;
+constexpr double kLongestPause = 0.08;
 
 const SpeakerRow& rowOf(Speaker speaker) {
     for (const SpeakerRow& row : kSpeakers)
@@ -65,6 +69,23 @@ void trimSilence(std::vector<float>& samples) {
     samples = std::vector<float>(samples.begin() + from, samples.begin() + to);
 }
 
+// A pause between words longer than `longest` seconds is cut down to it:
+// the words stay apart, and the call does not sag in the middle.
+void tightenPauses(std::vector<float>& samples, double longest) {
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    const float floor = peak * kTrimLevel;
+    const size_t keep = size_t(framesOf(longest));
+    std::vector<float> tight;
+    tight.reserve(samples.size());
+    size_t quiet = 0;
+    for (float s : samples) {
+        quiet = std::fabs(s) > floor ? 0 : quiet + 1;
+        if (quiet <= keep) tight.push_back(s);
+    }
+    samples = std::move(tight);
+}
+
 void applyHall(std::vector<float>& samples, double delay, double level) {
     if (delay <= 0.0 || level <= 0.0) return;
     const size_t step = size_t(framesOf(delay));
@@ -83,10 +104,14 @@ void applyHall(std::vector<float>& samples, double delay, double level) {
 
 }  // namespace
 
-std::vector<float> voiceCue(Speaker speaker, const std::string& words) {
+std::vector<float> voiceCue(Speaker speaker, const std::string& words, int pacePercent) {
     const SpeakerRow& row = rowOf(speaker);
-    std::vector<float> samples = speak(words, row.voice);
+    SpeechVoice voice = row.voice;
+    voice.wordsPerMinute = std::max(kSlowestPace, voice.wordsPerMinute * pacePercent / 100);
+    std::vector<float> samples = speak(words, voice);
     trimSilence(samples);
+    tightenPauses(samples, kLongestPause);
+    levelSpeech(samples);
     saturate(samples, row.grit);
     applyHall(samples, row.hallDelay, row.hallLevel);
     fadeEnds(samples, 0.004, 0.03);

@@ -20,8 +20,9 @@ enum class Speaker {
     FighterB2,
 };
 
-// The words in the speaker's voice, silence trimmed off both ends, with the
-// speaker's colour (grit, hall). Empty when speech is unavailable.
-std::vector<float> voiceCue(Speaker speaker, const std::string& words);
+// The words in the speaker's voice at `pacePercent` of its pace, silence
+// trimmed off both ends, levelled for loudness and with the speaker's colour
+// (grit, hall). Empty when speech is unavailable.
+std::vector<float> voiceCue(Speaker speaker, const std::string& words, int pacePercent = 100);
 
 }  // namespace synth
