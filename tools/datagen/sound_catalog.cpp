@@ -196,8 +196,8 @@ using D = Density;
 // synthesizers. MIDI tonics: 35 B1 .. 46 A#2. The loudness is what the
 // piece sounds at in LUFS.
 constexpr MusicRow kMusic[] = {
-    {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::StringPad,
-                   B::Eighths, H::Pad, D::Medium, 400, I::Bell, -21.6}},
+    {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
+                   B::Eighths, H::Pad, D::Medium, 400, I::Flute, -21.6}},
     {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
                       I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -23.85}},
     {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::Guitar, I::PluckBass,
@@ -217,7 +217,7 @@ constexpr MusicRow kMusic[] = {
     {"bgm_s_ejpt", {35, S::DoubleHarmonic, 114, G::Maqsum, P::Modal, P::ModalTurn, I::Reed, I::PluckBass,
                     I::Pluck, B::Maqsum, H::Strum, D::Busy, 409, I::StringPad, -25.6}},
     {"bgm_boss2", {42, S::Minor, 176, G::Drive, P::MinorDrive, P::MinorRise, I::PulseLead, I::SawBass,
-                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410, I::Brass, -22.15}},
+                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410, I::Bell, -22.15}},
 };
 
 // The line number of a fighter's voice file ("j_07" is 7 for "j_"), or -1.
