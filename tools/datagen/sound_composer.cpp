@@ -32,7 +32,7 @@ constexpr double kLongestLoopSeconds = 90.0;
 // A drum roll swells from this share of its lane's level to the full level.
 constexpr float kRollFrom = 0.2f;
 constexpr float kBridgeLead = 0.85f;  // the bridge's melody sits back
-constexpr float kLiftLevel = 0.45f;
+constexpr float kLiftLevel = 0.6f;
 constexpr float kDoubleLevel = 0.5f;  // the lead's octave below, in the last chorus
 
 // How many frames a sixteenth may move off the tempo to give a length that fits.
@@ -247,6 +247,7 @@ private:
                 add(voice, notes[size_t(i)] + kSemitones, first, kStepsPerBar, kLiftLevel, kHarmony, -panOf(i));
         Harmony pattern = piece_.harmonyPattern;
         if (plan.heldChords && pattern != Harmony::Drone) pattern = Harmony::Pad;
+        const size_t firstNote = score_.notes.size();
         switch (pattern) {
         case Harmony::Pad:
             for (int i = 0; i < 3; ++i) add(voice, notes[size_t(i)], first, kStepsPerBar, kHit, kHarmony, panOf(i));
@@ -292,6 +293,7 @@ private:
             add(voice, piece_.tonic + kSemitones + kFifth, first, kStepsPerBar, kHit, kHarmony, kHarmony.pan);
             break;
         }
+        for (size_t n = firstNote; n < score_.notes.size(); ++n) score_.notes[n].velocity *= plan.harmonyLevel;
     }
 
     void writeDrums(int bar) {

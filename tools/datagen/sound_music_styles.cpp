@@ -151,19 +151,19 @@ constexpr CellRow kCells[] = {
 constexpr SectionPlan kSectionPlans[] = {
     {SectionKind::Intro,
      {{"--x-", '-'}, {"--x-", '-'}, {"x-x-", 'x'}, {"xfx-", 'x'}},
-     false, false, false, false},
+     false, false, false, false, 1.0f},
     {SectionKind::Verse,
      {{"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'},
       {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xfxp", 'x'}},
-     true, false, false, true},
+     true, false, false, true, 0.6f},
     {SectionKind::Chorus,
      {{"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'},
       {"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xfxx", 'x'}},
-     true, false, true, true},
+     true, false, true, true, 1.0f},
     {SectionKind::Bridge,
      {{"----", 'h'}, {"----", 'h'}, {"--x-", 'h'}, {"--x-", 'h'},
       {"q-x-", 'x'}, {"q-x-", 'x'}, {"qrx-", 'x'}, {"qRx-", 'x'}},
-     true, true, false, false},
+     true, true, false, false, 0.9f},
 };
 
 using K = SectionKind;

@@ -52,6 +52,7 @@ struct SectionPlan {
     bool heldChords;  // the harmony holds each chord instead of its pattern
     bool lift;        // the harmony doubles its chord an octave up
     bool accent;      // the groove's accent marks the section's start
+    float harmonyLevel;  // a verse leaves the chorus room to open up
 };
 const SectionPlan& sectionPlan(SectionKind kind);
 
