@@ -391,6 +391,15 @@ private:
         return index;
     }
 
+    // Each kind of section that carries the tune draws its motif from a seed of its own.
+    static uint64_t motifSeed(SectionKind kind) {
+        switch (kind) {
+        case SectionKind::Chorus: return 1;
+        case SectionKind::Bridge: return 2;
+        default: return 0;
+        }
+    }
+
     // The answer: the motif's second half turned over, nudged a step.
     static Motif answerTo(const Motif& motif, Noise& choice) {
         Motif answer = motif;
@@ -402,8 +411,7 @@ private:
     void writeMelody(const Section& section) {
         // Each kind of section has its motif, so a verse that comes round
         // again is recognised; its answers are drawn afresh each time.
-        const int kindIndex = int(section.kind);
-        Noise choice(piece_.seed * 4 + uint64_t(kindIndex - 1));
+        Noise choice(piece_.seed * 4 + motifSeed(section.kind));
         const bool bridge = section.kind == SectionKind::Bridge;
         const Density density = bridge ? Density::Sparse : piece_.melodyDensity;
         const Motif motif = makeMotif(choice, density);
