@@ -114,20 +114,42 @@ void removeOffset(std::vector<float>& stereo) {
     }
 }
 
+// The gain of the fade over the last `fade` frames at `frame`.
+float fadeGain(size_t frame, size_t frames, size_t fade) {
+    const size_t left = frames - 1 - frame;
+    return left < fade ? float(left) / float(fade) : 1.0f;
+}
+
 // The mix through the limiter at `drive`, faded over its last `fade`
-// frames, at the master peak, into `out`.
-void master(const std::vector<float>& mix, float drive, size_t fade, std::vector<float>& out) {
-    out.resize(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) out[i] = softClip(mix[i] * drive);
-    const size_t frames = out.size() / kMusicChannels;
-    for (size_t i = 0; i < fade; ++i) {
-        const float gain = float(i) / float(fade);
-        for (size_t c = 0; c < kMusicChannels; ++c) out[(frames - 1 - i) * kMusicChannels + c] *= gain;
+// frames, unscaled: the loudness it would have at the master peak.
+double masteredLoudness(const std::vector<float>& mix, float drive, size_t fade) {
+    const size_t frames = mix.size() / kMusicChannels;
+    LoudnessMeter meter(kMusicChannels, kRate);
+    float peak = 0.0f;
+    for (size_t i = 0; i < frames; ++i) {
+        float frame[kMusicChannels];
+        const float gain = fadeGain(i, frames, fade);
+        for (size_t c = 0; c < kMusicChannels; ++c) {
+            frame[c] = softClip(mix[i * kMusicChannels + c] * drive) * gain;
+            peak = std::max(peak, std::abs(frame[c]));
+        }
+        meter.add(frame);
+    }
+    return meter.integrated() + 20.0 * std::log10(kMasterPeak * kCodecHeadroom / std::max(peak, 1e-9f));
+}
+
+// The mix through the limiter at `drive`, faded, at the master peak.
+void master(std::vector<float>& mix, float drive, size_t fade) {
+    const size_t frames = mix.size() / kMusicChannels;
+    for (size_t i = 0; i < frames; ++i) {
+        const float gain = fadeGain(i, frames, fade);
+        for (size_t c = 0; c < kMusicChannels; ++c)
+            mix[i * kMusicChannels + c] = softClip(mix[i * kMusicChannels + c] * drive) * gain;
     }
     // The codec's noise rides on the limiter's flattened peaks and lifts them
     // by a decibel or two: mastered a decibel low, the decoded music peaks at
     // about the level of every other sound.
-    normalizePeak(out, kMasterPeak * kCodecHeadroom);
+    normalizePeak(mix, kMasterPeak * kCodecHeadroom);
 }
 
 }  // namespace
@@ -151,11 +173,7 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
     // The limiter tames the drum peaks so the whole mix can sit louder: the
     // drive is the one that makes the mastered piece as loud as it should be.
     const size_t fade = loops ? 0 : size_t(score.barFrames * kFadeBars);
-    std::vector<float> mastered;
-    const auto loudnessAt = [&](double logDrive) {
-        master(stereo, float(std::exp(logDrive)), fade, mastered);
-        return integratedLoudness(mastered, kMusicChannels, kRate);
-    };
+    const auto loudnessAt = [&](double logDrive) { return masteredLoudness(stereo, float(std::exp(logDrive)), fade); };
     // Loudness rises almost in step with the logarithm of the drive: a few
     // secant steps from the usual drive find the one that hits the mark.
     double before = std::log(kUsualDrive), after = before + kDriveProbe;
@@ -168,8 +186,8 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
         after = std::clamp(after - missAfter / slope, std::log(kLeastDrive), std::log(kMostDrive));
         missAfter = loudnessAt(after) - piece.loudness;
     }
-    master(stereo, float(std::exp(after)), fade, mastered);
-    return mastered;
+    master(stereo, float(std::exp(after)), fade);
+    return std::move(stereo);
 }
 
 }  // namespace synth
