@@ -2,8 +2,9 @@
 // and the announcer's calls are spoken words of a sensible length that stand
 // well over the music they are called over, the sounds of play keep up with
 // the match music, an effect that starts with a call rings under it, every
-// piece of music runs at least half a minute and its end joins its start like
-// any other pair of samples, and effects sound in their own part of the
+// looping piece of music runs a minute to a minute and a half, centred on
+// zero, and its end joins its start like any other pair of samples, the piece
+// that plays once fades out, and effects sound in their own part of the
 // spectrum.
 #include <algorithm>
 #include <cmath>
@@ -94,14 +95,19 @@ TEST_F(ShippedSoundsTest, SpokenCallsLastBetweenAThirdOfASecondAndThreeSeconds) 
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ShippedSoundsTest, EveryPieceOfMusicRunsHalfAMinuteAndJoinsItsEndToItsStart) {
+TEST_F(ShippedSoundsTest, LoopingMusicRunsAMinuteOrMoreCentredOnZeroAndJoinsItsEndToItsStart) {
     for (int32_t id = kFirstMusicId; id <= kLastMusicId; ++id) {
+        if (!musicLoops(id)) continue;
         const Decoded music = decode(id);
         ASSERT_EQ(music.channels, 2) << id;
-        EXPECT_GE(music.seconds(), 30.0) << id;
+        EXPECT_GE(music.seconds(), 60.0) << id;
+        EXPECT_LE(music.seconds(), 90.0) << id;
         const size_t frames = music.frames();
         for (int c = 0; c < music.channels; ++c) {
             const auto at = [&](size_t frame) { return int(music.samples[frame * 2 + size_t(c)]); };
+            double sum = 0.0;
+            for (size_t i = 0; i < frames; ++i) sum += at(i);
+            EXPECT_LT(std::abs(sum / double(frames) / 32768.0), 0.002) << id << " channel " << c;
             // A normal step: what nine in ten of the piece's own neighbouring
             // samples differ by at most. (Notes cut off at the end instead of
             // ringing on into the start leave a larger one in several pieces.)
@@ -113,6 +119,22 @@ TEST_F(ShippedSoundsTest, EveryPieceOfMusicRunsHalfAMinuteAndJoinsItsEndToItsSta
             const int normal = steps[ninety];
             EXPECT_LE(std::abs(at(0) - at(frames - 1)), normal) << id << " channel " << c;
         }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShippedSoundsTest, MusicThatPlaysOnceFadesToSilence) {
+    for (int32_t id = kFirstMusicId; id <= kLastMusicId; ++id) {
+        if (musicLoops(id)) continue;
+        const Decoded music = decode(id);
+        ASSERT_GT(music.frames(), size_t(music.rate)) << id;
+        int loudest = 0, lastTenth = 0;
+        for (size_t i = 0; i < music.samples.size(); ++i) {
+            const int magnitude = std::abs(int(music.samples[i]));
+            loudest = std::max(loudest, magnitude);
+            if (i >= music.samples.size() - size_t(music.rate / 10) * 2) lastTenth = std::max(lastTenth, magnitude);
+        }
+        EXPECT_LT(lastTenth, loudest / 20) << id;
     }
     EXPECT_TRUE(messages.empty());
 }

@@ -268,30 +268,33 @@ using B = BassLine;
 using H = Harmony;
 using D = Density;
 
-// Each piece in a key and at a tempo of its own. MIDI tonics: 35 B1 .. 46 A#2.
+// Each piece in a key and at a tempo of its own, with a band and a groove of
+// its own: the rock pieces have guitars and a picked bass, the driving ones
+// synthesizers. MIDI tonics: 35 B1 .. 46 A#2. The loudness is what the
+// piece sounds at in LUFS.
 constexpr MusicRow kMusic[] = {
-    {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::SawBass, I::StringPad,
-                   B::Eighths, H::Pad, D::Medium, 400}},
+    {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
+                   B::Eighths, H::Pad, D::Medium, 400, I::Flute, -21.6}},
     {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
-                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401}},
-    {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::SawLead, I::SawBass, I::Organ,
-                      B::Rock, H::OffbeatStabs, D::Medium, 402}},
-    {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SawBass,
-                      I::WarmPad, B::Sixteenths, H::Pad, D::Busy, 403}},
+                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -23.85}},
+    {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::Guitar, I::PluckBass,
+                      I::Guitar, B::Rock, H::PowerChords, D::Medium, 402, I::Organ, -22.7}},
+    {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SubBass, I::Pluck,
+                      B::Octaves, H::Arpeggio, D::Busy, 403, I::StringPad, -22.45}},
     {"bgm_s_wide", {45, S::Major, 118, G::HalfTime, P::Pop, P::AnthemLift, I::Flute, I::SubBass, I::Pluck,
-                    B::HalfNotes, H::Strum, D::Medium, 404}},
+                    B::HalfNotes, H::Strum, D::Medium, 404, I::StringPad, -22.3}},
     {"bgm_ed", {39, S::Major, 90, G::Ballad, P::Ballad, P::BalladTurn, I::Bell, I::SubBass, I::WarmPad,
-                B::HalfNotes, H::Pad, D::Sparse, 405}},
+                B::HalfNotes, H::Pad, D::Sparse, 405, I::StringPad, -21.2}},
     {"bgm_boss", {36, S::HarmonicMinor, 184, G::Breakbeat, P::MinorBoss, P::MinorBossTurn, I::SawLead, I::SawBass,
-                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406}},
+                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406, I::Organ, -21.45}},
     {"bgm_s_china", {46, S::MajorPentatonic, 112, G::Temple, P::Pentatonic, P::PentatonicTurn, I::Flute,
-                     I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407}},
+                     I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407, I::Bell, -23.7}},
     {"bgm_s_india", {37, S::PhrygianDominant, 104, G::Tabla, P::Modal, P::ModalTurn, I::Sitar, I::SubBass,
-                     I::Drone, B::Drone, H::Drone, D::Medium, 408}},
+                     I::Drone, B::Drone, H::Drone, D::Medium, 408, I::Flute, -21.95}},
     {"bgm_s_ejpt", {35, S::DoubleHarmonic, 114, G::Maqsum, P::Modal, P::ModalTurn, I::Reed, I::PluckBass,
-                    I::Pluck, B::Maqsum, H::Strum, D::Busy, 409}},
+                    I::Pluck, B::Maqsum, H::Strum, D::Busy, 409, I::StringPad, -25.6}},
     {"bgm_boss2", {42, S::Minor, 176, G::Drive, P::MinorDrive, P::MinorRise, I::PulseLead, I::SawBass,
-                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410}},
+                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410, I::Bell, -22.15}},
 };
 
 // The line number of a fighter's voice file ("j_07" is 7 for "j_"), or -1.

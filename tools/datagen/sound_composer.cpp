@@ -25,6 +25,15 @@ constexpr int kVoicingLow = 14;
 constexpr int kVoicingHigh = kVoicingLow + kSemitones - 1;
 // Bass roots stay within a fifth above or a fourth below the tonic.
 constexpr int kBassHighest = 7;
+// The counter-melody moves within this window, under the lead's busiest notes.
+constexpr int kCounterLow = 26;
+// A looping piece runs at most this long: the longest form that fits.
+constexpr double kLongestLoopSeconds = 90.0;
+// A drum roll swells from this share of its lane's level to the full level.
+constexpr float kRollFrom = 0.2f;
+constexpr float kBridgeLead = 0.85f;  // the bridge's melody sits back
+constexpr float kLiftLevel = 0.6f;
+constexpr float kDoubleLevel = 0.5f;  // the lead's octave below, in the last chorus
 
 // How many frames a sixteenth may move off the tempo to give a length that fits.
 constexpr int kMaxNudge = 8;
@@ -44,6 +53,12 @@ constexpr Part kLead{0.5f, 0.12f, 0.3f, 0.92};
 constexpr Part kBass{0.8f, 0.0f, 0.0f, 0.85};
 constexpr Part kHarmony{0.34f, 0.4f, 0.25f, 0.97};
 constexpr Part kDrums{0.85f, 0.0f, 0.04f, 1.0};
+constexpr Part kCounter{0.3f, -0.35f, 0.3f, 0.95};
+
+constexpr const char* kPulse = "a...x...x...x...";
+constexpr const char* kEighthRoll = "x.x.x.x.x.x.x.x.";
+constexpr const char* kSixteenthRoll = "xxxxxxxxxxxxxxxx";
+constexpr const char* kPowerChugs = "a.x.x.x.a.x.x.x.";
 
 // Melody moves in steps of the scale: mostly small ones, now and then a leap.
 constexpr int kMoves[] = {1, 1, 1, 1, 2, 2, 2, 3, 0, 4};
@@ -56,9 +71,7 @@ public:
         for (int nudge = 0; nudge <= kMaxNudge; nudge = nudge > 0 ? -nudge : 1 - nudge) {
             score_.stepFrames = tempoStep + nudge;
             score_.barFrames = score_.stepFrames * kStepsPerBar;
-            const int sectionFrames = score_.barFrames * kBarsPerSection;
-            sections_ = std::max(2, int(std::ceil(minSeconds * kRate / sectionFrames)));
-            bars_ = sections_ * kBarsPerSection;
+            layOut(chooseForm(minSeconds));
             score_.totalFrames = bars_ * score_.barFrames;
             if (lengthFits(score_.totalFrames)) break;
         }
@@ -75,20 +88,85 @@ public:
             writeHarmony(bar, degree);
             writeDrums(bar);
         }
-        for (int section = 0; section < sections_; ++section) writeMelody(section);
+        for (const Section& section : sections_) {
+            if (!sectionPlan(section.kind).lead) continue;
+            writeMelody(section);
+            if (section.pass > 0) writeCounterMelody(section);
+        }
         return std::move(score_);
     }
 
 private:
-    bool isChorus(int section) const { return section % 2 == 1; }
+    struct Section {
+        SectionKind kind;
+        int firstBar;
+        int bars;
+        int pass;  // how many sections of its kind came before it
+        bool last;  // no section of its kind follows
+    };
+
+    double secondsOf(std::span<const FormSection> form) const {
+        int bars = 0;
+        for (const FormSection& section : form) bars += section.bars;
+        return double(bars * score_.barFrames) / kRate;
+    }
+
+    // The longest form within the longest loop, or failing that the
+    // shortest that still runs `minSeconds`.
+    std::span<const FormSection> chooseForm(double minSeconds) const {
+        if (!loops_) return onceForm();
+        const std::span<const std::span<const FormSection>> forms = loopForms();
+        for (const std::span<const FormSection>& form : forms)
+            if (secondsOf(form) <= kLongestLoopSeconds && secondsOf(form) >= minSeconds) return form;
+        for (auto form = forms.rbegin(); form != forms.rend(); ++form)
+            if (secondsOf(*form) >= minSeconds) return *form;
+        return forms.front();
+    }
+
+    void layOut(std::span<const FormSection> form) {
+        sections_.clear();
+        bars_ = 0;
+        for (const FormSection& part : form) {
+            int pass = 0;
+            for (Section& before : sections_)
+                if (before.kind == part.kind) {
+                    ++pass;
+                    before.last = false;
+                }
+            sections_.push_back({part.kind, bars_, part.bars, pass, true});
+            bars_ += part.bars;
+        }
+    }
+
+    const Section& sectionOf(int bar) const {
+        for (const Section& section : sections_)
+            if (bar < section.firstBar + section.bars) return section;
+        return sections_.back();
+    }
+
     bool isLastBar(int bar) const { return bar == bars_ - 1; }
 
     int degreeOf(int bar) const {
         // A piece that ends comes home to the tonic in its last bar.
         if (!loops_ && isLastBar(bar)) return 0;
-        const int section = bar / kBarsPerSection;
-        const Progression progression = isChorus(section) ? piece_.chorus : piece_.verse;
-        return progressionDegrees(progression)[size_t(bar % kBarsPerSection)];
+        const Section& section = sectionOf(bar);
+        const int at = bar - section.firstBar;
+        const std::span<const int> verse = progressionDegrees(piece_.verse);
+        const std::span<const int> chorus = progressionDegrees(piece_.chorus);
+        switch (section.kind) {
+        // The intro plays the chorus's closing bars, which lead into the verse.
+        case SectionKind::Intro: return chorus[size_t(kBarsPerSection - section.bars + at)];
+        case SectionKind::Verse: return verse[size_t(at)];
+        case SectionKind::Chorus: return chorus[size_t(at)];
+        // The bridge slows the verse's second half to a chord every two bars.
+        case SectionKind::Bridge: return verse[size_t(kBarsPerSection / 2 + at / 2)];
+        }
+        return 0;
+    }
+
+    const BarPlan& barPlan(int bar) const {
+        const Section& section = sectionOf(bar);
+        return sectionPlan(section.kind).bars[size_t(bar - section.firstBar)];
     }
 
     // Semitones above the tonic of the chord's root, third and fifth.
@@ -116,11 +194,18 @@ private:
                                 part.send});
     }
 
+    // Semitones of the chord's root above the tonic, in the bass's range.
+    int bassRoot(int degree) const {
+        int root = chordTones(degree)[0] % kSemitones;
+        return root > kBassHighest ? root - kSemitones : root;
+    }
+
     void writeBass(int bar, int degree) {
         const std::array<int, 3> tones = chordTones(degree);
-        int root = tones[0] % kSemitones;
-        if (root > kBassHighest) root -= kSemitones;
-        const char* pattern = bassPattern(piece_.bassLine);
+        const int root = bassRoot(degree);
+        const char plan = barPlan(bar).bass;
+        if (plan == '-') return;
+        const char* pattern = plan == 'h' ? bassPattern(BassLine::Drone) : bassPattern(piece_.bassLine);
         const int first = bar * kStepsPerBar;
         for (int s = 0; s < kStepsPerBar; ++s) {
             int interval;
@@ -156,7 +241,14 @@ private:
         const int first = bar * kStepsPerBar;
         const Instrument voice = piece_.harmony;
         const auto panOf = [](int i) { return kHarmony.pan * float(i - 1); };
-        switch (piece_.harmonyPattern) {
+        const SectionPlan& plan = sectionPlan(sectionOf(bar).kind);
+        if (plan.lift)
+            for (int i = 0; i < 3; ++i)
+                add(voice, notes[size_t(i)] + kSemitones, first, kStepsPerBar, kLiftLevel, kHarmony, -panOf(i));
+        Harmony pattern = piece_.harmonyPattern;
+        if (plan.heldChords && pattern != Harmony::Drone) pattern = Harmony::Pad;
+        const size_t firstNote = score_.notes.size();
+        switch (pattern) {
         case Harmony::Pad:
             for (int i = 0; i < 3; ++i) add(voice, notes[size_t(i)], first, kStepsPerBar, kHit, kHarmony, panOf(i));
             break;
@@ -184,30 +276,65 @@ private:
                     score_.notes.back().startFrame += i * framesOf(kStrumGap);
                 }
             break;
+        case Harmony::PowerChords: {
+            // The root and its fifth an octave over the bass, chugged in eighths.
+            const int root = piece_.tonic + kSemitones + bassRoot(degree);
+            for (int s = 0; s < kStepsPerBar; ++s) {
+                if (kPowerChugs[s] == '.') continue;
+                const float velocity = kPowerChugs[s] == 'a' ? kAccent : kHit;
+                for (int interval : {0, kFifth})
+                    add(voice, root + interval, first + s, 2, velocity, kHarmony, interval ? kHarmony.pan : -kHarmony.pan);
+            }
+            break;
+        }
         case Harmony::Drone:
             // The tonic and its fifth whatever the chord: the drone never moves.
             add(voice, piece_.tonic + kSemitones, first, kStepsPerBar, kHit, kHarmony, -kHarmony.pan);
             add(voice, piece_.tonic + kSemitones + kFifth, first, kStepsPerBar, kHit, kHarmony, kHarmony.pan);
             break;
         }
+        for (size_t n = firstNote; n < score_.notes.size(); ++n) score_.notes[n].velocity *= plan.harmonyLevel;
     }
 
     void writeDrums(int bar) {
         const GrooveRow& groove = grooveRow(piece_.groove);
-        const bool sectionStart = bar % kBarsPerSection == 0;
-        const bool sectionEnd = bar % kBarsPerSection == kBarsPerSection - 1;
+        const Section& section = sectionOf(bar);
+        const int at = bar - section.firstBar;
+        const char* plan = barPlan(bar).drums;
         const int first = bar * kStepsPerBar;
         // A piece that ends stops on one last beat.
         const int lastStep = !loops_ && isLastBar(bar) ? 1 : kStepsPerBar;
-        for (int lane = 0; lane < 4; ++lane) {
+        for (int lane = 0; lane < kDrumLanes; ++lane) {
             const DrumLane& row = groove.lanes[lane];
-            const char* steps = lane == 1 && sectionEnd ? groove.fill : row.steps;
+            const char* steps = nullptr;
+            // Where a roll has got to across its two bars, 0 .. 1.
+            float rollFrom = -1.0f;
+            switch (plan[lane]) {
+            case 'x': steps = row.steps; break;
+            case 'p': steps = section.pass > 0 ? row.steps : nullptr; break;
+            case 'f': steps = groove.fill; break;
+            case 'q': steps = kPulse; break;
+            case 'r': steps = kEighthRoll, rollFrom = 0.0f; break;
+            case 'R': steps = kSixteenthRoll, rollFrom = 0.5f; break;
+            default: break;
+            }
+            if (!steps) continue;
             for (int s = 0; s < lastStep; ++s) {
                 if (steps[s] == '.') continue;
-                add(row.voice, 0, first + s, 1, (steps[s] == 'a' ? kAccent : kHit) * row.gain, kDrums, row.pan);
+                float velocity = (steps[s] == 'a' ? kAccent : kHit) * row.gain;
+                if (rollFrom >= 0.0f) {
+                    const float progress = rollFrom + 0.5f * float(s) / kStepsPerBar;
+                    velocity = row.gain * (kRollFrom + (1.0f - kRollFrom) * progress);
+                }
+                add(row.voice, 0, first + s, 1, velocity, kDrums, row.pan);
             }
         }
-        if (sectionStart || (!loops_ && isLastBar(bar))) add(groove.accent, 0, first, 1, kHit, kDrums, 0.0f);
+        // A section comes in on the groove's accent; a chorus that comes
+        // round again marks its second half too.
+        const bool marked = sectionPlan(section.kind).accent &&
+                            (at == 0 || (section.kind == SectionKind::Chorus && section.pass > 0 &&
+                                         at == kBarsPerSection / 2));
+        if (marked || (!loops_ && isLastBar(bar))) add(groove.accent, 0, first, 1, kHit, kDrums, 0.0f);
     }
 
     struct Motif {
@@ -215,9 +342,9 @@ private:
         std::vector<int> moves;  // one per 'x'
     };
 
-    Motif makeMotif(Noise& choice) const {
+    Motif makeMotif(Noise& choice, Density density) const {
         Motif motif;
-        const std::span<const char* const> cells = rhythmCells(piece_.melodyDensity);
+        const std::span<const char* const> cells = rhythmCells(density);
         constexpr int kBeats = kStepsPerPhrase / kStepsPerBeat;
         for (int beat = 0; beat < kBeats; ++beat) {
             std::string cell = cells[size_t(choice.uniform() * double(cells.size())) % cells.size()];
@@ -264,14 +391,35 @@ private:
         return index;
     }
 
-    void writeMelody(int section) {
-        const bool chorus = isChorus(section);
-        // Verse and chorus each have their motif; every verse plays the same.
-        Noise choice(piece_.seed * 4 + (chorus ? 1 : 0));
-        const Motif motif = makeMotif(choice);
+    // Each kind of section that carries the tune draws its motif from a seed of its own.
+    static uint64_t motifSeed(SectionKind kind) {
+        switch (kind) {
+        case SectionKind::Chorus: return 1;
+        case SectionKind::Bridge: return 2;
+        default: return 0;
+        }
+    }
+
+    // The answer: the motif's second half turned over, nudged a step.
+    static Motif answerTo(const Motif& motif, Noise& choice) {
         Motif answer = motif;
         for (size_t i = answer.moves.size() / 2; i < answer.moves.size(); ++i)
             answer.moves[i] = -answer.moves[i] + (choice.uniform() < 0.5 ? 1 : -1);
+        return answer;
+    }
+
+    void writeMelody(const Section& section) {
+        // Each kind of section has its motif, so a verse that comes round
+        // again is recognised; its answers are drawn afresh each time.
+        Noise choice(piece_.seed * 4 + motifSeed(section.kind));
+        const bool bridge = section.kind == SectionKind::Bridge;
+        const Density density = bridge ? Density::Sparse : piece_.melodyDensity;
+        const Motif motif = makeMotif(choice, density);
+        Motif answer;
+        for (int pass = 0; pass <= section.pass; ++pass) answer = answerTo(motif, choice);
+        const float level = bridge ? kBridgeLead : 1.0f;
+        // The last chorus of a piece that has several doubles its tune an octave down.
+        const bool doubled = section.kind == SectionKind::Chorus && section.pass > 0 && section.last;
 
         std::string rhythm;
         std::vector<int> moves;
@@ -290,7 +438,7 @@ private:
             moves.push_back(0);
         }
 
-        const int first = section * kBarsPerSection * kStepsPerBar;
+        const int first = section.firstBar * kStepsPerBar;
         int index = nearestIndex(piece_.tonic + kLeadHome);
         size_t next = 0;
         for (int s = 0; s < int(rhythm.size()); ++s) {
@@ -308,14 +456,34 @@ private:
             }
             int length = 1;
             while (s + length < int(rhythm.size()) && rhythm[size_t(s + length)] == '.') ++length;
-            add(piece_.lead, pool_[size_t(index)], first + s, length, s % kStepsPerBar == 0 ? kAccent : kMelodyNote,
-                kLead, kLead.pan);
+            const float velocity = (s % kStepsPerBar == 0 ? kAccent : kMelodyNote) * level;
+            add(piece_.lead, pool_[size_t(index)], first + s, length, velocity, kLead, kLead.pan);
+            if (doubled)
+                add(piece_.lead, pool_[size_t(index)] - kSemitones, first + s, length, velocity * kDoubleLevel, kLead,
+                    -kLead.pan);
+        }
+    }
+
+    // A second voice in half notes on the chord's third and fifth (its root
+    // every other bar), where a section comes round again.
+    void writeCounterMelody(const Section& section) {
+        for (int bar = section.firstBar; bar < section.firstBar + section.bars; ++bar) {
+            const int degree = degreeOf(bar);
+            const std::array<int, 3> tones = chordTones(degree);
+            const int second = bar % 2 == 0 ? tones[2] : tones[0];
+            for (int half = 0; half < 2; ++half) {
+                const int tone = half == 0 ? tones[1] : second;
+                const int midi =
+                    piece_.tonic + kCounterLow + ((tone - kCounterLow) % kSemitones + kSemitones) % kSemitones;
+                add(piece_.counter, midi, bar * kStepsPerBar + half * kStepsPerBar / 2, kStepsPerBar / 2, kHit,
+                    kCounter, kCounter.pan);
+            }
         }
     }
 
     const MusicPiece& piece_;
     const bool loops_;
-    int sections_ = 0;
+    std::vector<Section> sections_;
     int bars_ = 0;
     std::vector<int> pool_;  // the lead's notes, ascending
     Score score_;

@@ -25,8 +25,9 @@ struct Score {
     std::vector<NoteEvent> notes;
 };
 
-// Sections of eight bars, verse and chorus taking turns, as many as reach
-// `minSeconds`. A piece that does not loop closes its last bar on the tonic.
+// The sections of the longest form that suits the piece's tempo (an intro,
+// verses and choruses, a bridge), each repeat of a section varied. A piece
+// that does not loop closes its last bar on the tonic.
 // The sixteenth note is the piece's tempo rounded to whole frames, moved by a
 // frame or two where `lengthFits` refuses the whole piece's length.
 Score composeScore(const MusicPiece& piece, bool loops, double minSeconds,

@@ -32,10 +32,11 @@ struct ToneRow {
     double bendSemitones, bendTime;  // starts this far off the pitch, glides in
     double breath;     // level of breath noise at the pitch
     double level;      // evens out the instruments: a held note of each sounds about as loud
+    double overdrive = 0.0;  // > 0: the oscillators are driven this hard into a saturating amplifier
 };
 
 constexpr ToneRow kTones[] = {
-    // instrument            wave         width second   ratio   mix   fmR  fmI  cutoff rise  bright q    att    dec   sus   rel   vibHz vibD   vibDel bend  bendT breath level
+    // instrument            wave         width second   ratio   mix   fmR  fmI  cutoff rise  bright q    att    dec   sus   rel   vibHz vibD   vibDel bend  bendT breath level overdrive
     {Instrument::PulseLead, Wave::Square, 0.30, Wave::Square, 1.004, 0.5, 0.0, 0.0, 3000, 1500, 0.15, 0.8, 0.006, 0.12, 0.65, 0.08, 5.5, 0.005, 0.18, 0.0, 0.0, 0.0, 0.4},
     {Instrument::SawLead, Wave::Saw, 0.5, Wave::Saw, 1.0035, 0.8, 0.0, 0.0, 2400, 1800, 0.2, 1.0, 0.01, 0.2, 0.7, 0.1, 5.0, 0.006, 0.2, 0.0, 0.0, 0.0, 0.58},
     {Instrument::Brass, Wave::Saw, 0.5, Wave::Saw, 0.997, 0.7, 0.0, 0.0, 900, 2200, 0.25, 0.9, 0.03, 0.3, 0.75, 0.1, 5.0, 0.004, 0.25, -0.5, 0.04, 0.0, 0.58},
@@ -45,6 +46,7 @@ constexpr ToneRow kTones[] = {
     {Instrument::Sitar, Wave::Square, 0.12, Wave::Saw, 1.002, 0.6, 0.0, 0.0, 1100, 3200, 0.3, 2.5, 0.003, 0.9, 0.0, 0.15, 4.0, 0.004, 0.3, -0.6, 0.06, 0.0, 0.42},
     {Instrument::Koto, Wave::Triangle, 0.5, Wave::Sine, 2.0, 0.35, 0.0, 0.0, 2500, 3000, 0.08, 0.8, 0.002, 0.6, 0.0, 0.1, 0.0, 0.0, 0.0, -0.8, 0.05, 0.0, 0.75},
     {Instrument::Reed, Wave::Square, 0.18, Wave::Square, 1.003, 0.4, 0.0, 0.0, 1800, 800, 0.2, 1.6, 0.03, 0.2, 0.8, 0.08, 6.0, 0.012, 0.15, -0.3, 0.05, 0.04, 0.32},
+    {Instrument::Guitar, Wave::Saw, 0.5, Wave::Square, 1.003, 0.5, 0.0, 0.0, 2600, 1800, 0.15, 1.1, 0.003, 0.5, 0.55, 0.07, 5.5, 0.005, 0.3, -0.3, 0.03, 0.0, 0.42, 5.0},
     {Instrument::SawBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.6, 0.0, 0.0, 320, 1200, 0.08, 1.2, 0.004, 0.25, 0.7, 0.04, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0},
     {Instrument::SubBass, Wave::Sine, 0.5, Wave::Triangle, 1.0, 0.25, 0.0, 0.0, 1200, 0, 0.1, 0.7, 0.005, 0.3, 0.9, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.5},
     {Instrument::PluckBass, Wave::Saw, 0.5, Wave::Sine, 1.0, 0.5, 0.0, 0.0, 220, 1800, 0.1, 1.0, 0.003, 0.35, 0.0, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.4},
@@ -63,7 +65,9 @@ double oscillator(Wave wave, double phase, double increment, double width) {
     switch (wave) {
     case Wave::Sine: return sineTurns(phase);
     case Wave::Triangle: return triangleTurns(phase);
-    case Wave::Square: return squareTurns(phase, increment, width);
+    // A narrow pulse spends most of its cycle low: centred on its mean, it
+    // adds no offset that would pile up under a held note.
+    case Wave::Square: return squareTurns(phase, increment, width) - (2.0 * width - 1.0);
     case Wave::Saw: return sawTurns(phase, increment);
     }
     return 0.0;
@@ -111,6 +115,8 @@ std::vector<float> renderTone(const ToneRow& row, double midi, double seconds, f
         }
         value += row.mix * oscillator(row.second, phase2, increment * row.ratio, row.width);
         if (row.breath > 0.0) value += row.breath * 6.0 * breathBand.step(breath.next()).band;
+        // The amplifier saturates before the filter, which stands for the speaker cabinet.
+        if (row.overdrive > 0.0) value = std::tanh(row.overdrive * value) / std::tanh(row.overdrive);
         out[i] = float(filter.step(float(value)).low * level * row.level) * velocity;
     }
     return out;

@@ -1,10 +1,12 @@
 // The sequencer's mixing desk: every note of the score rendered once per
 // distinct note, panned into the stereo loop, an echo on the send, and the
-// master level. In a looping piece everything that rings past the end is
+// master: centred on zero, driven into a soft limiter as hard as it takes to
+// sound as loud as the piece should, and peaking where every sound peaks. In a looping piece everything that rings past the end is
 // wrapped to the start, and the echo runs over the loop twice so that its
 // tail at the end is what it feeds into the start.
 #include "tools/datagen/sound_music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "tools/datagen/sound_composer.h"
 #include "tools/datagen/sound_dsp.h"
 #include "tools/datagen/sound_instruments.h"
+#include "tools/datagen/sound_music_loudness.h"
 
 namespace synth {
 
@@ -24,8 +27,14 @@ constexpr int kEchoSteps = 3;  // a dotted eighth
 constexpr float kEchoFeedback = 0.35f;
 constexpr float kEchoLevel = 0.5f;
 constexpr double kEchoDarkHz = 3000.0;
-// The mix is driven this hard into the soft limiter before mastering.
-constexpr float kDrive = 1.6f;
+// How hard the mix may be driven into the soft limiter, and how closely the
+// drive that gives the piece its loudness is sought (in LU).
+constexpr double kUsualDrive = 1.6;
+constexpr double kLeastDrive = 0.5;
+constexpr double kMostDrive = 6.0;
+constexpr double kDriveProbe = 0.2;
+constexpr int kDriveSearchSteps = 6;
+constexpr double kLoudnessTolerance = 0.03;
 constexpr int kFadeBars = 2;
 constexpr float kCodecHeadroom = 0.89f;  // -1 dB
 
@@ -93,6 +102,56 @@ void addEcho(const Score& score, bool loops, Mix& mix) {
     }
 }
 
+// Centres each channel on zero. A looping piece shifted by a constant still
+// joins its end to its start.
+void removeOffset(std::vector<float>& stereo) {
+    const size_t frames = stereo.size() / kMusicChannels;
+    for (size_t c = 0; c < kMusicChannels; ++c) {
+        double sum = 0.0;
+        for (size_t i = 0; i < frames; ++i) sum += stereo[i * kMusicChannels + c];
+        const float mean = float(sum / double(frames));
+        for (size_t i = 0; i < frames; ++i) stereo[i * kMusicChannels + c] -= mean;
+    }
+}
+
+// The gain of the fade over the last `fade` frames at `frame`.
+float fadeGain(size_t frame, size_t frames, size_t fade) {
+    const size_t left = frames - 1 - frame;
+    return left < fade ? float(left) / float(fade) : 1.0f;
+}
+
+// The mix through the limiter at `drive`, faded over its last `fade`
+// frames, unscaled: the loudness it would have at the master peak.
+double masteredLoudness(const std::vector<float>& mix, float drive, size_t fade) {
+    const size_t frames = mix.size() / kMusicChannels;
+    LoudnessMeter meter(kMusicChannels, kRate);
+    float peak = 0.0f;
+    for (size_t i = 0; i < frames; ++i) {
+        float frame[kMusicChannels];
+        const float gain = fadeGain(i, frames, fade);
+        for (size_t c = 0; c < kMusicChannels; ++c) {
+            frame[c] = softClip(mix[i * kMusicChannels + c] * drive) * gain;
+            peak = std::max(peak, std::abs(frame[c]));
+        }
+        meter.add(frame);
+    }
+    return meter.integrated() + 20.0 * std::log10(kMasterPeak * kCodecHeadroom / std::max(peak, 1e-9f));
+}
+
+// The mix through the limiter at `drive`, faded, at the master peak.
+void master(std::vector<float>& mix, float drive, size_t fade) {
+    const size_t frames = mix.size() / kMusicChannels;
+    for (size_t i = 0; i < frames; ++i) {
+        const float gain = fadeGain(i, frames, fade);
+        for (size_t c = 0; c < kMusicChannels; ++c)
+            mix[i * kMusicChannels + c] = softClip(mix[i * kMusicChannels + c] * drive) * gain;
+    }
+    // The codec's noise rides on the limiter's flattened peaks and lifts them
+    // by a decibel or two: mastered a decibel low, the decoded music peaks at
+    // about the level of every other sound.
+    normalizePeak(mix, kMasterPeak * kCodecHeadroom);
+}
+
 }  // namespace
 
 std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minSeconds) {
@@ -109,21 +168,25 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
     placeNotes(score, loops, mix);
     addEcho(score, loops, mix);
     std::vector<float>& stereo = mix.stereo;
-    // The limiter tames the drum peaks so the whole mix can sit louder.
+    removeOffset(stereo);
     normalizePeak(stereo, 1.0f);
-    for (float& s : stereo) s = softClip(s * kDrive);
-    if (!loops) {
-        const size_t fade = size_t(score.barFrames * kFadeBars);
-        for (size_t i = 0; i < fade; ++i) {
-            const float gain = float(i) / float(fade);
-            stereo[2 * (total - 1 - i)] *= gain;
-            stereo[2 * (total - 1 - i) + 1] *= gain;
-        }
+    // The limiter tames the drum peaks so the whole mix can sit louder: the
+    // drive is the one that makes the mastered piece as loud as it should be.
+    const size_t fade = loops ? 0 : size_t(score.barFrames * kFadeBars);
+    const auto loudnessAt = [&](double logDrive) { return masteredLoudness(stereo, float(std::exp(logDrive)), fade); };
+    // Loudness rises almost in step with the logarithm of the drive: a few
+    // secant steps from the usual drive find the one that hits the mark.
+    double before = std::log(kUsualDrive), after = before + kDriveProbe;
+    double missBefore = loudnessAt(before) - piece.loudness, missAfter = loudnessAt(after) - piece.loudness;
+    for (int step = 0; step < kDriveSearchSteps && std::abs(missAfter) > kLoudnessTolerance; ++step) {
+        const double slope = (missAfter - missBefore) / (after - before);
+        if (slope <= 0.0) break;
+        before = after;
+        missBefore = missAfter;
+        after = std::clamp(after - missAfter / slope, std::log(kLeastDrive), std::log(kMostDrive));
+        missAfter = loudnessAt(after) - piece.loudness;
     }
-    // The codec's noise rides on the limiter's flattened peaks and lifts them
-    // by a decibel or two: mastered a decibel low, the decoded music peaks at
-    // about the level of every other sound.
-    normalizePeak(stereo, kMasterPeak * kCodecHeadroom);
+    master(stereo, float(std::exp(after)), fade);
     return std::move(stereo);
 }
 

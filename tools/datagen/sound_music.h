@@ -1,8 +1,10 @@
 #pragma once
 // Music composed in code: a piece is a key, a scale, a tempo, a groove, two
-// chord progressions and the instruments that play them. The composer writes
-// melody, bass, harmony and drums bar by bar; the sequencer renders them into
-// a loop whose end joins its start.
+// chord progressions, the instruments that play them and the loudness it is
+// mastered to. The composer lays the piece out in sections (an intro, verses,
+// choruses, a bridge) and writes melody, counter-melody, bass, harmony and
+// drums bar by bar; the sequencer renders them into a loop whose end joins
+// its start.
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,7 @@ enum class Instrument {
     Sitar,
     Koto,
     Reed,
+    Guitar,  // overdriven
     // Basses.
     SawBass,
     SubBass,
@@ -91,15 +94,15 @@ enum class Instrument {
 
 enum class Density { Sparse, Medium, Busy };
 enum class BassLine { Eighths, Octaves, Sixteenths, Rock, HalfNotes, Drone, Maqsum };
-enum class Harmony { Pad, Arpeggio, OffbeatStabs, Strum, Drone };
+enum class Harmony { Pad, Arpeggio, OffbeatStabs, Strum, Drone, PowerChords };
 
 struct MusicPiece {
     int tonic;  // MIDI note of the key's tonic in the bass octave
     Scale scale;
     double beatsPerMinute;
     Groove groove;
-    Progression verse;   // the A sections
-    Progression chorus;  // the B sections
+    Progression verse;   // the bridge slows its second half down
+    Progression chorus;  // the intro plays its last four bars
     Instrument lead;
     Instrument bass;
     Instrument harmony;
@@ -107,14 +110,19 @@ struct MusicPiece {
     Harmony harmonyPattern;
     Density melodyDensity;
     uint64_t seed;      // the composer's choices: motifs and rhythms
+    Instrument counter;  // the second voice of a verse or chorus that comes round again
+    double loudness;     // LUFS, integrated over the whole piece
 };
 
 constexpr int kMusicChannels = 2;
 
-// Stereo, interleaved, at synth::kRate; a whole number of bars and at least
-// `minSeconds` long. A looping piece's notes ring past its end into its
-// start, so played end to start it has no seam; one that plays once ends
-// with a fade to silence.
+// Stereo, interleaved, at synth::kRate; a whole number of bars. A looping
+// piece runs at least `minSeconds` and, where its tempo allows, at most a
+// minute and a half; one that plays once is an intro, a verse and a chorus. A looping
+// piece's notes ring past its end into its start, so played end to start it
+// has no seam; one that plays once ends with a fade to silence. The mix has
+// no offset from zero, peaks at the level of every other sound and sounds as
+// loud as the piece's `loudness`.
 std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minSeconds);
 
 }  // namespace synth

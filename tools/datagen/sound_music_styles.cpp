@@ -146,7 +146,45 @@ constexpr CellRow kCells[] = {
     {Density::Busy, kBusyCells},
 };
 
+// The intro brings the band in a part at a time; the bridge drops the drums
+// and the bass to a held note, then builds back with a pulse and a roll.
+constexpr SectionPlan kSectionPlans[] = {
+    {SectionKind::Intro,
+     {{"--x-", '-'}, {"--x-", '-'}, {"x-x-", 'x'}, {"xfx-", 'x'}},
+     false, false, false, false, 1.0f},
+    {SectionKind::Verse,
+     {{"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'},
+      {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xfxp", 'x'}},
+     true, false, false, true, 0.6f},
+    {SectionKind::Chorus,
+     {{"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'},
+      {"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xfxx", 'x'}},
+     true, false, true, true, 1.0f},
+    {SectionKind::Bridge,
+     {{"----", 'h'}, {"----", 'h'}, {"--x-", 'h'}, {"--x-", 'h'},
+      {"q-x-", 'x'}, {"q-x-", 'x'}, {"qrx-", 'x'}, {"qRx-", 'x'}},
+     true, true, false, false, 0.9f},
+};
+
+using K = SectionKind;
+constexpr FormSection kLongForm[] = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8}, {K::Verse, 8},
+                                     {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}};
+constexpr FormSection kMiddleForm[] = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8},
+                                       {K::Bridge, 8}, {K::Verse, 8}, {K::Chorus, 8}};
+constexpr FormSection kShortForm[] = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}};
+constexpr FormSection kOnceForm[] = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}};
+constexpr std::span<const FormSection> kLoopForms[] = {kLongForm, kMiddleForm, kShortForm};
+
 }  // namespace
+
+std::span<const std::span<const FormSection>> loopForms() { return kLoopForms; }
+std::span<const FormSection> onceForm() { return kOnceForm; }
+
+const SectionPlan& sectionPlan(SectionKind kind) {
+    for (const SectionPlan& plan : kSectionPlans)
+        if (plan.kind == kind) return plan;
+    return kSectionPlans[0];
+}
 
 std::span<const int> melodySteps(Scale scale) {
     for (const ScaleRow& row : kScales)

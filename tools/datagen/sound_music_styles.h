@@ -1,6 +1,7 @@
 #pragma once
 // The composer's vocabulary as data: scales, chord progressions, drum
-// grooves, bass lines and melody rhythm cells.
+// grooves, bass lines, melody rhythm cells, the forms a piece can take and
+// what plays in each bar of each kind of section.
 #include <span>
 
 #include "tools/datagen/sound_music.h"
@@ -10,6 +11,7 @@ namespace synth {
 constexpr int kStepsPerBar = 16;  // sixteenth notes in 4/4
 constexpr int kStepsPerBeat = 4;
 constexpr int kBarsPerSection = 8;
+constexpr int kDrumLanes = 4;
 
 // Semitones above the tonic: the notes the melody walks on, and the seven
 // notes whose triads make the chords (a pentatonic melody takes its chords
@@ -19,6 +21,40 @@ std::span<const int> chordSteps(Scale scale);
 
 // The chord of each of the section's eight bars, as a degree of chordSteps.
 std::span<const int> progressionDegrees(Progression progression);
+
+enum class SectionKind { Intro, Verse, Chorus, Bridge };
+
+struct FormSection {
+    SectionKind kind;
+    int bars;
+};
+
+// The forms a looping piece may take, longest first: the composer takes the
+// longest whose length suits the piece's tempo. A piece that plays once has
+// a form of its own.
+std::span<const std::span<const FormSection>> loopForms();
+std::span<const FormSection> onceForm();
+
+// What plays in one bar of a section. Drums: one letter per lane, '-' the
+// lane rests, 'x' its pattern, 'p' its pattern only when the section comes
+// round again, 'f' the groove's fill, 'q' a pulse on the beats, 'r' and 'R'
+// a roll in eighths and in sixteenths that swells to the bar's end. Bass:
+// '-' rests, 'x' its line, 'h' the root held through the bar.
+struct BarPlan {
+    const char* drums;
+    char bass;
+};
+
+struct SectionPlan {
+    SectionKind kind;
+    BarPlan bars[kBarsPerSection];  // an intro uses its first four
+    bool lead;        // the melody plays
+    bool heldChords;  // the harmony holds each chord instead of its pattern
+    bool lift;        // the harmony doubles its chord an octave up
+    bool accent;      // the groove's accent marks the section's start
+    float harmonyLevel;  // a verse leaves the chorus room to open up
+};
+const SectionPlan& sectionPlan(SectionKind kind);
 
 // One drum voice's pattern over a bar: 'x' a hit, 'a' an accented hit,
 // '.' nothing.
@@ -31,7 +67,7 @@ struct DrumLane {
 
 struct GrooveRow {
     Groove groove;
-    DrumLane lanes[4];
+    DrumLane lanes[kDrumLanes];
     // Replaces lane 1 in the last bar of every section.
     const char* fill;
     // Marks the first beat of every section.

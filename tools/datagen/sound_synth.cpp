@@ -10,10 +10,10 @@
 namespace {
 
 // Every looping piece runs at least this long before it repeats; the margin
-// over half a minute covers the decoder rounding its length down.
-constexpr double kMusicSeconds = 31.0;
+// over a minute covers the decoder rounding its length down.
+constexpr double kMusicSeconds = 61.0;
 // Short cues are coded finely, so their decoded peaks stay near the master
-// level; half a minute of music would grow too large at that quality.
+// level; a minute of music would grow too large at that quality.
 constexpr float kCueQuality = 0.9f;
 constexpr float kMusicQuality = 0.2f;
 
