@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fighters/drawing/fighter_sprite_table.h"
+#include "tools/datagen/fighter_hand_release.h"
 #include "tools/datagen/figure_art.h"
 #include "tools/datagen/figure_poses.h"
 
@@ -46,11 +47,60 @@ double standingHeight(const FighterSprites& sprites) {
     return -evaluate(stand->bodyQuads[0], 0).top * 0.93;
 }
 
+// Whether a step of a row shows the cell's picture: the same rectangle, or a
+// mirrored copy cut one pixel off it.
+bool showsCell(const SpriteStep& step, const SpriteCell& cell) {
+    const int width = std::min(cell.right, step.u1) - std::max(cell.left, step.u0);
+    const int height = std::min(cell.bottom, step.v1) - std::max(cell.top, step.v0);
+    if (width <= 0 || height <= 0) return false;
+    const int cellArea = (cell.right - cell.left) * (cell.bottom - cell.top);
+    const int stepArea = (step.u1 - step.u0) * (step.v1 - step.v0);
+    return 2 * width * height > std::min(cellArea, stepArea);
+}
+
+// What the cell's hand shows, from the frame counters its side draws it on:
+// empty if any throwing state draws it on or after the disc leaves the hand,
+// holding the disc if every throwing state that draws it does so before; and
+// how far along its side of the release the first such state draws it.
+HandPlacement handOf(const CellToPaint& cell, const FighterSprites& sprites) {
+    constexpr int kOpenEnd = 1 << 20;  // a cell held until its state ends
+    HandPlacement hand;
+    bool placed = false;
+    for (int state = 0; state < kSpriteStateCount; ++state) {
+        int goneFrom = 0;
+        const SpriteRow* row = sprites.row(state);
+        if (!row || !discGoneFromCounter(cell.fighterKind, state, goneFrom)) continue;
+        const int slot = cell.sheet.slot;
+        for (const SpriteStep& step : row->randomSteps)
+            if (step.slot == slot && showsCell(step, cell.cell)) return {HandRule::Empty, -1.0};
+        for (size_t i = 0; i < row->steps.size(); ++i) {
+            const SpriteStep& step = row->steps[i];
+            if (step.slot != slot || !showsCell(step, cell.cell)) continue;
+            // A row picked by the counter's remainder comes round again while
+            // its state runs on, as does the last cell of any row.
+            const bool last = i + 1 == row->steps.size();
+            const int end = row->modulus != 0 || last ? kOpenEnd : row->steps[i + 1].from;
+            const int lastFrom = row->steps.back().from;
+            if (end > goneFrom) {
+                // A state whose disc is never in the hand keeps its run's spread.
+                if (goneFrom == 0 || row->modulus != 0) return {HandRule::Empty, -1.0};
+                const double along =
+                    lastFrom > goneFrom ? std::max(0, step.from - goneFrom) / double(lastFrom - goneFrom) : 0.0;
+                return {HandRule::Empty, along};
+            }
+            if (!placed) hand = {HandRule::HoldsDisc, std::max(step.from, 0) / static_cast<double>(goneFrom)};
+            placed = true;
+        }
+    }
+    return hand;
+}
+
 }  // namespace
 
 void paintFighterPose(DrawKit& kit, const CellToPaint& cell) {
     const CellLook& look = cell.look();
     const FighterSprites& sprites = fighterSprites(spriteFighter(cell.fighterKind), 0);
+    const FighterSprites& sideSprites = fighterSprites(spriteFighter(cell.fighterKind), cell.side);
     const double w = cell.width(), h = cell.height();
     // Where the row's quad puts the anchor (the feet) in the cell; a cell the
     // row draws mirrored has it mirrored in the cell.
@@ -69,7 +119,7 @@ void paintFighterPose(DrawKit& kit, const CellToPaint& cell) {
     groundX = std::clamp(groundX, w * 0.2, w * 0.8);
     groundY = std::clamp(groundY, h * 0.3, h - 1.0);
     bool glow = false;
-    const FigurePose pose = figurePoseFor(cell.fighterKind, look.id, look.frame, look.frames, glow);
+    const FigurePose pose = figurePoseFor(cell.fighterKind, look.id, look.frame, look.frames, glow, handOf(cell, sideSprites));
     const bool opponentOnLeft = cell.side == kRightSide;
     const bool drawnMirrored = look.variant == kCellDrawnMirrored;
     const FigurePlacement place{groundX, groundY, standingHeight(sprites) * pxPerScreen, 1, 1, w - 1, h - 1,

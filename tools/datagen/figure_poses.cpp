@@ -67,7 +67,8 @@ const std::vector<FamilyKeys>& families() {
         {PoseFamily::Lob, false, false,
          {{0, L{-50, 10, }, L{20, 20}, L{20, -10}, L{-20, -20}, 0, 0, 0, kDisc},
           {10, L{30, 5}, L{-10, 20}, L{25, -15}, L{-25, -20}, 0, 0, 0, kDisc},
-          {15, L{120, 0}, L{-30, 20}, L{25, -10}, L{-30, -25}}}},
+          {15, L{120, 0}, L{-30, 20}, L{25, -10}, L{-30, -25}},
+          {8, L{75, 15}, L{-20, 20}, L{20, -10}, L{-22, -20}}}},
         {PoseFamily::Throw, false, false,
          {{-8, L{-70, -60}, L{60, 20}, L{25, -5}, L{-25, -15}, 0, 0, 0, kDisc},
           {-14, L{-110, -40}, L{80, 10}, L{30, -5}, L{-25, -20}, 0, 0, 0, kDisc},
@@ -76,7 +77,8 @@ const std::vector<FamilyKeys>& families() {
         {PoseFamily::Curve, false, false,
          {{-5, L{-95, 0}, L{50, 30}, L{30, -10}, L{-25, -15}, 0, 0, 0, kDisc},
           {15, L{-10, 80}, L{-20, 30}, L{30, -20}, L{-30, -25}, 0, 0, 0, kDisc},
-          {25, L{100, 10}, L{-40, 30}, L{30, -25}, L{-40, -40}}}},
+          {25, L{100, 10}, L{-40, 30}, L{30, -25}, L{-40, -40}},
+          {14, L{60, 25}, L{-30, 30}, L{25, -15}, L{-30, -30}}}},
         {PoseFamily::Slide, false, false,
          {{-18, L{65, 45}, L{55, 50}, L{35, -10}, L{-30, -35}, 0, 0, 0, kDisc},
           {-10, L{60, 50}, L{50, 55}, L{30, -20}, L{-25, -30}, 0, 0, 0, kDisc}}},
@@ -240,24 +242,48 @@ PoseFamily familyOf(int kind, int state) {
     return state >= 150 || (state >= 110 && state < 120) ? PoseFamily::AirPower : PoseFamily::PowerStance;
 }
 
+// The last key that shows the disc in hand, or -1.
+int lastHeldKey(const std::vector<FigurePose>& keys) {
+    int last = -1;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].disc == HeldDisc::InHand) last = static_cast<int>(i);
+    return last;
+}
+
+FigurePose withHand(FigurePose pose, HandRule hand, bool familyHolds) {
+    if (hand == HandRule::Empty) pose.disc = HeldDisc::None;
+    if (hand == HandRule::HoldsDisc && familyHolds) pose.disc = HeldDisc::InHand;
+    return pose;
+}
+
 }  // namespace
 
-FigurePose figurePoseFor(int kind, int state, int frame, int frames, bool& glow) {
+FigurePose figurePoseFor(int kind, int state, int frame, int frames, bool& glow, HandPlacement hand) {
     const PoseFamily family = familyOf(kind, state);
     const auto& table = families();
     const auto row = std::find_if(table.begin(), table.end(), [&](const FamilyKeys& k) { return k.family == family; });
     glow = row->glows;
     const std::vector<FigurePose>& keys = row->keys;
     const int count = static_cast<int>(keys.size());
-    if (count == 1) return keys[0];
+    const int lastHeld = lastHeldKey(keys);
+    if (count == 1) return withHand(keys[0], hand.rule, lastHeld >= 0);
     if (row->cycles) {
         // Each cell of the run a step further round, so no two look alike.
         const double t = static_cast<double>(std::max(frame, 0)) * count / std::max(frames, 1);
         const int i = static_cast<int>(t) % count;
-        return blendPoses(keys[static_cast<size_t>(i)], keys[static_cast<size_t>((i + 1) % count)], t - std::floor(t));
+        return withHand(
+            blendPoses(keys[static_cast<size_t>(i)], keys[static_cast<size_t>((i + 1) % count)], t - std::floor(t)),
+            hand.rule, lastHeld >= 0);
     }
-    // The run's frames spread over the keys, first to last.
-    const double t = frames <= 1 ? 0.0 : static_cast<double>(frame) / (frames - 1) * (count - 1);
+    // The run's frames spread over the keys, first to last; a throw's cell
+    // over the keys on its side of the release, the wind-up ending on the
+    // last key with the disc and the follow-through starting on the next.
+    double t = frames <= 1 ? 0.0 : static_cast<double>(frame) / (frames - 1) * (count - 1);
+    const bool splits = lastHeld >= 0 && lastHeld < count - 1 && hand.along >= 0.0;
+    if (splits && hand.rule == HandRule::HoldsDisc) t = std::min(hand.along, 1.0) * lastHeld;
+    if (splits && hand.rule == HandRule::Empty) t = lastHeld + 1 + std::min(hand.along, 1.0) * (count - 2 - lastHeld);
     const int i = std::clamp(static_cast<int>(t), 0, count - 2);
-    return blendPoses(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(i) + 1], std::clamp(t - i, 0.0, 1.0));
+    const FigurePose pose =
+        blendPoses(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(i) + 1], std::clamp(t - i, 0.0, 1.0));
+    return withHand(pose, hand.rule, lastHeld >= 0);
 }
