@@ -271,7 +271,8 @@ using D = Density;
 // Each piece in a key and at a tempo of its own, with a band and a groove of
 // its own: the rock pieces have guitars and a picked bass, the driving ones
 // synthesizers. MIDI tonics: 35 B1 .. 46 A#2. The loudness is what the
-// piece sounds at in LUFS.
+// piece sounds at in LUFS; the boss piece sits level with the loudest stage
+// piece, so the referee's calls stand as far over it as over the others.
 constexpr MusicRow kMusic[] = {
     {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
                    B::Eighths, H::Pad, D::Medium, 400, I::Flute, -21.6}},
@@ -286,7 +287,7 @@ constexpr MusicRow kMusic[] = {
     {"bgm_ed", {39, S::Major, 90, G::Ballad, P::Ballad, P::BalladTurn, I::Bell, I::SubBass, I::WarmPad,
                 B::HalfNotes, H::Pad, D::Sparse, 405, I::StringPad, -21.2}},
     {"bgm_boss", {36, S::HarmonicMinor, 184, G::Breakbeat, P::MinorBoss, P::MinorBossTurn, I::SawLead, I::SawBass,
-                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406, I::Organ, -21.45}},
+                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406, I::Organ, -21.9}},
     {"bgm_s_china", {46, S::MajorPentatonic, 112, G::Temple, P::Pentatonic, P::PentatonicTurn, I::Flute,
                      I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407, I::Bell, -23.7}},
     {"bgm_s_india", {37, S::PhrygianDominant, 104, G::Tabla, P::Modal, P::ModalTurn, I::Sitar, I::SubBass,

@@ -35,6 +35,9 @@ constexpr double kMostDrive = 6.0;
 constexpr double kDriveProbe = 0.2;
 constexpr int kDriveSearchSteps = 6;
 constexpr double kLoudnessTolerance = 0.03;
+// The codec lifts a piece's loudness by 0.1 to 0.25 LU: the mastering aims
+// that much under the row, so the decoded piece lands on it.
+constexpr double kCodecLift = 0.2;
 constexpr int kFadeBars = 2;
 constexpr float kCodecHeadroom = 0.89f;  // -1 dB
 
@@ -177,14 +180,15 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
     // Loudness rises almost in step with the logarithm of the drive: a few
     // secant steps from the usual drive find the one that hits the mark.
     double before = std::log(kUsualDrive), after = before + kDriveProbe;
-    double missBefore = loudnessAt(before) - piece.loudness, missAfter = loudnessAt(after) - piece.loudness;
+    const double target = piece.loudness - kCodecLift;
+    double missBefore = loudnessAt(before) - target, missAfter = loudnessAt(after) - target;
     for (int step = 0; step < kDriveSearchSteps && std::abs(missAfter) > kLoudnessTolerance; ++step) {
         const double slope = (missAfter - missBefore) / (after - before);
         if (slope <= 0.0) break;
         before = after;
         missBefore = missAfter;
         after = std::clamp(after - missAfter / slope, std::log(kLeastDrive), std::log(kMostDrive));
-        missAfter = loudnessAt(after) - piece.loudness;
+        missAfter = loudnessAt(after) - target;
     }
     master(stereo, float(std::exp(after)), fade);
     return std::move(stereo);
