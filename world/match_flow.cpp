@@ -73,7 +73,10 @@ void addServeRing(MatchWorld& w) {
 }
 
 // The labels that show what each goal zone is worth (z is the picture:
-// 0 three points, 1 four, 2 five), shown in the first set only.
+// 0 three points, 1 four, 2 five), shown in the first set only. Each court's
+// labels read what its stage logic scores there: the first court pays 3 by
+// the walls and 5 in the middle, the second 5 by the walls and 3 in the
+// middle; a landing pays 4 on both.
 struct GoalLabel {
     float x, y, z;
 };
@@ -81,9 +84,10 @@ constexpr GoalLabel kGoalLabels[2][2][4] = {
     // StageType 0: right end, then left end
     {{{580, 150, 0}, {580, 350, 0}, {580, 250, 2}, {470, 300, 1}},
      {{60, 150, 0}, {60, 350, 0}, {60, 250, 2}, {170, 300, 1}}},
-    // StageType 1
-    {{{580, 150, 2}, {580, 350, 2}, {580, 250, 2}, {470, 300, 2}},
-     {{60, 150, 2}, {60, 350, 2}, {60, 250, 2}, {170, 300, 2}}},
+    // StageType 1: its wall bands reach 90 pixels in, so their labels sit
+    // nearer the walls
+    {{{580, 120, 2}, {580, 380, 2}, {580, 250, 0}, {470, 320, 1}},
+     {{60, 120, 2}, {60, 380, 2}, {60, 250, 0}, {170, 320, 1}}},
 };
 
 void spawnGoalLabels(MatchWorld& w) {

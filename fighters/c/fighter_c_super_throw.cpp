@@ -124,7 +124,11 @@ void fighterCSuperStop(FighterCopy& c)
     p.stateFrames += 1;
     c.controlCall(Context::RecordOnly);
     superTrail(c);
-    if (p.stateFrames == 4) {
+    // Only a disc still in flight is stopped: one that the stage logic scored
+    // (or a fighter caught) since the last update is left as it is, and the
+    // disc watch below ends the stop; held here, the relaunch would throw a
+    // scored disc into the goal again.
+    if (p.stateFrames == 4 && c.disc.phase == Disc::SuperThrow) {
         freeFlightGlow(c);
         c.disc.phase = Disc::SuperThrowStopped;
         c.disc.events[DiscEvent::HideShadow] = 1;

@@ -1,7 +1,9 @@
 // The super throw (its announcement, release, stop, charge and relaunch and
 // the watch over its disc) and the air super special (its cost, hover,
 // steering, shots and the end of the gauge).
+#include "disc/disc_phase.h"
 #include "fighter_c_special_fixture.h"
+#include "world/action_state.h"
 
 namespace {
 
@@ -160,6 +162,46 @@ TEST_F(SuperThrow, ADiscThatLeavesItsFlightEndsEveryFollowUpInTheLanding)
             EXPECT_EQ(player(0).actionState, 10);
             EXPECT_EQ(player(0).stateFrames, 0);
         }
+    }
+}
+
+// The traced double goal: the disc reached the goal line in the frame before
+// the stop's switch. The stage logic scores it at the start of the next
+// frame; the stop then must not take the scored disc and relaunch it from
+// behind the goal line into the goal again. Every copy, over a whole frame
+// of stage logic, fighter and disc, long enough for a charge and relaunch.
+TEST_F(SuperThrow, ADiscScoredAsTheStopSwitchesScoresOnce)
+{
+    enum class Copy { Left, Right, Cpu };
+    for (Copy copy : {Copy::Left, Copy::Right, Copy::Cpu}) {
+        const int side = copy == Copy::Left ? 0 : 1;
+        SCOPED_TRACE(::testing::Message() << "copy " << static_cast<int>(copy));
+        SetUp();
+        world.setCpuLevel(20);
+        // Parked by its flight at the opponent's goal end, straight on.
+        DiscState& d = world.disc;
+        d.phase = Disc::Straight;
+        d.x = side == 0 ? 640.0f : 0.0f;
+        d.y = 280.0f;
+        d.vx = 9.0f * s(side);
+        d.hitBox = CollisionBox{};
+        enter(side, ActionC::SuperStop, 3);
+        const FighterDrivers& drivers = *fighterDrivers(Fighter::C);
+        for (int frame = 0; frame < 120; ++frame) {
+            world.updateStage();
+            if (copy == Copy::Cpu)
+                runCpuMachine(side);
+            else
+                runMachine(side);
+            (world.*(side == 0 ? drivers.moveLeft : drivers.moveRight))(side);
+            discStep();
+            if (frame == 0) {
+                EXPECT_EQ(player(side).actionState, Action::Landing);
+                EXPECT_NE(d.phase, Disc::SuperThrowStopped);
+            }
+        }
+        EXPECT_EQ(world.score.points[side], 5); // the middle of the first court's goal line
+        EXPECT_EQ(world.score.points[1 - side], 0);
     }
 }
 

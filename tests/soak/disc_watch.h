@@ -22,6 +22,11 @@ constexpr float kGoalEndLeftX = 0.0f, kGoalEndRightX = 640.0f;
 constexpr float kTossAboveReferee = 40.0f;
 // Where the flights' clamp sets a disc back from the top wall.
 constexpr float kTopClampOffset = 11.0f;
+// The flights meet a side wall once they are this close to it: 10 pixels
+// below the top wall, 16 above the bottom one.
+constexpr float kTopWallLine = 10.0f, kBottomWallLine = 16.0f;
+// A wall a disc bounces off shakes for this many frames from that frame on.
+constexpr int32_t kWallShakeFrames = 10;
 constexpr float kSlack = 0.01f;
 // Fighter D's curve throws leave 50 pixels up or down the court from a
 // fighter its margin holds 35 inside the wall: the farthest release beyond a
@@ -48,6 +53,14 @@ constexpr bool clampsOneLineAFrame(DiscPhase phase)
            phase == Disc::JumpThrowBounce || phase == Disc::Grounded || phase == Disc::LandedInRightHalf ||
            phase == Disc::LandedInLeftHalf || phase == Disc::JDiveLeft || phase == Disc::JDiveRight;
 }
+
+// The curves, which leave a wall they meet as a straight flight, and the
+// hands a curve is thrown from.
+constexpr bool isCurve(DiscPhase phase)
+{
+    return phase == Disc::CurveGrowing || phase == Disc::CurveShrinking || phase == Disc::B2Run;
+}
+constexpr bool isHeld(DiscPhase phase) { return phase == Disc::Held || phase == Disc::AirHeld; }
 
 constexpr bool isSuperShot(DiscPhase phase)
 {
@@ -134,13 +147,23 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     }
 
     // A curve that meets a wall turns into a straight flight without being
-    // set back (its bounce only turns the y speed round): that frame it is
-    // past the wall by no more than the step it came in with, plus as far as
-    // its release point lay beyond the wall.
-    const float curveReach = std::fabs(d.vy) + kCurveReleaseBeyondWall + kSlack;
-    if (d.phase == Disc::Straight && b.leftGoal <= 0.0f && b.rightGoal <= 0.0f && b.belowCourt <= 0.0f &&
-        b.top <= curveReach && b.bottom <= curveReach)
-        return true;
+    // set back (its bounce only turns the y speed round and shakes the
+    // wall): in that frame it is past the wall by less than the step it came
+    // in with, less the wall line it was still short of. A curve thrown in
+    // that frame took its first step from the release point, which may lie
+    // beyond the wall. The straight flight's own bounce at its next step puts
+    // it back inside the wall line; a disc that keeps the frame's place (a
+    // start delay, hit-stop) keeps the excuse by the first rule.
+    if (d.phase == Disc::Straight && (isCurve(was.phase) || isHeld(was.phase)) && b.leftGoal <= 0.0f &&
+        b.rightGoal <= 0.0f && b.belowCourt <= 0.0f) {
+        const bool topWall = b.top > 0.0f;
+        const float past = topWall ? b.top : b.bottom;
+        const StageShake& shake = world.stageShakes[topWall ? StageShakeIndex::TopWall : StageShakeIndex::BottomWall];
+        const float step = std::fabs(d.vy);
+        const float reach = isCurve(was.phase) ? step - (topWall ? kTopWallLine : kBottomWallLine)
+                                               : step + kCurveReleaseBeyondWall;
+        if (shake.framesLeft == kWallShakeFrames && past <= reach + kSlack) return true;
+    }
 
     // Fighter C's super shot tests the walls and goal lines in its state
     // logic, before its flight moves it: it ends a frame past a line by less

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "shell/game_random.h"
@@ -161,6 +162,41 @@ TEST_F(StageTest, ALandingGivesFourToTheSideWhoseHalfItMissed) {
     w->updateStage();
     EXPECT_EQ(w->effectPools.pool(9)[0].active, 1);
     EXPECT_EQ(w->effectPools.pool(9)[40].active, 0);
+}
+
+// The first set's eight labels read what the court scores where they stand:
+// a goal (or a landing) whose pop-up comes up at a label's place shows the
+// label's picture, on either court.
+TEST_F(StageTest, TheFirstSetsLabelsReadWhatTheCourtScoresThere) {
+    constexpr int kLabels = 8;
+    constexpr float kRightLabelX = 580, kLeftLabelX = 60;
+    constexpr float kLandingPopUpAbove = 40;
+    for (const StageType stage : {0, 1}) {
+        setUpCourt(stage);
+        for (int frame = 0; frame < 8; ++frame) w->updateMatchFlow();
+        EffectSlot labels[kLabels];
+        std::copy_n(w->systemEffects.pool(SystemPointValueLabel), kLabels, labels);
+        for (const EffectSlot& label : labels) {
+            SCOPED_TRACE(::testing::Message() << "stage " << stage << " label at (" << label.x << ", " << label.y
+                                              << ") picture " << label.z);
+            ASSERT_EQ(label.active, 1);
+            setUpCourt(stage);
+            if (label.x == kRightLabelX || label.x == kLeftLabelX) {
+                // Parked at the goal end, level with the court: the pop-up shows at its y.
+                discInFlight(label.x == kRightLabelX ? 640 : 0, label.y, 0);
+            } else {
+                discInFlight(label.x, label.y + kLandingPopUpAbove, 10);
+                w->disc.phase = 22;
+                w->disc.timer = 2;
+            }
+            w->updateStage();
+            const EffectSlot& popUp = w->systemEffects.pool(SystemScorePopUp)[0];
+            ASSERT_EQ(popUp.active, 1);
+            EXPECT_EQ(popUp.x, label.x);
+            EXPECT_EQ(popUp.y, label.y);
+            EXPECT_EQ(popUp.z, label.z);
+        }
+    }
 }
 
 TEST_F(StageTest, TheBarrierKnocksOffOrdinaryDiscsWithSoundAndShakes) {
