@@ -1,6 +1,6 @@
 // The throws: the states in which fighter J lets go of the disc it holds
 // (the two lobs are the kit's). The five throws run the kit's throw frame,
-// each row of fighter J's throw frames (fighter_j_description.cpp) with its
+// each row of fighter J's throw frames (fighter_j_description.h) with its
 // own release below.
 #include <cmath>
 
