@@ -123,12 +123,7 @@ void releaseFighterJCurve(FighterCopy& c, float tf, bool perfect)
     d.x = p.x + c.s * (upper ? sh.curveUpDx : sh.curveDownDx);
     d.y = p.y + (upper ? sh.curveUpDy : sh.curveDownDy);
     d.z = -10.0f;
-    d.phase = Disc::CurveGrowing;
-    d.heading = static_cast<float>(h);
-    d.turnRate = static_cast<float>(r);
-    d.speed = static_cast<float>(speed);
-    d.vx = static_cast<float>(cosDeg(c, h) * speed);
-    d.vy = static_cast<float>(sinDeg(c, h) * speed);
+    launchCurve(c, h, r, speed);
     d.vz = 0.0f;
     d.knockSpeed = sh.curveKnockSpeed;
     d.knockZ = static_cast<float>(sh.curveKnockZ * tf);
