@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "cpu/cpu_special_states.h"
+#include "disc/disc_phase.h"
 #include "shell/game_random.h"
+#include "world/action_state.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ CpuProfile aimOnlyProfile(const CpuAimProfile& aim)
     return p;
 }
 
-// Disc phases of the opponent's special throws that the aim answers.
-struct AimPhase {
-    enum : DiscPhase { SplitDisc = 101, AuraThrow = 106, AirSuperDisc = 151, CatchSpecial = 120, DropSpecial = 121 };
-};
-constexpr ActionState kOpponentAirSuper = 151;
 
 // The seven-sector walk of the split-disc reaction: never straight right.
 void walkToTarget(AimCall& a)
@@ -61,7 +57,8 @@ AimStep aimAtJ(AimCall& a)
             t.moveInHeading(MoveKind::Dash, SectorRule::BackWallCorrection, false);
         return AimStep::Next;
     }
-    if (d.phase != AimPhase::SplitDisc) return AimStep::Next;
+    // The flaming smash cannot be caught: deflect it, or stand.
+    if (d.phase != Disc::JFlaming) return AimStep::Next;
     t.predict(5);
     if (gameRand() % (t.L + 3) == 0 && t.inReach(a.aim.deflectReach) && d.z == -10.0f && d.vx > 0.0f) {
         t.enter(Action::Deflect);
@@ -125,8 +122,8 @@ AimStep aimAtC(AimCall& a)
     DiscState& d = t.disc;
     const float centre = t.court.centreX;
     const int32_t T = t.threshold;
-    if (t.opp.actionState == kOpponentAirSuper) {
-        // Evade the air super's disc.
+    if (t.opp.actionState == ActionC::AirSuperHover) {
+        // Evade the disc the hovering air super steers.
         a.started = true;
         t.predict(5);
         t.cpu.heading = t.w.computeAngle(t.pr.x, t.pr.y, t.me.x, t.me.y);
@@ -136,7 +133,7 @@ AimStep aimAtC(AimCall& a)
         const bool dash = gameRand() % (7 * t.L + 10) == 0;
         if (t.cpu.plan >= 1 && t.cpu.plan <= 8) t.startDirection(angle, dash ? MoveKind::Dash : MoveKind::Walk);
     }
-    if (d.phase == AimPhase::AuraThrow) {
+    if (d.phase == Disc::SteeredLeft) {
         if (d.x <= centre) {
             t.stand();
             return AimStep::True;
@@ -154,7 +151,7 @@ AimStep aimAtC(AimCall& a)
             t.moveToward(t.pr.x, t.pr.y, MoveKind::Dash, SectorRule::Plain, false);
         }
     }
-    if (d.phase == AimPhase::AirSuperDisc) {
+    if (d.phase == Disc::SteeredTurned) {
         if (d.x <= centre) {
             t.stand();
             return AimStep::True;
@@ -185,7 +182,7 @@ AimStep aimAtD(AimCall& a)
     CpuTurn& t = a.t;
     DiscState& d = t.disc;
     const CourtBounds& c = t.court;
-    if (d.phase == AimPhase::CatchSpecial) {
+    if (d.phase == Disc::DSlowingBolt) {
         t.predict(5);
         t.cpu.distance = t.distanceTo(d.x, d.y);
         const int32_t draw = gameRand() % 100;
@@ -200,7 +197,7 @@ AimStep aimAtD(AimCall& a)
             t.moveInHeading(MoveKind::Dash, SectorRule::Plain, false);
         }
     }
-    if (d.phase == AimPhase::DropSpecial) {
+    if (d.phase == Disc::DMeteor) {
         t.predictLanding();
         if (t.pr.framesToLand <= 5.0f && d.x >= c.centreX) {
             a.started = true;
@@ -232,7 +229,7 @@ AimStep aimAtD(AimCall& a)
             t.moveToward(c.centreX + (c.right - c.centreX) / 2.0f, cy, MoveKind::Walk, SectorRule::Plain, false);
         }
     }
-    if (t.opp.powerGauge >= 100.0f && t.opp.actionState == kOpponentAirCatch && gameRand() % 100 <= 2 * t.L) {
+    if (t.opp.powerGauge >= 100.0f && t.opp.actionState == Action::AirHold && gameRand() % 100 <= 2 * t.L) {
         a.started = true;
         t.enter(Action::JumpStraight);
     }

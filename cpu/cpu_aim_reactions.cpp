@@ -5,13 +5,8 @@
 
 namespace {
 
-struct OtherPhase {
-    enum : DiscPhase {
-        TLineUp = 127, TDrop = 128, HRise = 131, HSweep = 132, BHover = 136, ADecoy = 139, B2Float = 144,
-        B2Skim = 146, ADash = 147, WWall = 156, AJump = 157,
-    };
-};
-constexpr ActionState kOpponentSuper = 150;
+// Fighter B's super: the CPU answers it with a dash chosen by its position.
+constexpr ActionState kOpponentBSuper = 150;
 constexpr int32_t kWallStandsFlag = 6;  // a shrinking wall stands in the CPU's half
 constexpr int32_t kSleepMs = 100;
 constexpr float kMargin = 100.0f;
@@ -63,7 +58,7 @@ AimStep aimAtT(AimCall& a)
     CpuTurn& t = a.t;
     PlayerRecord& me = t.me;
     const DiscState& d = t.disc;
-    if (d.phase == OtherPhase::TLineUp && reached(t)) {
+    if (d.phase == Disc::TCharge && reached(t)) {
         if (me.stateFrames % (2 * t.L + 10) == 0) {
             const float band = static_cast<float>(3 * t.L + 40);
             if (me.y > d.y + band || me.y < d.y - band) {
@@ -81,7 +76,7 @@ AimStep aimAtT(AimCall& a)
             a.started = true;  // the walk goes on in its heading
         }
     }
-    if (d.phase == OtherPhase::TDrop) {
+    if (d.phase == Disc::TShot) {
         t.predict(4);
         if (gameRand() % (2 * t.L + 10) < 3) {
             a.started = true;
@@ -100,12 +95,12 @@ AimStep aimAtH(AimCall& a)
     CpuTurn& t = a.t;
     const DiscState& d = t.disc;
     const float centre = t.court.centreX;
-    if (d.phase == OtherPhase::HRise && d.vz <= 0.0f && gameRand() % 100 <= t.L + 2 && d.x >= centre) {
+    if (d.phase == Disc::HSkipping && d.vz <= 0.0f && gameRand() % 100 <= t.L + 2 && d.x >= centre) {
         a.started = true;
         t.me.stateFrames = 0;
         dashToward(a, d.x, d.y);
     }
-    if (d.phase == OtherPhase::HSweep && gameRand() % 100 <= 2 * t.L + 20 && d.x >= centre) {
+    if (d.phase == Disc::HZigZag && gameRand() % 100 <= 2 * t.L + 20 && d.x >= centre) {
         a.started = true;
         t.me.stateFrames = 0;
         t.cpu.heading = t.angleTo(d.x, d.y);
@@ -120,7 +115,7 @@ AimStep aimAtB(AimCall& a)
 {
     CpuTurn& t = a.t;
     const DiscState& d = t.disc;
-    if (d.phase == OtherPhase::BHover) {
+    if (d.phase == Disc::BCorkscrew) {
         t.predict(10);
         if (t.pr.x > t.court.centreX) {
             if (gameRand() % 100 >= 7 * t.L + 30) {
@@ -140,7 +135,7 @@ AimStep aimAtB(AimCall& a)
             t.startDirection(walk, MoveKind::Walk);
         }
     }
-    if (t.opp.actionState == kOpponentSuper) {
+    if (t.opp.actionState == kOpponentBSuper) {
         a.started = true;
         dashByPosition(a);
     }
@@ -151,7 +146,7 @@ AimStep aimAtW(AimCall& a)
 {
     CpuTurn& t = a.t;
     const DiscState& d = t.disc;
-    if (d.phase == OtherPhase::WWall) {
+    if (d.phase == Disc::WZigzagDash) {
         if (gameRand() % 100 < 4 * t.L + 50 || d.x < t.court.leftHalfMaxX) {
             landsShort(t);
         } else {
@@ -176,7 +171,7 @@ AimStep aimAtA(AimCall& a)
 {
     CpuTurn& t = a.t;
     const DiscState& d = t.disc;
-    if (d.phase == OtherPhase::ADecoy) {
+    if (d.phase == Disc::AVanishing) {
         if (gameRand() % (t.L + 10) == 0) {
             a.started = true;
             dashByPosition(a);
@@ -184,11 +179,11 @@ AimStep aimAtA(AimCall& a)
             landsShort(t);
         }
     }
-    if (d.phase == OtherPhase::ADash && gameRand() % (2 * t.L + 15) == 0 && d.timer > t.threshold) {
+    if (d.phase == Disc::RepellingDrift && gameRand() % (2 * t.L + 15) == 0 && d.timer > t.threshold) {
         a.started = true;
         dashToward(a, d.x, d.y);
     }
-    if (d.phase == OtherPhase::AJump && gameRand() % (t.L + 10) == 0 && d.timer > t.threshold &&
+    if (d.phase == Disc::AHoveringCircle && gameRand() % (t.L + 10) == 0 && d.timer > t.threshold &&
         d.x >= t.court.centreX) {
         a.started = true;
         jumpToward(a, d.x, d.y);
@@ -202,7 +197,7 @@ AimStep aimAtB2(AimCall& a)
     const DiscState& d = t.disc;
     const DiscPrediction& pr = t.pr;
     const float centre = t.court.centreX;
-    if (d.phase == OtherPhase::B2Float) {
+    if (d.phase == Disc::B2Dive) {
         t.predict(6);
         const ReachBox& r = a.aim.catchReach;
         if (pr.z > -100.0f && pr.x >= centre && reached(t) && gameRand() % 100 <= t.L + 5 &&
@@ -214,7 +209,7 @@ AimStep aimAtB2(AimCall& a)
             dashToward(a, d.x, d.y);
         }
     }
-    if (d.phase == OtherPhase::B2Skim) {
+    if (d.phase == Disc::B2Invisible) {
         t.predict(6);
         if (pr.x >= centre) {
             a.started = true;

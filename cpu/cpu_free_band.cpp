@@ -3,8 +3,11 @@
 // their profiles say.
 #include <cmath>
 
-#include "cpu/cpu_special_states.h"
 #include "cpu/cpu_turn.h"
+#include "disc/disc_phase.h"
+#include "fighters/d/fighter_d_states.h"
+#include "fighters/j/fighter_j_states.h"
+#include "world/action_state.h"
 
 namespace {
 
@@ -13,14 +16,14 @@ constexpr float kThrowHeight = -10.0f;
 // Discs the catching jumps and the dash-to-jump leave alone.
 bool jumpProofPhase(DiscPhase p)
 {
-    return p == CpuDiscPhase::JumpThrowDown || p == CpuDiscPhase::Tossed || p == CpuDiscPhase::SpecialA157;
+    return p == Disc::JumpThrowDown || p == Disc::Tossed || p == Disc::AHoveringCircle;
 }
 
 // Special throws the close-disc dashes leave alone.
 bool dashProofPhase(DiscPhase p)
 {
-    return p == CpuDiscPhase::Special100 || p == CpuDiscPhase::Special131 || p == CpuDiscPhase::Special132 ||
-           p == CpuDiscPhase::Special141;
+    return p == Disc::JLob || p == Disc::HSkipping || p == Disc::HZigZag ||
+           p == Disc::B2DebrisLob;
 }
 
 void startSpecial(CpuTurn& t, ActionState state, float cost)
@@ -41,12 +44,12 @@ bool openingSpecial(CpuTurn& t)
     case FreeOpening::GroundSupers:
         if (me.powerGauge >= 100.0f && t.timerReached() && t.oneIn(2, 5) && (t.predict(10), true) &&
             t.inBox(60.0f, 20.0f, 40.0f, 40.0f) && t.atThrowHeight() && pr.x >= centre) {
-            startSpecial(t, CpuStarts::JGroundSuper, 100.0f);
+            startSpecial(t, ActionJ::GroundSuper, 100.0f);
             return true;
         }
         if (me.powerGauge >= 40.0f && t.timerReached() && t.twoIn(1, 4) && (t.predict(10), true) &&
             t.inBox(100.0f, 0.0f, 50.0f, 50.0f) && t.atThrowHeight() && levelReach <= pr.x) {
-            startSpecial(t, CpuStarts::JGroundSpecial, 40.0f);
+            startSpecial(t, ActionJ::GroundReturn, 40.0f);
             return true;
         }
         return false;
@@ -55,7 +58,7 @@ bool openingSpecial(CpuTurn& t)
         if (me.powerGauge >= 40.0f && t.timerReached() && t.twoIn(1, 10) && t.notLandsShort() &&
             t.inBox(90.0f, 30.0f, 50.0f, 50.0f) && pr.z >= -50.0f && pr.z <= -10.0f && t.coming() &&
             t.notRising() && levelReach <= pr.x) {
-            startSpecial(t, CpuStarts::DCatchSpecial, 40.0f);
+            startSpecial(t, ActionD::Smash, 40.0f);
             return true;
         }
         return false;
@@ -64,7 +67,7 @@ bool openingSpecial(CpuTurn& t)
         t.predict(6);
         if (pr.z > -30.0f && t.notRising() && pr.x >= centre && t.timerReached() && t.oneIn(1, 20) &&
             t.notLandsShort() && t.inBox(95.0f, 50.0f, 95.0f, 95.0f)) {
-            t.enter(CpuStarts::CAuraStance);
+            t.enter(ActionC::AuraStance);
             return true;
         }
         return false;
@@ -121,7 +124,7 @@ bool catchingJumps(CpuTurn& t)
         return true;
     }
     // Side-step an opponent that caught the disc in the air close by.
-    if (t.me.x - t.opp.x < 160.0f && t.opp.actionState == kOpponentAirCatch && t.twoIn(2, 1)) {
+    if (t.me.x - t.opp.x < 160.0f && t.opp.actionState == Action::AirHold && t.twoIn(2, 1)) {
         if (f.sideStepPlan && t.oneIn(1, 3) && t.me.powerGauge >= 30.0f) t.cpu.plan = 110;
         if (t.opp.y - 50.0f > t.me.y) {
             t.me.actionState = Action::JumpUp;

@@ -3,11 +3,11 @@
 // hesitation of the free band.
 #include <cmath>
 
-#include "cpu/cpu_special_states.h"
 #include "cpu/cpu_turn.h"
 #include "effects/effect_kind.h"
 #include "fighters/control/dot_burst.h"
 #include "shell/game_random.h"
+#include "world/action_state.h"
 #include "world/sound_id.h"
 
 namespace {
@@ -23,7 +23,7 @@ void airAuraJump(CpuTurn& t)
     pr.z = t.me.z - pr.z;  // the disc's height relative to the fighter
     if (pr.x >= t.court.centreX && t.notLandsShort() && t.timerReached() && t.oneIn(1, 10) &&
         t.inBox(95.0f, 50.0f, 95.0f, 95.0f) && std::fabs(pr.z) <= 40.0f)
-        t.enter(CpuStarts::CAirAuraStance);
+        t.enter(ActionC::AirAuraStance);
 }
 
 }  // namespace

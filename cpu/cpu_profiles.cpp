@@ -3,7 +3,9 @@
 #include <cfloat>
 
 #include "cpu/cpu_profile.h"
-#include "cpu/cpu_special_states.h"
+#include "fighters/d/fighter_d_states.h"
+#include "fighters/j/fighter_j_states.h"
+#include "world/action_state.h"
 
 namespace {
 
@@ -13,40 +15,40 @@ constexpr float kNoLimit = FLT_MAX;
 // ---- holding specials: state, gauge, min prediction x, gate, cost, stop, factor, plan choices, kick ----
 
 constexpr HoldSpecial kJGroundHold[] = {
-    {CpuStarts::JHoldSpecial, 30.0f, 250.0f, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::RandomSpread, 3,
+    {ActionJ::TripleThrow, 30.0f, 250.0f, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::RandomSpread, 3,
      false},
 };
 
 constexpr HoldSpecial kDAirHold[] = {
-    {CpuStarts::DAirHoldSuper, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 100.0f, false, SpecialFactor::Keep, 0, false},
-    {CpuStarts::DAirHoldSpecial, 30.0f, kNoTest, {GateForm::TwoIn, 1, 4}, 30.0f, false, SpecialFactor::One, 3, false},
+    {ActionD::AirSuperThrow, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 100.0f, false, SpecialFactor::Keep, 0, false},
+    {ActionD::AirSpecialThrow, 30.0f, kNoTest, {GateForm::TwoIn, 1, 4}, 30.0f, false, SpecialFactor::One, 3, false},
 };
 constexpr HoldSpecial kDGroundHold[] = {
-    {CpuStarts::DGroundHoldSuper, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 100.0f, true, SpecialFactor::One, 9,
+    {ActionD::Meteor, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 100.0f, true, SpecialFactor::One, 9,
      false},
-    {CpuStarts::DGroundHoldSpecial, 30.0f, kNoTest, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::One, 3,
+    {ActionD::SpecialThrow, 30.0f, kNoTest, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::One, 3,
      false},
 };
 
 // C's air super needs a full gauge but costs 40, as when a player starts it;
 // its air special tests whatever x the last lookahead left.
 constexpr HoldSpecial kCAirHold[] = {
-    {CpuStarts::CAirSuper, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 40.0f, false, SpecialFactor::Keep, 0, true},
-    {CpuStarts::CAirThrowSpecial, 30.0f, 250.0f, {GateForm::TwoIn, 1, 4}, 30.0f, false, SpecialFactor::One, 3, false},
+    {ActionC::AirSuperLob, 100.0f, kNoTest, {GateForm::OneIn, 2, 2}, 40.0f, false, SpecialFactor::Keep, 0, true},
+    {ActionC::AirThrowSpecial, 30.0f, 250.0f, {GateForm::TwoIn, 1, 4}, 30.0f, false, SpecialFactor::One, 3, false},
 };
 constexpr HoldSpecial kCGroundHold[] = {
-    {CpuStarts::CSuperThrow, 100.0f, 200.0f, {GateForm::OneIn, 2, 2}, 100.0f, true, SpecialFactor::One, 0, false},
-    {CpuStarts::CSteeredThrow, 30.0f, 200.0f, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::One, 3, false},
+    {ActionC::SuperThrow, 100.0f, 200.0f, {GateForm::OneIn, 2, 2}, 100.0f, true, SpecialFactor::One, 0, false},
+    {ActionC::SteeredThrow, 30.0f, 200.0f, {GateForm::TwoIn, 1, 4}, 30.0f, true, SpecialFactor::One, 3, false},
 };
 
 // ---- jump specials: plan, frames, state, cost, follow-up plan choices, glide ----
 
 constexpr JumpSpecial kJJump[] = {
-    {100, 4, CpuStarts::JAirSuper, 100.0f, 0, false},
-    {110, 4, CpuStarts::JAirSpecial, 30.0f, 3, false},
+    {100, 4, ActionJ::AirSuper, 100.0f, 0, false},
+    {110, 4, ActionJ::AirReturn, 30.0f, 3, false},
 };
 constexpr JumpSpecial kDJump[] = {
-    {100, 3, CpuStarts::DAirSpecial, 25.0f, 0, true},
+    {100, 3, ActionD::Dive, 25.0f, 0, true},
 };
 
 }  // namespace

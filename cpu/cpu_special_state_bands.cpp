@@ -1,8 +1,8 @@
 // The bands only fighter C's control has: its special states ask for a stick
 // direction or a follow-up.
-#include "cpu/cpu_special_states.h"
 #include "cpu/cpu_turn.h"
 #include "shell/game_random.h"
+#include "world/action_state.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void cpuSpecialStateBand(CpuTurn& t, CommandContext context)
         else
             t.cpu.plan = below ? 3 : 7;
     } else if (context <= CpuContext::SuperFollowUp) {
-        if (t.percent(5, 30)) t.enter(CpuStarts::CSuperStop);
+        if (t.percent(5, 30)) t.enter(ActionC::SuperStop);
     } else {
         // From the disc toward the opponent. The shot signal (plan 10) would
         // need v + 6 L == 0, which no level gives; the draw still belongs to

@@ -1,6 +1,6 @@
-// The draining rebound (134): a stopped foreign special flies back at the
-// side it first heads for, empties that side's gauge, slows, turns and
-// speeds off toward the other end. It passes through fighters and cannot be
+// The draining rebound (134): fighter H's stopped super corkscrew flies back
+// at the side it first heads for, empties that side's gauge, slows, turns
+// and speeds off toward the other end. It passes through fighters and cannot be
 // caught; a fighter who stops it again while its speed is at most 100 starts
 // it over.
 #include "effects/effect_kind.h"

@@ -75,16 +75,12 @@ struct Disc {
         HSquareWave = 130,     // straight legs that turn every specialParam frames
         HSkipping = 131,       // skips on the court, each skip lower down to a floor height
         HZigZag = 132,         // high hops, each landing sends it off on a new slant
-        HSuperCorkscrew = 133, // the same as ForeignSpecial: passes through, holds a gauge at 0
+        HSuperCorkscrew = 133, // passes through, holds a gauge at 0; a deflect, return or smash stops it
+        HDrainingRebound = 134, // 133 stopped in place: flies back and empties a gauge
 
         // Fighter A's special throw.
         AVanishing = 139,      // flies unseen until deep enough in the opponent's half
         AReappeared = 140,     // flies on as a straight throw
-
-        // Another fighter's special throw (no fighter of this game throws it)
-        // and its rebound, which a deflect, return or smash can stop in place.
-        ForeignSpecial = 133,
-        ForeignRebound = 134,
 
         // Special throws of fighters outside the roster; the reverse throws
         // relaunch some of them.

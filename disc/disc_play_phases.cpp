@@ -147,8 +147,8 @@ void MatchWorld::discLogicRolling() {
 void MatchWorld::spawnDiscDustPair(bool movingLeft) {
     const uint8_t flag = movingLeft ? 0 : 1;
     const float x = movingLeft ? disc.x + 20.0f : disc.x - 20.0f;
-    spawnNeutralEffect(0, flag, 0.0f, x, disc.y - 28.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
-    spawnNeutralEffect(0, flag, 1.0f, x, disc.y - 18.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
+    spawnNeutralEffect(EffectRollingDust, flag, 0.0f, x, disc.y - 28.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
+    spawnNeutralEffect(EffectRollingDust, flag, 1.0f, x, disc.y - 18.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f);
 }
 
 void MatchWorld::returnToReferee() {

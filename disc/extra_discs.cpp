@@ -100,14 +100,14 @@ void MatchWorld::bounceExtraDiscOffWall(int32_t i, bool topWall) {
     const bool movingLeft = e.vx < 0.0f;
     if (topWall) {
         if (movingLeft)
-            spawnNeutralEffect(4, 0, 90.0f, e.x - 35.0f, e.y + 10.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 90.0f, e.x - 35.0f, e.y + 10.0f, 0.0f, 0, 0, 0, 0);
         else
-            spawnNeutralEffect(4, 0, 0.0f, e.x + 35.0f, e.y + 10.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 0.0f, e.x + 35.0f, e.y + 10.0f, 0.0f, 0, 0, 0, 0);
     } else {
         if (movingLeft)
-            spawnNeutralEffect(4, 0, 180.0f, e.x - 35.0f, e.y - 30.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 180.0f, e.x - 35.0f, e.y - 30.0f, 0.0f, 0, 0, 0, 0);
         else
-            spawnNeutralEffect(4, 0, 290.0f, e.x + 35.0f, e.y - 30.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 290.0f, e.x + 35.0f, e.y - 30.0f, 0.0f, 0, 0, 0, 0);
     }
 }
 
@@ -154,7 +154,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
             e.vy *= 0.5f;
             e.vz = 0.0f;
             e.timer = 0;
-            spawnNeutralEffect(15, 0, 0.0f, e.x, e.y, 0.0f, 0, 1.0f, 0.8f, 0.6f);
+            spawnNeutralEffect(EffectImpactRing, 0, 0.0f, e.x, e.y, 0.0f, 0, 1.0f, 0.8f, 0.6f);
         }
         e.vz -= kSplitLobGravity;
         break;
@@ -192,7 +192,7 @@ void MatchWorld::moveExtraDisc(int32_t i) {
             e.vy = 0.0f;
             e.vz = 0.0f;
             e.timer = 0;
-            spawnNeutralEffect(15, 0, 0.0f, e.x, e.y, 0.0f, 0, 1.0f, 0.8f, 0.6f);
+            spawnNeutralEffect(EffectImpactRing, 0, 0.0f, e.x, e.y, 0.0f, 0, 1.0f, 0.8f, 0.6f);
         }
         e.vz -= kFallingGravity;
         break;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr SystemEffectKind kScorePopUp = SystemScorePopUp;  // z picks the picture: 0 three, 1 four, 2 five points
 constexpr float kLeftGoalMarker = 0;
 constexpr float kRightGoalMarker = 640;
 constexpr float kLandingMarker = 10;
@@ -35,7 +34,7 @@ void spawnGoalDots(MatchWorld& w, float x, float y, int angleSpread, int angleBa
 }
 
 void spawnGoalRings(MatchWorld& w, float x, float y) {
-    for (const float angle : {60.0f, 70.0f, 80.0f}) w.spawnNeutralEffect(21, 0, angle, x, y, 0, 0, 1, 1, 1);
+    for (const float angle : {60.0f, 70.0f, 80.0f}) w.spawnNeutralEffect(EffectFlashRing, 0, angle, x, y, 0, 0, 1, 1, 1);
 }
 
 // Ten pink flashes. A landing in the left half puts them in the left
@@ -45,16 +44,17 @@ void spawnGoalFlashes(MatchWorld& w, FlashBand band, float x, float y, float z, 
     for (int i = 0; i < 10; ++i) {
         const float angle = static_cast<float>(gameRand() % angleSpread + angleBase);
         if (band == FlashBand::Left)
-            w.spawnLeftEffect(9, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
+            w.spawnLeftEffect(EffectFlyingSpark, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
         else
-            w.spawnNeutralEffect(9, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
+            w.spawnNeutralEffect(EffectFlyingSpark, 0, angle, x, y, z, 0, 1.0f, 0.4f, 0.6f);
     }
 }
 
-// The score pop-up: black for a right-side point, white for a left-side one.
+// The score pop-up: black for a right-side point, white for a left-side one;
+// its z picks the picture: 0 three, 1 four, 2 five points.
 void spawnScorePopUp(MatchWorld& w, Side scorer, float x, float y, float picture) {
     const float colour = scorer == kLeftSide ? 1.0f : 0.0f;
-    w.spawnSystemEffect(kScorePopUp, x, y, picture, 360, colour, colour, colour);
+    w.spawnSystemEffect(SystemScorePopUp, x, y, picture, 360, colour, colour, colour);
 }
 
 // What every point does to the referee, the score and the disc, which rolls
@@ -168,8 +168,9 @@ void MatchWorld::stopDiscAtBarrier() {
     disc.vx = static_cast<float>(disc.knockX * 0.2);
     disc.vy = static_cast<float>(disc.knockY * 0.2);
     disc.vz = static_cast<float>(disc.knockZ * 0.4);
-    // 115 rebounds in place and keeps its phase; everything else is knocked off.
-    if (disc.phase != 115) disc.phase = Disc::KnockedOff;
+    // The right thrower's air super hop rebounds in place and keeps its
+    // phase; everything else is knocked off.
+    if (disc.phase != Disc::AirSuperLobRight) disc.phase = Disc::KnockedOff;
 }
 
 // The disc reached the left goal end: the right side scores.

@@ -6,20 +6,6 @@
 
 namespace {
 
-// Match phases.
-constexpr MatchPhase kSetIntro = 0;
-constexpr MatchPhase kPlay = 1;
-constexpr MatchPhase kLeftWonSet = 2;
-constexpr MatchPhase kRightWonSet = 3;
-constexpr MatchPhase kLeftWonMatch = 4;
-constexpr MatchPhase kRightWonMatch = 5;
-constexpr MatchPhase kTimeUpLeftAhead = 6;
-constexpr MatchPhase kTimeUpRightAhead = 7;
-constexpr MatchPhase kTimeUpLevel = 8;
-constexpr MatchPhase kSuddenDeathIntro = 9;
-constexpr MatchPhase kSuddenDeath = 10;
-constexpr MatchPhase kMatchOver = 100;
-
 constexpr int32_t kSetPoints = 15;
 constexpr int32_t kSetsForMatch = 2;
 constexpr int32_t kFullClock = 999;
@@ -103,7 +89,7 @@ void spawnGoalLabels(MatchWorld& w) {
 // A new set (also the sudden-death introduction starts this way): points
 // cleared, poses ended, the disc out of play; the intro sets the clock itself.
 void startNewSet(MatchWorld& w) {
-    setPhase(w, kSetIntro);
+    setPhase(w, MatchPhases::SetIntro);
     w.score.points[0] = w.score.points[1] = 0;
     w.players[0].stateFrames = kPoseEndFrames;
     w.players[1].stateFrames = kPoseEndFrames;
@@ -157,7 +143,7 @@ void runSetIntro(MatchWorld& w) {
             w.referee.state = Referee::ServeLeft;
         else
             w.referee.state = gameRand() % 2 != 0 ? Referee::ServeLeft : Referee::ServeRight;
-        setPhase(w, kPlay);
+        setPhase(w, MatchPhases::Play);
     }
 }
 
@@ -168,7 +154,7 @@ bool awardSetOnPoints(MatchWorld& w, int32_t needed) {
     for (const Side side : {kLeftSide, kRightSide}) {
         if (s.points[side] < needed) continue;
         s.setsWon[side] += 1;
-        setPhase(w, side == kLeftSide ? kLeftWonSet : kRightWonSet);
+        setPhase(w, side == kLeftSide ? MatchPhases::SetWonLeft : MatchPhases::SetWonRight);
         setReferee(w.referee, side == kLeftSide ? Referee::LeftWonSet : Referee::RightWonSet);
         return true;
     }
@@ -197,16 +183,16 @@ void runPlay(MatchWorld& w) {
     w.referee.counter = 0;
     if (s.points[0] > s.points[1]) {
         s.setsWon[0] += 1;
-        s.phase = kTimeUpLeftAhead;
+        s.phase = MatchPhases::TimeUpLeftLeads;
         w.referee.state = Referee::LeftWonSet;
     } else if (s.points[0] < s.points[1]) {
         s.setsWon[1] += 1;
-        s.phase = kTimeUpRightAhead;
+        s.phase = MatchPhases::TimeUpRightLeads;
         w.referee.state = Referee::RightWonSet;
     } else {
         s.setsWon[0] += 1;
         s.setsWon[1] += 1;
-        s.phase = kTimeUpLevel;
+        s.phase = MatchPhases::TimeUpLevel;
         w.referee.state = Referee::Idle;
     }
 }
@@ -221,7 +207,7 @@ void announceSetWon(MatchWorld& w) {
 // Phases 2 and 3.
 void runSetWonOnPoints(MatchWorld& w) {
     MatchScore& s = w.score;
-    const Side winner = s.phase == kLeftWonSet ? kLeftSide : kRightSide;
+    const Side winner = s.phase == MatchPhases::SetWonLeft ? kLeftSide : kRightSide;
     s.phaseFrames += 1;
     // A busy or airborne fighter gets its pose once it is idle on the court.
     for (Side side = 0; side < kSideCount; ++side) {
@@ -231,7 +217,7 @@ void runSetWonOnPoints(MatchWorld& w) {
     if (s.setsWon[winner] >= kSetsForMatch) {
         if (s.phaseFrames == 70) {
             spawnBanner(w, SystemGameSetBanner, 320, 240, 0, 720);
-            setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
+            setPhase(w, winner == kLeftSide ? MatchPhases::MatchWonLeft : MatchPhases::MatchWonRight);
         }
     } else if (s.phaseFrames == 50) {
         announceSetWon(w);
@@ -273,7 +259,7 @@ constexpr MatchWonPiece kMatchWonPieces[2][8] = {
 // Phases 4 and 5: test first, count last.
 void runMatchWon(MatchWorld& w) {
     MatchScore& s = w.score;
-    const Side winner = s.phase == kLeftWonMatch ? kLeftSide : kRightSide;
+    const Side winner = s.phase == MatchPhases::MatchWonLeft ? kLeftSide : kRightSide;
     // z = 1 marks a fighter as posed, so the pose is given once.
     for (Side side = 0; side < kSideCount; ++side) {
         PlayerRecord& p = w.players[side];
@@ -291,7 +277,7 @@ void runMatchWon(MatchWorld& w) {
     if (f == 1) setReferee(w.referee, Referee::MatchOver);
     if (f == 22) w.shakeScreen(40, 10);
     s.phaseFrames += 1;
-    if (s.phaseFrames == 250) setPhase(w, kMatchOver);
+    if (s.phaseFrames == 250) setPhase(w, MatchPhases::MatchOver);
 }
 
 // The match-won banner; the side's pose is reset so that the match-won phase
@@ -299,13 +285,13 @@ void runMatchWon(MatchWorld& w) {
 void enterMatchWon(MatchWorld& w, Side winner) {
     spawnBanner(w, SystemGameSetBanner, 320, 240, 0, 720);
     pose(w.players[winner], 0);
-    setPhase(w, winner == kLeftSide ? kLeftWonMatch : kRightWonMatch);
+    setPhase(w, winner == kLeftSide ? MatchPhases::MatchWonLeft : MatchPhases::MatchWonRight);
 }
 
 // Phases 6 and 7: test first, count last.
 void runTimeUpWithLeader(MatchWorld& w) {
     MatchScore& s = w.score;
-    const Side leader = s.phase == kTimeUpLeftAhead ? kLeftSide : kRightSide;
+    const Side leader = s.phase == MatchPhases::TimeUpLeftLeads ? kLeftSide : kRightSide;
     if (discIsDead(w.disc, true)) {
         for (Side side = 0; side < kSideCount; ++side) {
             PlayerRecord& p = w.players[side];
@@ -355,7 +341,7 @@ void runTimeUpLevel(MatchWorld& w) {
         spawnBanner(w, SystemCrossingStreak, 840, 216, 0, 180);
         spawnBanner(w, SystemCrossingStreak, -200, 264, 0, 0);
         spawnBanner(w, SystemSuddenDeathBanner, 320, 240, 0, 720);
-        s.phase = kSuddenDeathIntro;
+        s.phase = MatchPhases::SuddenDeathIntro;
         s.clock = kFullClock;
     }
 }
@@ -379,7 +365,7 @@ void runSuddenDeathIntro(MatchWorld& w) {
     }
     w.disc.vy = -2;
     w.disc.vz = 12;
-    setPhase(w, kSuddenDeath);
+    setPhase(w, MatchPhases::SuddenDeath);
 }
 
 // Phase 10: the first point wins (the left side is tested first); the set
@@ -390,17 +376,17 @@ void runSuddenDeath(MatchWorld& w) { awardSetOnPoints(w, 1); }
 
 void MatchWorld::updateMatchFlow() {
     switch (score.phase) {
-    case kSetIntro: runSetIntro(*this); break;
-    case kPlay: runPlay(*this); break;
-    case kLeftWonSet:
-    case kRightWonSet: runSetWonOnPoints(*this); break;
-    case kLeftWonMatch:
-    case kRightWonMatch: runMatchWon(*this); break;
-    case kTimeUpLeftAhead:
-    case kTimeUpRightAhead: runTimeUpWithLeader(*this); break;
-    case kTimeUpLevel: runTimeUpLevel(*this); break;
-    case kSuddenDeathIntro: runSuddenDeathIntro(*this); break;
-    case kSuddenDeath: runSuddenDeath(*this); break;
+    case MatchPhases::SetIntro: runSetIntro(*this); break;
+    case MatchPhases::Play: runPlay(*this); break;
+    case MatchPhases::SetWonLeft:
+    case MatchPhases::SetWonRight: runSetWonOnPoints(*this); break;
+    case MatchPhases::MatchWonLeft:
+    case MatchPhases::MatchWonRight: runMatchWon(*this); break;
+    case MatchPhases::TimeUpLeftLeads:
+    case MatchPhases::TimeUpRightLeads: runTimeUpWithLeader(*this); break;
+    case MatchPhases::TimeUpLevel: runTimeUpLevel(*this); break;
+    case MatchPhases::SuddenDeathIntro: runSuddenDeathIntro(*this); break;
+    case MatchPhases::SuddenDeath: runSuddenDeath(*this); break;
     default: break;  // match over, or any other value: nothing
     }
 }

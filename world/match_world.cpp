@@ -38,7 +38,7 @@ void releaseList(std::vector<T>& list) {
 void MatchWorld::resetWorld(ResetScope scope) {
     const bool all = scope == ResetScope::All;
 
-    score.phase = 0;
+    score.phase = MatchPhases::SetIntro;
     score.clock = 0;
     score.phaseFrames = 0;
     score.setsWon[0] = score.setsWon[1] = 0;

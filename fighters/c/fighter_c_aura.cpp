@@ -1,8 +1,8 @@
-// Fighter C's aura catch on the ground: the stance that catches any disc in
-// its wide box, the push-back the caught disc gives, the hold, the rebounds
-// off the centre barrier and the three aura throws.
-#include <cmath>
-
+// Fighter C's aura, on the ground and in the air: the stance that catches
+// any disc in its wide box, the hold of the caught disc and the push-back the
+// disc gives. The six states share one frame; a row tells each one's rule,
+// glow, steering and where it goes on. The fighter floats while it holds the
+// aura in the air; the movement step lands each state in its ground twin.
 #include "fighters/c/fighter_c_special_steps.h"
 #include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
@@ -10,179 +10,154 @@
 namespace {
 
 constexpr int32_t kReboundFrames = 6;
-constexpr float kGroundSteer = 1.0f;
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
+constexpr ActionState kNoState = -1;
 
-} // namespace
+// What an aura state does with its frame counter and the disc.
+enum class AuraRule {
+    Stance,   // counts up, catches any disc in its wide box; the gauge pays for it
+    Hold,     // counts up, holding the caught disc and draining the gauge until let go
+    PushBack, // counts down, driven back by the caught disc, into the hold
+};
 
-// 100 and its barrier rebound 106.
-void fighterCAuraStance(FighterCopy& c)
+// The hold let go: the throw it starts.
+void letGoOnGround(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    const int32_t f = p.stateFrames;
-    // The start sits on frame 1, never a hum frame.
-    auraFrameStart(c, f);
-    if (f == 1) {
-        c.sound(Sound::CAuraStart);
-        // Angle 40 on both sides.
-        c.ownEffect(EffectImpactRing, 0, 40.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
-    }
-    p.catchBox = c.boxAround(-50, -50, 50, 50);
-    auraGlow(c, f, kGroundAura);
-    p.stateFrames += 1;
-    if (p.actionState == ActionC::AuraStanceRebound && p.stateFrames >= kReboundFrames) {
-        p.actionState = ActionC::AuraStance;
-        p.stateFrames = 0;
-    }
-    auraStanceGauge(c, Action::RefusedSpecial, Action::Stand);
-    // Steering and the catch run whatever the state became; a catch wins.
-    auraSteer(c, kGroundSteer);
-    auraCatch(c, false);
-}
-
-void fighterCAuraPushBack(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    const int32_t f = p.stateFrames;
-    auraFrameStart(c, f);
-    discToFighter(c);
-    auraGlow(c, f, kGroundPushBackAura);
-    p.stateFrames -= 1;
-    if (countDownRunOut(c)) {
-        p.stateFrames = 0;
-        p.actionState = ActionC::AuraHold;
-    }
-    pushBackSteer(c, kGroundSteer, 1.0f);
-    auraGoalLineCheck(c, true);
-}
-
-// 101 and its barrier rebound 107.
-void fighterCAuraHold(FighterCopy& c)
-{
-    PlayerRecord& p = c.p;
-    const int32_t f = p.stateFrames;
-    auraFrameStart(c, f);
-    discToFighter(c);
-    auraGlow(c, f, kGroundAura);
-    p.stateFrames += 1;
-    if (p.actionState == ActionC::AuraHoldRebound && p.stateFrames >= kReboundFrames) {
-        p.actionState = ActionC::AuraHold;
-        p.stateFrames = 0;
-    }
-    if (p.powerGauge < kAuraLowGauge || auraLetGo(c)) {
-        if (c.source == FighterControl::Cpu) {
-            // The CPU picks its throw by chance.
-            static constexpr ActionState kCpuThrows[3] = {ActionC::AuraThrowDown, ActionC::AuraThrowUp,
-                                                          ActionC::AuraThrowStraight};
-            p.actionState = kCpuThrows[gameRand() % 3];
-        } else {
-            // Down is tested first, so both keys give the downward curve.
-            p.actionState = c.downHeld() ? ActionC::AuraThrowDown
-                            : c.upHeld() ? ActionC::AuraThrowUp
-                                         : ActionC::AuraThrowStraight;
-        }
-        p.timingFactor = 1.0f;
-        p.stateFrames = 0;
+    if (c.source == FighterControl::Cpu) {
+        // The CPU picks its throw by chance.
+        static constexpr ActionState kCpuThrows[3] = {ActionC::AuraThrowDown, ActionC::AuraThrowUp,
+                                                      ActionC::AuraThrowStraight};
+        p.actionState = kCpuThrows[gameRand() % 3];
     } else {
-        p.powerGauge -= kAuraHoldDrain;
+        // Down is tested first, so both keys give the downward curve.
+        p.actionState = c.downHeld() ? ActionC::AuraThrowDown
+                        : c.upHeld() ? ActionC::AuraThrowUp
+                                     : ActionC::AuraThrowStraight;
     }
-    auraSteer(c, kGroundSteer);
-    auraGoalLineCheck(c, false);
 }
 
-// ---- the aura throws 102, 103, 104 ----
+void letGoInAir(FighterCopy& c)
+{
+    PlayerRecord& p = c.p;
+    // The CPU's dive goes straight, up or down (never back).
+    if (c.source == FighterControl::Cpu) c.world.cpu.plan = gameRand() % 3;
+    p.actionState = ActionC::AirAuraDive;
+    p.vz = 6.0f; // a small hop before the dive
+}
 
-namespace {
-
-// One aura throw: its double-pace opening, the release, the disc it sends
-// (curves by heading, turn and speed; the right side's values beside the
-// left's), the flash behind the fighter and the follow-through hold.
-struct AuraThrow {
+struct AuraVariant {
     ActionState state;
-    int32_t doublePaceLast; // f up to this advances by 2
-    int32_t releaseFrame;
-    float discDx, discDy;   // disc from the fighter, dx × s
-    DiscPhase phase;
-    float headingLeft, headingRight, turnLeft, turnRight; // curves only
-    int16_t dotRise;        // dots rise by -(rand() % 5 + this)
-    float flashDy;          // the flash at (x - 20s, y + this, 0)
-    int32_t holdFrame;
-    float holdLimit;        // the hold lasts while this - 10 x factor > 0
-    int32_t endFrame;
+    ActionState rebound = kNoState;     // thrown back off the centre barrier: turns into `state` after 6 frames
+    AuraRule rule;
+    bool inAir;                         // the disc 10 above the fighter, the air refusal and catch
+    AuraGlowStyle glow;
+    float steer;                        // the stick's step a frame (and the push-back's CPU pull)
+    ActionState runsOutInto = kNoState; // the push-back's end
+    ActionState landsAs = kNoState;     // the ground twin an air state goes on as once it stands
+    void (*letGo)(FighterCopy&) = nullptr; // the hold's throw
 };
 
-constexpr AuraThrow kAuraThrows[] = {
-    {ActionC::AuraThrowStraight, 9, 11, 45.0f, 0.0f, Disc::Straight, 0, 0, 0, 0, 3, 10.0f, 19, 20.0f, 24},
-    {ActionC::AuraThrowUp, 13, 15, 30.0f, -30.0f, Disc::CurveGrowing, -60.0f, -120.0f, 3.5f, -3.5f, 8, 40.0f, 24, 18.0f, 38},
-    {ActionC::AuraThrowDown, 13, 15, 30.0f, 30.0f, Disc::CurveGrowing, 60.0f, 120.0f, -3.5f, 3.5f, 8, -90.0f, 25, 18.0f, 38},
+// Columns: state, barrier rebound, rule, in the air, glow, steering step,
+// the state a push-back runs out into, the ground twin on landing, the
+// hold's throw.
+constexpr AuraVariant kAuraVariants[] = {
+    {.state = ActionC::AuraStance, .rebound = ActionC::AuraStanceRebound, .rule = AuraRule::Stance,
+     .inAir = false, .glow = kGroundAura, .steer = 1.0f},
+    {.state = ActionC::AuraHold, .rebound = ActionC::AuraHoldRebound, .rule = AuraRule::Hold, .inAir = false,
+     .glow = kGroundAura, .steer = 1.0f, .letGo = letGoOnGround},
+    {.state = ActionC::AuraPushBack, .rule = AuraRule::PushBack, .inAir = false, .glow = kGroundPushBackAura,
+     .steer = 1.0f, .runsOutInto = ActionC::AuraHold},
+    {.state = ActionC::AirAuraStance, .rule = AuraRule::Stance, .inAir = true, .glow = kAirAura, .steer = 0.4f},
+    {.state = ActionC::AirAuraHold, .rule = AuraRule::Hold, .inAir = true, .glow = kAirAura, .steer = 0.4f,
+     .landsAs = ActionC::AuraHold, .letGo = letGoInAir},
+    {.state = ActionC::AirAuraPushBack, .rule = AuraRule::PushBack, .inAir = true, .glow = kAirPushBackAura,
+     .steer = 0.4f, .runsOutInto = ActionC::AirAuraHold, .landsAs = ActionC::AuraPushBack},
 };
 
-const AuraThrow& auraThrowOf(ActionState state)
+const AuraVariant& auraVariantOf(ActionState state)
 {
-    for (const AuraThrow& t : kAuraThrows)
-        if (t.state == state) return t;
-    return kAuraThrows[0];
+    for (const AuraVariant& v : kAuraVariants)
+        if (v.state == state || v.rebound == state) return v;
+    return kAuraVariants[0];
 }
 
-void releaseAuraThrow(FighterCopy& c, const AuraThrow& t)
+// The disc at the fighter while the aura holds it; in the air 10 above it.
+void holdDisc(FighterCopy& c, bool inAir)
 {
-    PlayerRecord& p = c.p;
-    DiscState& d = c.disc;
-    const float s = c.s;
-    const bool curve = t.phase != Disc::Straight;
-    resetDiscRing(c, 20, 2);
-    d.x = p.x + t.discDx * s;
-    d.y = p.y + t.discDy;
-    d.z = -10.0f;
-    d.phase = t.phase;
-    // The right side starts the disc's timer at 0, the left at 14.
-    d.timer = c.isLeft() ? 14 : 0;
-    d.vz = 0.0f;
-    d.knockZ = 12.0f;
-    if (curve) {
-        d.heading = c.isLeft() ? t.headingLeft : t.headingRight;
-        d.turnRate = c.isLeft() ? t.turnLeft : t.turnRight;
-        d.speed = 15.0f;
-        d.knockSpeed = 2.0f;
-        const float r = d.heading * c.world.degreeFactor;
-        d.vx = std::cos(r) * d.speed;
-        d.vy = std::sin(r) * d.speed;
-        d.knockX = 2.0f * std::cos(r);
-        d.knockY = 2.0f * std::sin(r);
-        discFollower(c, 0.0f, d.heading);
-    } else {
-        d.vx = 16.0f * s;
-        d.vy = 0.0f;
-        d.knockX = 2.0f * s;
-        d.knockY = 0.0f;
-        discFollower(c, -400.0f, d.vx < 0.0f ? 180.0f : 0.0f);
-    }
-    const DotRow dots{50, SpecialPoint::FighterOnCourt, kThrowBlue, negDrawn(5, static_cast<int16_t>(-t.dotRise)),
-                      drawn(20)};
-    const SpecialEffectRow flash[] = {
-        {SpecialBand::Own, EffectLineFlash, 0, 0, 180, kFixed, 1, SpecialPoint::FighterOnCourt, -20, t.flashDy, kThrowBlue}};
-    // The curves spray their dots before the flash, the straight throw after it.
-    if (curve) dotBurst(c, dots);
-    spawnEffectRows(c, flash);
-    if (!curve) dotBurst(c, dots);
+    discToFighter(c);
+    if (inAir) c.disc.z = c.p.z - 10.0f;
 }
 
 } // namespace
 
-void fighterCAuraThrow(FighterCopy& c)
+void fighterCAura(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
-    const AuraThrow& t = auraThrowOf(p.actionState);
+    const AuraVariant& v = auraVariantOf(p.actionState);
     const int32_t f = p.stateFrames;
-    c.controlCall(Context::RecordOnly);
-    auraTrail(c);
-    auraThrowVoice(c, f);
-    p.stateFrames += f <= t.doublePaceLast ? 2 : 1;
-    if (p.stateFrames == t.releaseFrame) releaseAuraThrow(c, t);
-    if (p.stateFrames == t.holdFrame && t.holdLimit - 10.0 * p.timingFactor > 0.0) {
-        p.stateFrames -= 1;
-        p.timingFactor += 0.1f;
+    auraFrameStart(c, f);
+    if (v.rule == AuraRule::Stance) {
+        // The start sits on frame 1, never a hum frame.
+        if (f == 1) {
+            c.sound(Sound::CAuraStart);
+            // On the ground a ring at angle 40 on both sides.
+            if (!v.inAir) c.ownEffect(EffectImpactRing, 0, 40.0f, p.x, p.y, p.z, 0, {1.0f, 0.8f, 0.6f});
+        }
+        p.catchBox = c.boxAround(-50, -50, 50, 50);
+    } else {
+        holdDisc(c, v.inAir);
     }
-    if (p.stateFrames >= t.endFrame) c.finishThrow(Action::Stand, 0);
-    c.hitTest();
+    auraGlow(c, f, v.glow);
+    p.stateFrames += v.rule == AuraRule::PushBack ? -1 : 1;
+    if (p.actionState == v.rebound && p.stateFrames >= kReboundFrames) {
+        p.actionState = v.state;
+        p.stateFrames = 0;
+    }
+
+    switch (v.rule) {
+    case AuraRule::Stance:
+        auraStanceGauge(c, v.inAir ? Action::RefusedAirSpecial : Action::RefusedSpecial,
+                        v.inAir ? Action::Fall : Action::Stand);
+        break;
+    case AuraRule::Hold:
+        if (p.powerGauge < kAuraLowGauge || auraLetGo(c)) {
+            v.letGo(c);
+            p.timingFactor = 1.0f;
+            p.stateFrames = 0;
+        } else {
+            p.powerGauge -= kAuraHoldDrain;
+        }
+        break;
+    case AuraRule::PushBack:
+        if (countDownRunOut(c)) {
+            p.stateFrames = 0;
+            p.actionState = v.runsOutInto;
+        }
+        break;
+    }
+
+    // Standing already when the step began: the state goes on on the ground.
+    if (v.landsAs != kNoState && p.z >= 0.0f) {
+        p.actionState = v.landsAs;
+        p.z = 0.0f;
+        c.disc.phase = Disc::Held;
+    }
+
+    // Steering and the catch or goal-line test run whatever the state became;
+    // a stance's catch wins.
+    switch (v.rule) {
+    case AuraRule::Stance:
+        auraSteer(c, v.steer);
+        auraCatch(c, v.inAir);
+        break;
+    case AuraRule::Hold:
+        auraSteer(c, v.steer);
+        auraGoalLineCheck(c, false);
+        break;
+    case AuraRule::PushBack:
+        pushBackSteer(c, v.steer, v.steer);
+        // Only the ground push-back adds its extras.
+        auraGoalLineCheck(c, !v.inAir);
+        break;
+    }
 }

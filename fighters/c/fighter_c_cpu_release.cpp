@@ -1,7 +1,7 @@
 // The CPU copy's release of its own steered throw: it holds the button while
 // the disc is far from the opponent and lets go when it comes close, or now
 // and then on the way.
-#include "cpu/cpu_special_states.h"
+#include "disc/disc_phase.h"
 #include "fighters/c/fighter_c_steps.h"
 #include "shell/game_random.h"
 
@@ -14,7 +14,7 @@ constexpr float kReleaseWithin = 100.0f;
 void fighterCCpuReleaseStep(FighterCopy& c)
 {
     MatchWorld& w = c.world;
-    if (c.disc.phase != CpuDiscPhase::RightSteeredThrow) return;
+    if (c.disc.phase != Disc::SteeredRight) return;
     const float d = c.disc.x - w.players[kLeftSide].x;
     w.prediction.x = d;
     bool release;

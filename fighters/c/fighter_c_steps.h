@@ -20,14 +20,9 @@ void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 
 // The specials.
-void fighterCAuraStance(FighterCopy& c);   // 100, 106
-void fighterCAuraPushBack(FighterCopy& c); // 105
-void fighterCAuraHold(FighterCopy& c);     // 101, 107
+void fighterCAura(FighterCopy& c);         // 100, 101, 105-107, 110, 111, 115
 void fighterCAuraThrow(FighterCopy& c);    // 102, 103, 104
-void fighterCAirAuraStance(FighterCopy& c);   // 110
-void fighterCAirAuraHold(FighterCopy& c);     // 111
 void fighterCAirAuraDive(FighterCopy& c);     // 112
-void fighterCAirAuraPushBack(FighterCopy& c); // 115
 void fighterCAirThrowSpecial(FighterCopy& c); // 120
 void fighterCSteeredThrow(FighterCopy& c);    // 130
 void fighterCSuperThrow(FighterCopy& c);      // 140

@@ -106,12 +106,7 @@ void releaseFighterCCurve(FighterCopy& c, float tf, bool perfect)
     d.y = upper ? p.y - 20.0f : p.y + 20.0f;
     d.z = -10.0f;
     d.vz = 0.0f;
-    d.phase = Disc::CurveGrowing;
-    d.heading = static_cast<float>(h);
-    d.turnRate = static_cast<float>(r);
-    d.speed = static_cast<float>(speed);
-    d.vx = static_cast<float>(cosDeg(c, h) * speed);
-    d.vy = static_cast<float>(sinDeg(c, h) * speed);
+    launchCurve(c, h, r, speed);
     d.knockX = static_cast<float>(cosDeg(c, h) * 2.0 * r);
     d.knockY = static_cast<float>(sinDeg(c, h) * 2.0 * r);
     d.knockSpeed = 2.0f;

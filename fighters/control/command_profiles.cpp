@@ -7,15 +7,15 @@ namespace {
 using A = CommandAction;
 using F = GaugeFallback;
 
-constexpr FighterFamily kFighterC{
-    .name = 'C', .verticalJumpVz = 13.0f, .jumpVz = 12.5f, .jumpSpeed = 4.0f, .dashSpeed = 35.0f,
+constexpr FighterFamily kFamilyC{
+    .kind = Fighter::C, .verticalJumpVz = 13.0f, .jumpVz = 12.5f, .jumpSpeed = 4.0f, .dashSpeed = 35.0f,
     .walkSpeed = 5.5f, .timingBase = 1.2f, .timingCap = 1.8f, .reverseThreshold = 1.24f,
     .recoilK = 0.5, .recoilZ = 4.0f, .chargeSpeed = 14.0f, .aimedJumpBand = 61,
     .earlyDashBandStartsSuperFollowUp = true, .aimHalfWidth = 35.0f, .aimSpeed = 7.0f, .aimVz = 11.5f,
     .standStopsEveryFrame = false};
 
-constexpr FighterFamily kFighterJ{
-    .name = 'J', .verticalJumpVz = 12.0f, .jumpVz = 11.5f, .jumpSpeed = 3.0f, .dashSpeed = 22.0f,
+constexpr FighterFamily kFamilyJ{
+    .kind = Fighter::J, .verticalJumpVz = 12.0f, .jumpVz = 11.5f, .jumpSpeed = 3.0f, .dashSpeed = 22.0f,
     .walkSpeed = 5.0f, .timingBase = 1.55f, .timingCap = 2.2f,
     // The single-precision value one step below 1.57: a press one entry back
     // (1.55 + 0.02 in single precision) still reverses.
@@ -24,8 +24,8 @@ constexpr FighterFamily kFighterJ{
     .earlyDashBandStartsSuperFollowUp = false, .aimHalfWidth = 30.0f, .aimSpeed = 6.0f, .aimVz = 11.0f,
     .standStopsEveryFrame = false};
 
-constexpr FighterFamily kFighterD{
-    .name = 'D', .verticalJumpVz = 10.0f, .jumpVz = 10.0f, .jumpSpeed = 1.5f, .dashSpeed = 9.5f,
+constexpr FighterFamily kFamilyD{
+    .kind = Fighter::D, .verticalJumpVz = 10.0f, .jumpVz = 10.0f, .jumpSpeed = 1.5f, .dashSpeed = 9.5f,
     .walkSpeed = 2.6f, .timingBase = 2.0f, .timingCap = 3.0f, .reverseThreshold = 2.0f,
     .recoilK = 0.3, .recoilZ = 4.0f, .chargeSpeed = 8.0f, .aimedJumpBand = 51,
     .earlyDashBandStartsSuperFollowUp = false, .aimHalfWidth = 20.0f, .aimSpeed = 4.0f, .aimVz = 9.0f,
@@ -115,12 +115,12 @@ constexpr CommandRule kDAir[] = {
 };
 
 const CommandReaderProfile kProfiles[kCommandReaderCount] = {
-    {&kFighterJ, false, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
-    {&kFighterJ, true, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
-    {&kFighterC, false, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
-    {&kFighterC, true, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
-    {&kFighterD, false, kDStanding, kDAirThrow, kDGroundThrowLeft, kDAir},
-    {&kFighterD, true, kDStanding, kDAirThrow, kDGroundThrowRight, kDAir},
+    {&kFamilyJ, false, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
+    {&kFamilyJ, true, kJStanding, kJAirThrow, kJGroundThrow, kJAir},
+    {&kFamilyC, false, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
+    {&kFamilyC, true, kCStanding, kCAirThrow, kCGroundThrow, kCAir},
+    {&kFamilyD, false, kDStanding, kDAirThrow, kDGroundThrowLeft, kDAir},
+    {&kFamilyD, true, kDStanding, kDAirThrow, kDGroundThrowRight, kDAir},
 };
 
 } // namespace

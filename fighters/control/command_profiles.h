@@ -7,6 +7,7 @@
 
 #include "fighters/control/command_context.h"
 #include "world/action_state.h"
+#include "world/player_record.h"
 
 // What a recognised command does.
 enum class CommandAction {
@@ -42,7 +43,7 @@ struct CommandRule {
 
 // The constants in which the fighters differ; both readers of a fighter share them.
 struct FighterFamily {
-    char name;
+    FighterKind kind;
     float verticalJumpVz;
     float jumpVz;
     float jumpSpeed;

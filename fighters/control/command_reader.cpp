@@ -10,6 +10,7 @@
 #include "fighters/control/command_profiles.h"
 #include "fighters/control/control_math.h"
 #include "fighters/control/dot_burst.h"
+#include "fighters/j/fighter_j_states.h"
 #include "shell/input_record.h"
 #include "world/sound_id.h"
 #include "world/match_world.h"
@@ -42,8 +43,6 @@ Band bandOf(int32_t context) {
 
 constexpr int kEarlyDashCBandFirst = 61;
 constexpr int kAirStopWindow = 4;
-// Fighter C's special that follows its super throw.
-constexpr ActionState kFighterCSuperFollowUp = 148;
 
 // One call of a reader: the records it works on and the steps of the design.
 class CommandReading {
@@ -164,9 +163,9 @@ private:
                 p.vx *= rule.velocityScale;
                 p.vy *= rule.velocityScale;
             }
-            // Fighter J's held throw 130 bends its throw by the timing
+            // Fighter J's triple throw bends its throw by the timing
             // factor; the left reader starts it at 1.0, the right one at 0.
-            if (f.name == 'J' && rule.state == 130) p.timingFactor = r.rightSide ? 0.0f : 1.0f;
+            if (f.kind == Fighter::J && rule.state == ActionJ::TripleThrow) p.timingFactor = r.rightSide ? 0.0f : 1.0f;
             return;
         }
         switch (rule.fallback) {
@@ -203,7 +202,7 @@ private:
         // Fighter J's right reader rewards the down-back special throw before
         // adjusting the factor, so a late press adjusted down to 1.0 gets
         // nothing; every other case adjusts first.
-        const bool bonusBeforeAdjust = f.name == 'J' && r.rightSide && slot == 3;
+        const bool bonusBeforeAdjust = f.kind == Fighter::J && r.rightSide && slot == 3;
         if (bonusBeforeAdjust) perfectTimingBonus();
         if (p.timingFactor > f.timingBase)
             p.timingFactor = static_cast<float>(p.timingFactor - 0.02);
@@ -213,7 +212,7 @@ private:
     }
 
     void reverseOrPlainThrow(bool inAir) {
-        if (p.caughtDiscPhase >= 100 && !anyDirectionHeld() && p.timingFactor <= f.reverseThreshold) {
+        if (p.caughtDiscPhase >= Disc::FirstSpecialThrow && !anyDirectionHeld() && p.timingFactor <= f.reverseThreshold) {
             if (inAir) {
                 start(Action::AirReverseThrow);
                 w.checkAirReversible(side);
@@ -390,7 +389,7 @@ private:
     // alone, free and without clear.
     void superFollowUp() {
         if (!matches(4, p.specialCommands[4].window, nullptr)) return;
-        start(kFighterCSuperFollowUp);
+        start(ActionC::SuperStop);
         w.timers.discDelayFrames += 4;
     }
 };

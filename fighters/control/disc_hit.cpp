@@ -66,7 +66,7 @@ void MatchWorld::checkDiscHit(int32_t side) {
         d.vz = static_cast<float>(d.knockZ * 0.6);
         d.knockZ -= 2;
         const float strength = 1 + std::fabs(d.knockX) + std::fabs(d.knockY) + std::fabs(d.knockZ);
-        d.phase = strength < 25 ? 20 : 21;
+        d.phase = strength < 25 ? Disc::KnockedOff : Disc::KnockedOffHard;
         d.timer = 0;
         amplitude = static_cast<int>(strength);
     } else {

@@ -6,54 +6,51 @@
 
 namespace {
 
-constexpr int32_t kFighterJ = 1;
-constexpr int32_t kFighterC = 2;
-constexpr int32_t kFighterD = 3;
-
 bool inRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The common states 0-99; a state without a rule gets no motion.
 void moveCommonState(MovementStep& s) {
     const int32_t state = s.p.actionState;
     const MovementFamily& f = s.family;
-    if (state == 0) {
+    if (state == Action::Stand) {
         s.boxClamp();
-    } else if (inRange(state, 1, 8)) {
+    } else if (isWalk(state)) {
         moveWalk(s);
-    } else if (inRange(state, 11, 19) || ((state == 9 || state == 20) && f.airStopStates)) {
+    } else if (isJump(state) || ((state == Action::Fall || state == Action::FallAfterDownJump) && f.airStopStates)) {
         moveAirborne(s);
-    } else if (inRange(state, 21, 28)) {
+    } else if (isDash(state)) {
         moveDash(s);
-    } else if (inRange(state, 30, 33)) {
+    } else if (inRange(state, Action::CrashGoalLine, Action::CrashBottomWall)) {
         moveCrashed(s);
-    } else if (inRange(state, 39, 43) || state == 70 || state == 50) {
+    } else if (inRange(state, Action::Lob, Action::CurveDown) || state == Action::ReverseThrow ||
+               state == Action::Deflect) {
         s.clamp(f.throwClamp);
-    } else if (state == 45 || state == 46 || state == 71) {
+    } else if (state == Action::JumpThrow || state == Action::JumpLob || state == Action::AirReverseThrow) {
         moveJumpThrow(s, f.jumpThrowLandingSound);
-    } else if (state == 48 || inRange(state, 55, 58)) {
+    } else if (state == Action::HeavyDashSlide || isDashSlide(state)) {
         moveHeldSlide(s);
-    } else if (state == 49 || state == 52 || state == 53) {
+    } else if (state == Action::HeavySlide || state == Action::CatchSlide || state == Action::DeflectRecoil) {
         moveSlide(s);
-    } else if (state == 51) {
+    } else if (state == Action::ReadyToThrow) {
         s.clamp(f.windUpClamp);
-    } else if (state == 54) {
+    } else if (state == Action::AirHold) {
         moveAirCatch(s);
-    } else if (state == 59) {
+    } else if (state == Action::DashCharge) {
         moveDashCharge(s);
-    } else if (state == 60) {
+    } else if (state == Action::KnockedDown) {
         moveKnockedDown(s);
-    } else if (state == 61) {
+    } else if (state == Action::Lying) {
         moveOnFloor(s);
-    } else if (state == 99) {
+    } else if (state == Action::RefusedAirSpecial) {
         moveFall(s, f.fallDustAngle);
     }
 }
 
 bool moveSpecialState(MovementStep& s, int32_t fighterKind) {
     switch (fighterKind) {
-    case kFighterJ: return moveSpecialJ(s);
-    case kFighterC: return moveSpecialC(s);
-    case kFighterD: return moveSpecialD(s);
+    case Fighter::J: return moveSpecialJ(s);
+    case Fighter::C: return moveSpecialC(s);
+    case Fighter::D: return moveSpecialD(s);
     default: return false;
     }
 }
@@ -68,7 +65,7 @@ void clampGauge(PlayerRecord& p) {
 
 void moveFighter(MatchWorld& world, int32_t fighterKind, int32_t record, int32_t halfSide) {
     MovementStep s = makeMovementStep(world, fighterKind, record, halfSide);
-    if (s.p.actionState >= 100) {
+    if (s.p.actionState >= Action::FirstSpecial) {
         moveSpecialState(s, fighterKind);
     } else {
         moveCommonState(s);
@@ -78,9 +75,9 @@ void moveFighter(MatchWorld& world, int32_t fighterKind, int32_t record, int32_t
 
 }  // namespace
 
-void MatchWorld::moveFighterJLeft(int32_t side) { moveFighter(*this, kFighterJ, side, 0); }
-void MatchWorld::moveFighterJRight(int32_t side) { moveFighter(*this, kFighterJ, side, 1); }
-void MatchWorld::moveFighterCLeft(int32_t side) { moveFighter(*this, kFighterC, side, 0); }
-void MatchWorld::moveFighterCRight(int32_t side) { moveFighter(*this, kFighterC, side, 1); }
-void MatchWorld::moveFighterDLeft(int32_t side) { moveFighter(*this, kFighterD, side, 0); }
-void MatchWorld::moveFighterDRight(int32_t side) { moveFighter(*this, kFighterD, side, 1); }
+void MatchWorld::moveFighterJLeft(int32_t side) { moveFighter(*this, Fighter::J, side, 0); }
+void MatchWorld::moveFighterJRight(int32_t side) { moveFighter(*this, Fighter::J, side, 1); }
+void MatchWorld::moveFighterCLeft(int32_t side) { moveFighter(*this, Fighter::C, side, 0); }
+void MatchWorld::moveFighterCRight(int32_t side) { moveFighter(*this, Fighter::C, side, 1); }
+void MatchWorld::moveFighterDLeft(int32_t side) { moveFighter(*this, Fighter::D, side, 0); }
+void MatchWorld::moveFighterDRight(int32_t side) { moveFighter(*this, Fighter::D, side, 1); }

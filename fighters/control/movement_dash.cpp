@@ -15,8 +15,12 @@ constexpr int32_t kCrashWindowLastFrame = 10;
 constexpr int32_t kDashFirstMovingFrame = 2;
 
 // Only dashes that head for an x edge crash into it.
-bool headsForLowX(int32_t state) { return state == 21 || state == 25 || state == 27; }
-bool headsForHighX(int32_t state) { return state == 22 || state == 26 || state == 28; }
+bool headsForLowX(int32_t state) {
+    return state == Action::DashLeft || state == Action::DashUpLeft || state == Action::DashDownLeft;
+}
+bool headsForHighX(int32_t state) {
+    return state == Action::DashRight || state == Action::DashUpRight || state == Action::DashDownRight;
+}
 
 void crash(MovementStep& s, int32_t crashState) {
     s.p.actionState = crashState;

@@ -104,13 +104,13 @@ private:
         d.vx = -d.vx;
         d.knockX = -d.knockX;
     }
-    void fx(int kind, float angle, float x, float y, float z, float r, float g, float b) {
+    void fx(EffectKind kind, float angle, float x, float y, float z, float r, float g, float b) {
         w.spawnNeutralEffect(kind, 0, angle, x, y, z, 0, r, g, b);
     }
-    void fxAtDisc(int kind, float angle, float r, float g, float b) { fx(kind, angle, d.x, d.y, d.z, r, g, b); }
+    void fxAtDisc(EffectKind kind, float angle, float r, float g, float b) { fx(kind, angle, d.x, d.y, d.z, r, g, b); }
     // The disc-following streak: placed far off and taken onto the disc by
     // its next update.
-    void followFx(float angle, float z = 0) { fx(5, angle, d.x - 400, d.y, z, 0, 0, 0); }
+    void followFx(float angle, float z = 0) { fx(EffectDiscStreak, angle, d.x - 400, d.y, z, 0, 0, 0); }
     float signAngle() const { return d.vx >= 0 ? 0.0f : 180.0f; }
     // Fifty blue dots at the thrower's feet, at height z.
     void dots(float z, int riseBase) { spawnDotBurst(w, 50, t.x, t.y, z, 0.2f, 0.4f, 1.0f, 20, riseBase); }
@@ -168,11 +168,11 @@ private:
 
     // 106, 107, 151 (ground only): the steered throw of the thrower's side.
     void steered() {
-        d.phase = right() ? 107 : 106;
+        d.phase = right() ? Disc::SteeredRight : Disc::SteeredLeft;
         trail(30, 2);
         d.z = -10;
         d.vz = 0;
-        fxAtDisc(30, 0, 1, 0.8f, 0.4f);
+        fxAtDisc(EffectSuperThrowGlow, 0, 1, 0.8f, 0.4f);
         const float a = pick(threeWay(), -20, 20, 0);
         velocity(a, 4);
         knock(a, 3, 15);
@@ -183,7 +183,7 @@ private:
     void spearing() {
         trail(20, 2);
         const Aim aim = threeWay();
-        d.phase = aim == Aim::Neutral ? 118 : 117;
+        d.phase = aim == Aim::Neutral ? Disc::DSmashBarrier : Disc::DSmashDiagonal;
         const float a = pick(aim, -50, 50, 0);
         velocity(a, 35);
         knock(a, 12, 14);
@@ -206,7 +206,7 @@ private:
     void heavy() {
         d.phase = Disc::DSlowingBolt;
         trail(100, 3);
-        fxAtDisc(37, 0, 0.4f, 1, 1);
+        fxAtDisc(EffectDiscShadowGlow, 0, 0.4f, 1, 1);
         d.vx = 16;
         d.vy = 0;
         d.timer = 10;
@@ -237,8 +237,8 @@ private:
         velocity(a, 19);
         knock(a, 10, 10);
         followFx(a);
-        fxAtDisc(33, a, 0.7f, 0.2f, 1);
-        fxAtDisc(41, a, 1, 1, 1);
+        fxAtDisc(EffectDiscJitterGlow, a, 0.7f, 0.2f, 1);
+        fxAtDisc(EffectDiscSpinGlow, a, 1, 1, 1);
         mirror();
     }
 
@@ -263,7 +263,7 @@ private:
     // 129 (ground only).
     void curving() {
         const int spin = draw(10);
-        fxAtDisc(30, static_cast<float>(spin - 5), 1, 1, 1);
+        fxAtDisc(EffectSuperThrowGlow, static_cast<float>(spin - 5), 1, 1, 1);
         d.phase = Disc::HCorkscrew;
         trail(30, 2);
         if (twoWay() == Aim::Up) {
@@ -291,7 +291,7 @@ private:
     // 130 (ground only).
     void vertical() {
         const int blue = draw(8);
-        fxAtDisc(33, 0, 0, 1, static_cast<float>(blue * 0.4));
+        fxAtDisc(EffectDiscJitterGlow, 0, 0, 1, static_cast<float>(blue * 0.4));
         trail(50, 2);
         d.phase = Disc::HSquareWave;
         d.timer = 2;
@@ -338,15 +338,15 @@ private:
         w.shakeScreen(16, 10);
         w.timers.hitStopFrames += 3;
         makeRubbleChunks(w.rubble, d.x, d.y, kThrownUpRubble, 20);
-        fxAtDisc(15, 30, 1, 0.6f, 0);
-        fxAtDisc(15, 60, 1, 0.6f, 0);
+        fxAtDisc(EffectImpactRing, 30, 1, 0.6f, 0);
+        fxAtDisc(EffectImpactRing, 60, 1, 0.6f, 0);
     }
 
     // 136: no key is read; a coin chooses the spiral's turn.
     void spiral() {
         trail(30, 2);
-        fxAtDisc(33, 0, 1, 0, 0.6f);
-        fxAtDisc(41, 0, 1, 0, 0);
+        fxAtDisc(EffectDiscJitterGlow, 0, 1, 0, 0.6f);
+        fxAtDisc(EffectDiscSpinGlow, 0, 1, 0, 0);
         d.phase = Disc::BCorkscrew;
         const bool first = draw(2) == 0;
         const float turn = std::fabs(d.turnRate);
@@ -376,13 +376,13 @@ private:
         d.vz = 0;
         knockFlat(10, 0, 14);
         mirror();
-        fxAtDisc(33, 0, 1, 1, 1);
+        fxAtDisc(EffectDiscJitterGlow, 0, 1, 1, 1);
         followFx(signAngle());
         dots(0, 3);
     }
 
     void bouncing() {
-        fxAtDisc(33, 0, 1, 0.8f, 0.6f);
+        fxAtDisc(EffectDiscJitterGlow, 0, 1, 0.8f, 0.6f);
         followFx(signAngle(), d.z);
         trail(20, 2);
         const bool up = twoWay() == Aim::Up;
@@ -454,17 +454,17 @@ private:
             w.spawnLeftEffect(EffectDashBlast, 0, 0, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
             w.spawnLeftEffect(EffectImpactRing, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
             w.spawnLeftEffect(EffectLineFlash, 0, 35, t.x - 20 - d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
-            fxAtDisc(33, 0, 1, 1, 1);
-            fxAtDisc(63, 0, 0.5f, 1, 1);
-            fxAtDisc(63, 0, 0.5f, 1, 1);
+            fxAtDisc(EffectDiscJitterGlow, 0, 1, 1, 1);
+            fxAtDisc(EffectDiscTwinGlow, 0, 0.5f, 1, 1);
+            fxAtDisc(EffectDiscTwinGlow, 0, 0.5f, 1, 1);
         } else {
             w.spawnRightEffect(EffectRisingPuff, 0, 0, t.x + t.z * 0.5f, t.y + t.z, t.z, 0, 0, 0, 0);
             w.spawnRightEffect(EffectDashBlast, 0, 180, t.x, t.y, t.z, 0, 1, 0.7f, 0.4f);
             w.spawnRightEffect(EffectImpactRing, 0, 0, t.x, t.y, t.z, 0, 1, 0.8f, 0.6f);
             w.spawnRightEffect(EffectLineFlash, 0, 145, t.x + 20 + d.z, t.y - 40, d.z, 0, 0.2f, 0.4f, 1);
-            fxAtDisc(33, 180, 1, 1, 1);
-            fxAtDisc(63, 180, 0.5f, 1, 1);
-            fxAtDisc(63, 180, 0.5f, 1, 1);
+            fxAtDisc(EffectDiscJitterGlow, 180, 1, 1, 1);
+            fxAtDisc(EffectDiscTwinGlow, 180, 0.5f, 1, 1);
+            fxAtDisc(EffectDiscTwinGlow, 180, 0.5f, 1, 1);
         }
         if (!cpu()) mirror();
     }
@@ -493,8 +493,8 @@ private:
         mirror();
         if (right()) d.knockSpeed = -d.knockSpeed;
         followFx(c.angle, d.z);
-        fxAtDisc(33, c.angle, 1, 1, 1);
-        fxAtDisc(41, c.angle, 1, 1, 0);
+        fxAtDisc(EffectDiscJitterGlow, c.angle, 1, 1, 1);
+        fxAtDisc(EffectDiscSpinGlow, c.angle, 1, 1, 0);
     }
 
     // 143, 144 (ground only): a lob that reaches a line in the opponent's

@@ -130,8 +130,8 @@ void smashSwing(FighterCopy& c)
     c.ownEffect(EffectBackSmear, 0, c.angle(0.0f), p.x, p.y - 30.0f, 0.0f, 0, kNone);
 }
 
-// The smash meets the disc: a foreign special stops in place, anything else
-// leaves as the slowing bolt.
+// The smash meets the disc: fighter H's super corkscrew stops in place,
+// anything else leaves as the slowing bolt.
 void smashHit(FighterCopy& c)
 {
     DiscState& d = c.disc;
@@ -143,7 +143,7 @@ void smashHit(FighterCopy& c)
     restartDiscTrail(c, 100, 3);
     c.dotBurst(80, d.x, d.y, 0.0f, kEmber, 20, 8);
     c.neutralEffect(EffectDiscShadowGlow, 0, 0.0f, d.x, d.y, d.z, 0, {0.4f, 1.0f, 1.0f});
-    if (stopForeignRebound(c)) return;
+    if (stopDrainingRebound(c)) return;
     d.phase = Disc::DSlowingBolt;
     d.vx = c.s * 16.0f;
     d.vy = 0.0f;
@@ -166,7 +166,7 @@ void shockHit(FighterCopy& c)
     restartDiscTrail(c, 20, 2);
     c.dotBurst(80, d.x, d.y, 0.0f, kEmber, 20, 8);
     p.actionState = ActionD::ShockwaveFollow;
-    if (stopForeignRebound(c)) return;
+    if (stopDrainingRebound(c)) return;
     d.vx = (p.x - d.x) * 0.01f;
     d.vy = (p.y - d.y) * 0.01f;
     d.vz = 8.0f;

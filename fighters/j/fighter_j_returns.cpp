@@ -112,7 +112,7 @@ void groundReturnHit(FighterCopy& c)
         c.ownEffect(EffectBackSmear, 0, c.angle(180.0f), p.x + c.s * 40.0f, p.y - 20.0f, 0.0f, 0, kBlack);
     c.neutralEffect(EffectDiscStreak, 0, 0.0f, dx, dy, 0.0f, 0, kBlack);
 
-    if (stopForeignRebound(c)) return;
+    if (stopDrainingRebound(c)) return;
     sendBackStraight(c);
 }
 

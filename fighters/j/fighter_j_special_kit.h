@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fighters/machine/fighter_copy.h"
+#include "fighters/machine/throw_aims.h"
 
 // The return test: a disc that may be returned and meets the catch box at a
 // height within the tolerance. The catch box is empty outside the state's
@@ -14,10 +15,6 @@ bool discReturnable(const FighterCopy& c, float tolerance);
 // A catch box from x + front to x + back in front of the fighter (mirrored on
 // the right side), top..bottom about y.
 CollisionBox facingBox(const FighterCopy& c, int32_t back, int32_t top, int32_t front, int32_t bottom);
-
-// cos and sin of degrees with the world's degree factor.
-inline double cosDeg(const FighterCopy& c, double a) { return std::cos(a * c.world.degreeFactor); }
-inline double sinDeg(const FighterCopy& c, double a) { return std::sin(a * c.world.degreeFactor); }
 
 // The disc's afterimages emptied and the disc trail set.
 void restartDiscTrail(FighterCopy& c, int32_t length, int32_t step);

@@ -1,6 +1,6 @@
 #pragma once
 // Fighter J's state steps, one per group of states; its description
-// (fighter_j_description.cpp) maps each state number to one of them. They
+// (fighter_j_description.h) maps each state number to one of them. They
 // are written for the left side in terms of the kit's FighterCopy; a
 // right-side or CPU departure is an explicit, commented branch.
 #include "fighters/j/fighter_j_states.h"

@@ -1,6 +1,6 @@
 // The throws: the states in which fighter J lets go of the disc it holds
 // (the two lobs are the kit's). The five throws run the kit's throw frame,
-// each row of fighter J's throw frames (fighter_j_description.cpp) with its
+// each row of fighter J's throw frames (fighter_j_description.h) with its
 // own release below.
 #include <cmath>
 
@@ -123,12 +123,7 @@ void releaseFighterJCurve(FighterCopy& c, float tf, bool perfect)
     d.x = p.x + c.s * (upper ? sh.curveUpDx : sh.curveDownDx);
     d.y = p.y + (upper ? sh.curveUpDy : sh.curveDownDy);
     d.z = -10.0f;
-    d.phase = Disc::CurveGrowing;
-    d.heading = static_cast<float>(h);
-    d.turnRate = static_cast<float>(r);
-    d.speed = static_cast<float>(speed);
-    d.vx = static_cast<float>(cosDeg(c, h) * speed);
-    d.vy = static_cast<float>(sinDeg(c, h) * speed);
+    launchCurve(c, h, r, speed);
     d.vz = 0.0f;
     d.knockSpeed = sh.curveKnockSpeed;
     d.knockZ = static_cast<float>(sh.curveKnockZ * tf);

@@ -6,6 +6,7 @@
 // (frame entry, dispatch, catch reactions, throw frame) reads only this.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "fighters/control/command_context.h"
@@ -368,11 +369,12 @@ void runThrowFrame(FighterCopy& c);
 // controls, gauge) and the step of the current state.
 void runFighterMachine(MatchWorld& world, const FighterDescription& fighter, int32_t side, MachineCopy copy);
 
-// The dispatch table from the step rows, the throw states taken from the
-// throw frames (so every state the throw frame runs for has its row). A
-// state named twice, or out of range, stops the compilation.
-template <std::size_t Rows, std::size_t Throws>
-constexpr StepTable buildStepTable(const StepRange (&rows)[Rows], const ThrowFrame (&throws)[Throws])
+// The dispatch table from the step rows (the rows a fighter shares with the
+// fighter it is built on, then its own), the throw states taken from the
+// throw frames (so every state the throw frame runs for has its row). A state
+// named twice, or out of range, stops the compilation.
+constexpr StepTable buildStepTable(std::span<const StepRange> sharedRows, std::span<const StepRange> ownRows,
+                                   std::span<const ThrowFrame> throws)
 {
     StepTable t{};
     auto put = [&t](ActionState state, FighterStep step) {
@@ -380,8 +382,24 @@ constexpr StepTable buildStepTable(const StepRange (&rows)[Rows], const ThrowFra
             throw "a state out of range or named twice";
         t[state] = step;
     };
-    for (const StepRange& r : rows)
-        for (ActionState s = r.first; s <= r.last; ++s) put(s, r.step);
+    for (std::span<const StepRange> rows : {sharedRows, ownRows})
+        for (const StepRange& r : rows)
+            for (ActionState s = r.first; s <= r.last; ++s) put(s, r.step);
     for (const ThrowFrame& f : throws) put(f.state, runThrowFrame);
     return t;
+}
+// Two row lists as one: the rows a fighter shares with the fighter it is
+// built on, then its own.
+template <class Row, std::size_t Shared, std::size_t Own>
+constexpr std::array<Row, Shared + Own> joinRows(const Row (&shared)[Shared], const Row (&own)[Own])
+{
+    std::array<Row, Shared + Own> rows{};
+    for (std::size_t k = 0; k < Shared; ++k) rows[k] = shared[k];
+    for (std::size_t k = 0; k < Own; ++k) rows[Shared + k] = own[k];
+    return rows;
+}
+
+constexpr StepTable buildStepTable(std::span<const StepRange> rows, std::span<const ThrowFrame> throws)
+{
+    return buildStepTable(rows, {}, throws);
 }

@@ -117,13 +117,13 @@ static void deflectEffects(FighterCopy& c)
     }
 }
 
-bool stopForeignRebound(FighterCopy& c)
+bool stopDrainingRebound(FighterCopy& c)
 {
     DiscState& d = c.disc;
-    if (!(d.phase == Disc::ForeignSpecial || (d.phase == Disc::ForeignRebound && d.speed <= 100.0f))) return false;
+    if (!(d.phase == Disc::HSuperCorkscrew || (d.phase == Disc::HDrainingRebound && d.speed <= 100.0f))) return false;
     // Stopped in place for the disc logic to throw at the side its heading
     // names: below 0 to the right, else to the left.
-    d.phase = Disc::ForeignRebound;
+    d.phase = Disc::HDrainingRebound;
     d.timer = 0;
     d.vx = d.vy = 0.0f;
     d.z = -10.0f;
@@ -135,7 +135,7 @@ bool stopForeignRebound(FighterCopy& c)
 // knock-back and the disc knocked up. `gaugeGain` is the gain per unit of the
 // disc's speed; a deflect that may meet another fighter's special throw stops
 // it in place instead of knocking it up.
-static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsForeignSpecials)
+static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsSuperCorkscrew)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
@@ -166,7 +166,7 @@ static void deflectRebound(FighterCopy& c, double gaugeGain, bool stopsForeignSp
         p.vz = kz / static_cast<float>(n);
     }
 
-    if (stopsForeignSpecials && stopForeignRebound(c)) return;
+    if (stopsSuperCorkscrew && stopDrainingRebound(c)) return;
     const int rx = gameRand() % rules.knockRandomMod;
     d.vx = static_cast<float>(-(rx * static_cast<double>(0.01f) * d.knockX));
     d.knockX = -d.knockX;

@@ -25,7 +25,7 @@ void airHoldStep(FighterCopy& c);
 
 // A disc of another fighter's special throw, or its slow rebound, met by a
 // deflect or a return: stopped in place as a rebound (true), or left alone.
-bool stopForeignRebound(FighterCopy& c);
+bool stopDrainingRebound(FighterCopy& c);
 
 // 50 and 53: the deflect and the recoil after it.
 void deflectStep(FighterCopy& c);

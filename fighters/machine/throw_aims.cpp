@@ -24,3 +24,14 @@ float lobTargetX(const FighterCopy& c)
 
 double cosDeg(const FighterCopy& c, double degrees) { return std::cos(degrees * c.world.degreeFactor); }
 double sinDeg(const FighterCopy& c, double degrees) { return std::sin(degrees * c.world.degreeFactor); }
+
+void launchCurve(FighterCopy& c, double heading, double turn, double speed)
+{
+    DiscState& d = c.disc;
+    d.phase = Disc::CurveGrowing;
+    d.heading = static_cast<float>(heading);
+    d.turnRate = static_cast<float>(turn);
+    d.speed = static_cast<float>(speed);
+    d.vx = static_cast<float>(cosDeg(c, heading) * speed);
+    d.vy = static_cast<float>(sinDeg(c, heading) * speed);
+}

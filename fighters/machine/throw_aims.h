@@ -13,4 +13,7 @@ float lobTargetX(const FighterCopy& c);
 // cos and sin of an angle in degrees, through the world's degree factor.
 double cosDeg(const FighterCopy& c, double degrees);
 double sinDeg(const FighterCopy& c, double degrees);
+// A curve leaves at `heading` degrees, turning by `turn` a frame, at
+// `speed`: the disc's curve phase, heading, turn rate, speed and velocity.
+void launchCurve(FighterCopy& c, double heading, double turn, double speed);
 

@@ -94,7 +94,7 @@ TEST_F(SceneSteps, StageZeroPlays402AndStageOne408) {
         const StageType stage = app->world->stageType();
         ASSERT_TRUE(stage == 0 || stage == 1);
         seen[stage] = true;
-        app->world->clearSoundRequest(kMusicSoundSlot);
+        app->world->soundQueue[kMusicSoundSlot].pending = 0;
         app->startStageMusic();
         EXPECT_TRUE(pending(stage == 0 ? Sound::MusicStage0 : Sound::MusicStage1, true)) << stage;
     }

@@ -29,7 +29,7 @@ TEST_F(OutsideRosterDiscTest, ReboundEmptiesTheGaugeOfTheSideItFliesAtAndGainsSp
         for (uint32_t seed : {1u, 2u, 3u, 4u}) {
             SetUp();
             setGameRandomState(seed);
-            throwDisc(Disc::ForeignRebound, 320.0f, 280.0f, -30.0f, 0.0f, 0.0f);
+            throwDisc(Disc::HDrainingRebound, 320.0f, 280.0f, -30.0f, 0.0f, 0.0f);
             world.disc.heading = k.heading;
             world.disc.speed = k.speed;
             world.updateDisc();
@@ -50,7 +50,7 @@ TEST_F(OutsideRosterDiscTest, ReboundEmptiesTheGaugeOfTheSideItFliesAtAndGainsSp
 }
 
 TEST_F(OutsideRosterDiscTest, ReboundTurnsBackAndParksAtTheFarEnd) {
-    throwDisc(Disc::ForeignRebound, 400.0f, 280.0f, -10.0f, 0.0f, 0.0f);
+    throwDisc(Disc::HDrainingRebound, 400.0f, 280.0f, -10.0f, 0.0f, 0.0f);
     world.disc.heading = 10.0f;  // stopped by the right side: flies left first
     discFrame();
     const float firstVx = world.disc.vx;
@@ -63,7 +63,7 @@ TEST_F(OutsideRosterDiscTest, ReboundTurnsBackAndParksAtTheFarEnd) {
         ++frames;
     }
     EXPECT_EQ(world.disc.x, 640.0f);
-    EXPECT_EQ(world.disc.phase, Disc::ForeignRebound);  // the stage logic scores it
+    EXPECT_EQ(world.disc.phase, Disc::HDrainingRebound);  // the stage logic scores it
     EXPECT_EQ(world.players[kLeftSide].powerGauge, 0.0f);
     EXPECT_EQ(world.players[kRightSide].powerGauge, 80.0f);  // drained once, on the first frame only
 }

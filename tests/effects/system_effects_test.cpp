@@ -20,7 +20,7 @@ struct SystemEffectsTest : ::testing::Test {
         for (int i = 0; i < kMusicSoundSlot; ++i)
             if (w->soundRequestPending(i)) {
                 ids.push_back(w->soundRequestId(i));
-                w->clearSoundRequest(i);
+                w->soundQueue[i].pending = 0;
             }
         return ids;
     }

@@ -1,5 +1,5 @@
 // Fighter D's specials: the ground special throw's aim and its slowed pace,
-// the smash's window and its hit-back of a foreign rebound by speed.
+// the smash's window and its hit-back of the draining rebound by speed.
 #include "fighter_d_fixture.h"
 #include "fighters/d/fighter_d_states.h"
 
@@ -99,7 +99,7 @@ TEST_F(FighterDSpecials, ADiveWhoseCountIsWrittenPastItsPlungeStillComesDown)
 }
 
 // The smash's box exists in the frames that begin with counter 15-19; a
-// foreign rebound at speed 100 is stopped, at 101 hit back as the bolt.
+// draining rebound at speed 100 is stopped, at 101 hit back as the bolt.
 TEST_F(FighterDSpecials, SmashWindowAndForeignReboundBySpeed)
 {
     struct Case { int32_t counter; DiscPhase phase; float speed; ActionState after; DiscPhase discAfter; };
@@ -107,8 +107,8 @@ TEST_F(FighterDSpecials, SmashWindowAndForeignReboundBySpeed)
                           Case{15, Disc::Straight, 20.0f, ActionD::SmashFollow, Disc::DSlowingBolt},
                           Case{19, Disc::Straight, 20.0f, ActionD::SmashFollow, Disc::DSlowingBolt},
                           Case{20, Disc::Straight, 20.0f, ActionD::Smash, Disc::Straight},
-                          Case{15, Disc::ForeignRebound, 100.0f, ActionD::SmashFollow, Disc::ForeignRebound},
-                          Case{15, Disc::ForeignRebound, 101.0f, ActionD::SmashFollow, Disc::DSlowingBolt}}) {
+                          Case{15, Disc::HDrainingRebound, 100.0f, ActionD::SmashFollow, Disc::HDrainingRebound},
+                          Case{15, Disc::HDrainingRebound, 101.0f, ActionD::SmashFollow, Disc::DSlowingBolt}}) {
         SetUp();
         PlayerRecord& p = player(0);
         p.actionState = ActionD::Smash;
@@ -124,7 +124,7 @@ TEST_F(FighterDSpecials, SmashWindowAndForeignReboundBySpeed)
             EXPECT_EQ(world.disc.timer, 10);
             EXPECT_EQ(world.disc.knockX, 26.0f);
         }
-        if (k.discAfter == Disc::ForeignRebound) {
+        if (k.discAfter == Disc::HDrainingRebound) {
             EXPECT_EQ(world.disc.vx, 0.0f);
             EXPECT_EQ(world.disc.heading, -10.0f);
         }

@@ -77,10 +77,10 @@ TEST_F(FighterJSpecials, GroundReturnStopsAForeignSpecialInPlace)
         float heading;
     };
     const Case cases[] = {
-        {0, Disc::ForeignSpecial, 0.0f, Disc::ForeignRebound, -10.0f},
-        {1, Disc::ForeignSpecial, 0.0f, Disc::ForeignRebound, 10.0f},
-        {0, Disc::ForeignRebound, 100.0f, Disc::ForeignRebound, -10.0f},
-        {0, Disc::ForeignRebound, 160.0f, Disc::SpecialStraightFast, 0.0f},
+        {0, Disc::HSuperCorkscrew, 0.0f, Disc::HDrainingRebound, -10.0f},
+        {1, Disc::HSuperCorkscrew, 0.0f, Disc::HDrainingRebound, 10.0f},
+        {0, Disc::HDrainingRebound, 100.0f, Disc::HDrainingRebound, -10.0f},
+        {0, Disc::HDrainingRebound, 160.0f, Disc::SpecialStraightFast, 0.0f},
     };
     for (const Case& k : cases) {
         SetUp();
@@ -94,7 +94,7 @@ TEST_F(FighterJSpecials, GroundReturnStopsAForeignSpecialInPlace)
         runFighter(k.side);
         const DiscState& d = world.disc;
         EXPECT_EQ(d.phase, k.after);
-        if (k.after == Disc::ForeignRebound) {
+        if (k.after == Disc::HDrainingRebound) {
             EXPECT_EQ(d.vx, 0.0f);
             EXPECT_EQ(d.vy, 0.0f);
             EXPECT_EQ(d.z, -10.0f);

@@ -34,7 +34,7 @@ TEST_F(SceneObjectsTest, AStreakOnALimitStaysAndLeavesOneMoveLater) {
         addStreak(c.startX, c.vx);
         for (int i = 0; i < c.movesKept; ++i) world->moveSceneObject(0);
         ASSERT_EQ(world->sceneObjectCount(), 1) << c.startX;
-        EXPECT_EQ(world->sceneObjectX(0), c.limit);
+        EXPECT_EQ(world->sceneObjects[0].x, c.limit);
         world->moveSceneObject(0);
         EXPECT_EQ(world->sceneObjectCount(), 0) << c.startX;
     }
@@ -50,12 +50,12 @@ TEST_F(SceneObjectsTest, TheEntryBehindARemovedOneMissesThatTick) {
     setGameRandomState(1);
     world->tickSceneObjects(false, kSelectStreaks);
     ASSERT_EQ(world->sceneObjectCount(), 2);
-    EXPECT_EQ(world->sceneObjectX(0), 0.0f);
-    EXPECT_EQ(world->sceneObjectX(1), 7.0f);
+    EXPECT_EQ(world->sceneObjects[0].x, 0.0f);
+    EXPECT_EQ(world->sceneObjects[1].x, 7.0f);
     EXPECT_EQ(gameRandomState(), 1u) << "no add, no draw";
     world->tickSceneObjects(false, kSelectStreaks);
-    EXPECT_EQ(world->sceneObjectX(0), 5.0f);
-    EXPECT_EQ(world->sceneObjectX(1), 14.0f);
+    EXPECT_EQ(world->sceneObjects[0].x, 5.0f);
+    EXPECT_EQ(world->sceneObjects[1].x, 14.0f);
 }
 
 TEST_F(SceneObjectsTest, AnAddDrawsSideSpeedRowAndKindInThatOrder) {

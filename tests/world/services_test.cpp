@@ -18,7 +18,7 @@ TEST(SoundQueue, The32ndEffectRequestOfAFrameIsDropped) {
         EXPECT_EQ(w->soundRequestId(slot), 100 + slot);
     }
     EXPECT_EQ(w->soundRequestPending(31), 0);  // effects never take the music slot
-    w->clearSoundRequest(4);
+    w->soundQueue[4].pending = 0;
     w->requestSound(6);
     EXPECT_EQ(w->soundRequestId(4), 6);
 }
@@ -28,7 +28,7 @@ TEST(SoundQueue, ASecondMusicRequestIsDroppedWhileOneWaits) {
     w->requestMusic(402);
     w->requestMusic(408);
     EXPECT_EQ(w->soundRequestId(31), 402);
-    w->clearSoundRequest(31);
+    w->soundQueue[31].pending = 0;
     EXPECT_EQ(w->soundRequestId(31), 402);  // the last music stays readable
     w->requestMusic(408);
     EXPECT_EQ(w->soundRequestId(31), 408);
