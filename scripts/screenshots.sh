@@ -99,6 +99,6 @@ for round in 1 2 3 4 5 6; do
   hold2 w Down 0.3
   press j
   press KP_3
-  [ "$round" = 4 ] && picture match
+  [ "$round" = 2 ] && picture match
 done
 xdotool key Escape
