@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "tools/datagen/sound_dsp.h"
+#include "tools/datagen/sound_loudness.h"
 
 namespace synth {
 
@@ -14,76 +15,6 @@ namespace {
 // a mono cue is played on (loudness sums the power of both).
 constexpr double kMasterGainDb = 10.0;
 constexpr int kSidesPlayed = 2;
-
-// The loudness meter's blocks, their hop, and its two gates.
-constexpr double kBlockSeconds = 0.4;
-constexpr double kHopSeconds = 0.1;
-constexpr double kAbsoluteGateLufs = -70.0;
-constexpr double kRelativeGateLu = 10.0;
-
-// One biquad section, direct form I, in double: the meter's filters.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-    double step(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1, x1 = x, y2 = y1, y1 = y;
-        return y;
-    }
-};
-
-// The K-weighting: a high shelf for the head, a high-pass for the ear's
-// bass roll-off, each from its analogue prototype at our rate.
-Biquad headShelf() {
-    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
-    const double k = std::tan(kPi * f0 / kRate);
-    const double vh = std::pow(10.0, gainDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-
-Biquad earHighPass() {
-    const double f0 = 38.13547087602444, q = 0.5003270373238773;
-    const double k = std::tan(kPi * f0 / kRate);
-    const double a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-
-double lufsOf(double meanSquare) { return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-20)); }
-
-// Mean squares of the K-weighted cue in overlapping blocks (each four hops
-// long); a cue shorter than a block is one block of its own length.
-std::vector<double> blockPowers(const std::vector<float>& mono) {
-    constexpr size_t kHopsPerBlock = 4;
-    static_assert(kBlockSeconds == kHopSeconds * kHopsPerBlock);
-    const size_t hop = size_t(framesOf(kHopSeconds)), block = hop * kHopsPerBlock;
-    std::vector<double> hops(1, 0.0);  // the power in each whole hop
-    Biquad shelf = headShelf(), highPass = earHighPass();
-    double total = 0.0;
-    for (size_t i = 0; i < mono.size(); ++i) {
-        const double y = highPass.step(shelf.step(mono[i]));
-        total += y * y;
-        hops.back() += y * y;
-        if ((i + 1) % hop == 0) hops.push_back(0.0);
-    }
-    if (mono.size() < block) return mono.empty() ? std::vector<double>{} : std::vector<double>{total / mono.size()};
-    std::vector<double> blocks;
-    for (size_t first = 0; first + kHopsPerBlock < hops.size(); ++first) {
-        double sum = 0.0;
-        for (size_t h = first; h < first + kHopsPerBlock; ++h) sum += hops[h];
-        blocks.push_back(sum / double(block));
-    }
-    return blocks;
-}
-
-double gatedMean(const std::vector<double>& blocks, double gateLufs) {
-    double sum = 0.0;
-    int count = 0;
-    for (double z : blocks)
-        if (lufsOf(z) > gateLufs) sum += z, ++count;
-    return count ? sum / count : 0.0;
-}
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
@@ -125,9 +56,11 @@ void limitPeaks(std::vector<float>& x, float ceiling) {
 }  // namespace
 
 double playedLoudness(const std::vector<float>& mono) {
-    const std::vector<double> blocks = blockPowers(mono);
-    const double relativeGate = lufsOf(gatedMean(blocks, kAbsoluteGateLufs)) - kRelativeGateLu;
-    return lufsOf(gatedMean(blocks, relativeGate)) + 10.0 * std::log10(double(kSidesPlayed)) + kMasterGainDb;
+    LoudnessMeter meter(1, kRate);
+    for (const float& sample : mono) meter.add(&sample);
+    const double lufs = meter.integrated();
+    if (lufs <= LoudnessMeter::kSilence) return lufs;
+    return lufs + 10.0 * std::log10(double(kSidesPlayed)) + kMasterGainDb;
 }
 
 void levelSpeech(std::vector<float>& mono) {
@@ -183,7 +116,7 @@ void levelSpeech(std::vector<float>& mono) {
 void masterCue(std::vector<float>& mono, double playedLufs, float ceiling) {
     if (mono.empty()) return;
     const double start = playedLoudness(mono);
-    if (!std::isfinite(start) || start < kAbsoluteGateLufs) return;
+    if (!std::isfinite(start) || start <= LoudnessMeter::kSilence) return;
     // Limiting takes a little loudness off the top; the gain is set again on
     // the unlimited cue until the limited one is close enough to its target.
     constexpr int kMostPasses = 6;

@@ -17,7 +17,7 @@
 #include "tools/datagen/sound_composer.h"
 #include "tools/datagen/sound_dsp.h"
 #include "tools/datagen/sound_instruments.h"
-#include "tools/datagen/sound_music_loudness.h"
+#include "tools/datagen/sound_loudness.h"
 
 namespace synth {
 

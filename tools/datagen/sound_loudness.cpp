@@ -1,16 +1,15 @@
-#include "tools/datagen/sound_music_loudness.h"
+#include "tools/datagen/sound_loudness.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBlockSeconds = 0.4;
 constexpr size_t kBlockOverlap = 4;  // a new block every 100 ms
-constexpr double kAbsoluteGate = -70.0;
 constexpr double kRelativeGate = -10.0;
 constexpr double kOffset = -0.691;
 
@@ -29,18 +28,21 @@ double LoudnessMeter::Biquad::step(double x) {
 
 LoudnessMeter::LoudnessMeter(int channels, int rate)
     : channels_(channels), hop_(size_t(kBlockSeconds * rate) / kBlockOverlap) {
-    // The ear's weighting: a +4 dB shelf above about 1.5 kHz (the head's
-    // effect), then a high-pass below about 40 Hz.
-    const double gain = std::pow(10.0, 4.0 / 40.0), w = 2.0 * kPi * 1500.0 / rate;
-    const double alpha = std::sin(w) / (2.0 * std::sqrt(0.5)), c = std::cos(w), root = std::sqrt(gain);
-    const double s0 = (gain + 1) - (gain - 1) * c + 2 * root * alpha;
-    const Biquad shelf{gain * ((gain + 1) + (gain - 1) * c + 2 * root * alpha) / s0,
-                       -2 * gain * ((gain - 1) + (gain + 1) * c) / s0,
-                       gain * ((gain + 1) + (gain - 1) * c - 2 * root * alpha) / s0,
-                       2 * ((gain - 1) - (gain + 1) * c) / s0, ((gain + 1) - (gain - 1) * c - 2 * root * alpha) / s0};
-    const double hw = 2.0 * kPi * 38.0 / rate, halpha = std::sin(hw) / (2.0 * 0.5), hc = std::cos(hw);
-    const double h0 = 1 + halpha;
-    const Biquad highPass{(1 + hc) / 2 / h0, -(1 + hc) / h0, (1 + hc) / 2 / h0, -2 * hc / h0, (1 - halpha) / h0};
+    // The ear's weighting, each stage from its analogue prototype at our
+    // rate: a +4 dB shelf above about 1.7 kHz (the head's effect), then a
+    // high-pass below about 38 Hz (the ear's bass roll-off).
+    const double pi = std::numbers::pi;
+    const double shelfHz = 1681.974450955533, shelfDb = 3.999843853973347, shelfQ = 0.7071752369554196;
+    const double k = std::tan(pi * shelfHz / rate);
+    const double vh = std::pow(10.0, shelfDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    const double s0 = 1.0 + k / shelfQ + k * k;
+    const Biquad shelf{(vh + vb * k / shelfQ + k * k) / s0, 2.0 * (k * k - vh) / s0,
+                       (vh - vb * k / shelfQ + k * k) / s0, 2.0 * (k * k - 1.0) / s0,
+                       (1.0 - k / shelfQ + k * k) / s0};
+    const double passHz = 38.13547087602444, passQ = 0.5003270373238773;
+    const double kp = std::tan(pi * passHz / rate);
+    const double p0 = 1.0 + kp / passQ + kp * kp;
+    const Biquad highPass{1.0, -2.0, 1.0, 2.0 * (kp * kp - 1.0) / p0, (1.0 - kp / passQ + kp * kp) / p0};
     for (int i = 0; i < channels; ++i) {
         weighting_.push_back(shelf);
         weighting_.push_back(highPass);
@@ -51,7 +53,9 @@ void LoudnessMeter::add(const float* frame) {
     for (size_t c = 0; c < size_t(channels_); ++c) {
         const double y = weighting_[2 * c + 1].step(weighting_[2 * c].step(frame[c]));
         sum_ += y * y;
+        total_ += y * y;
     }
+    ++frames_;
     if (++inHop_ == hop_) {
         hops_.push_back(sum_);
         sum_ = 0.0;
@@ -61,6 +65,7 @@ void LoudnessMeter::add(const float* frame) {
 
 double LoudnessMeter::integrated() const {
     std::vector<double> blocks;
+    if (frames_ > 0 && frames_ < hop_ * kBlockOverlap) blocks.push_back(total_ / double(frames_));
     for (size_t h = kBlockOverlap; h <= hops_.size(); ++h) {
         double block = 0.0;
         for (size_t k = h - kBlockOverlap; k < h; ++k) block += hops_[k];
@@ -73,8 +78,8 @@ double LoudnessMeter::integrated() const {
             if (loudnessOf(b) > gate) total += b, ++count;
         return count ? total / count : 0.0;
     };
-    const double ungated = gatedMean(kAbsoluteGate);
-    if (ungated <= 0.0) return kAbsoluteGate;
+    const double ungated = gatedMean(kSilence);
+    if (ungated <= 0.0) return kSilence;
     return loudnessOf(gatedMean(loudnessOf(ungated) + kRelativeGate));
 }
 
