@@ -137,7 +137,12 @@ void paintStripe(DrawKit& kit, const CellToPaint& cell) {
     }
     const Rgb base = look == ScreenStripeLook::VersusStripe ? Rgb{200, 60, 50} : Rgb{60, 120, 210};
     constexpr int kPeriod = 32;
+    // The sheet's last column stays clear: a cell at the sheet's left edge
+    // (the difficulty rows, the panel) reaches it when its first column's
+    // coordinate lands a hair below 0 and wraps round.
+    constexpr int kWrapColumn = 2047;
     for (int x = 0; x < cell.width(); ++x) {
+        if (cell.cell.left + x == kWrapColumn) continue;
         // Bright in the middle of the pair's columns, dark at its edges.
         const int column = cell.cell.left + x - 2040;
         const double across = 1.0 - std::abs(column - 4) / 5.0;

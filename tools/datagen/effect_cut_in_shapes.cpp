@@ -33,7 +33,7 @@ void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
                          cy + sa * mid + ca * half, cx + ca * outer - sa * tip, cy + sa * outer + ca * tip,
                          cx + ca * outer + sa * tip, cy + sa * outer - ca * tip, cx + ca * mid + sa * half,
                          cy + sa * mid - ca * half, cx + ca * inner + sa * tip, cy + sa * inner - ca * tip});
-        kit.setColour(f.colour, 0.6 * fade);  // drawn twice over the portrait: kept soft
+        kit.setColour(f.colour, 0.45 * fade);  // drawn twice over the portrait: kept soft
         cairo_fill(cr);
     }
     // The ring: a soft band of light with a bright edge, nothing inside it.
@@ -57,7 +57,7 @@ void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f) {
     const double cx = f.w / 2;
     const double pulse = 0.85 + 0.15 * std::cos(2 * kPi * f.frame / std::max(1, f.frames));
     cairo_t* cr = kit.cr();
-    for (const auto& [half, alpha] : {std::array{0.2, 0.22}, std::array{0.09, 0.5}, std::array{0.035, 1.0}}) {
+    for (const auto& [half, alpha] : {std::array{0.2, 0.12}, std::array{0.09, 0.35}, std::array{0.035, 0.75}}) {
         cairo_pattern_t* across = cairo_pattern_create_linear(cx - f.w * half, 0, cx + f.w * half, 0);
         cairo_pattern_add_color_stop_rgba(across, 0, 1, 1, 1, 0);
         cairo_pattern_add_color_stop_rgba(across, 0.5, f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0,
@@ -73,4 +73,82 @@ void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f) {
         cairo_pattern_destroy(across);
         cairo_pattern_destroy(along);
     }
+}
+
+namespace {
+
+void addStop(cairo_pattern_t* p, double at, Rgb c, double alpha) {
+    cairo_pattern_add_color_stop_rgba(p, at, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+}
+
+}  // namespace
+
+// The ring the cut-in shrinks over the whole screen and the flash rings of
+// play share these cells: a clear middle and a narrow band with a bright
+// crest, so the ring crossing a portrait adds light only along its line.
+void shapeHollowRing(DrawKit& kit, const ShapeFrame& f) {
+    constexpr double kCrestTexels = 4;  // the crest stays a broad stroke when magnified
+    const double cx = f.w / 2, cy = f.h / 2, half = std::min(f.w, f.h) / 2;
+    const double r = half * std::min(f.param + (0.9 - f.param) * f.progress, 0.9);
+    const double band = std::max(half * 0.09 * (1.0 - 0.4 * f.progress), 2 * kCrestTexels);
+    const double fade = 1.0 - 0.5 * f.progress;
+    cairo_t* cr = kit.cr();
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, std::max(0.0, r - band), cx, cy, r + band);
+    addStop(glow, 0, f.colour, 0);
+    addStop(glow, 0.5, f.colour, 0.45 * fade);
+    addStop(glow, 1, f.colour, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, cx, cy, r + band, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    kit.setColour(mix(f.colour, {255, 255, 255}, 0.4), 0.75 * fade);
+    cairo_set_line_width(cr, kCrestTexels);
+    cairo_stroke(cr);
+}
+
+// A crescent swoosh that turns through the row: a bright leading rim and a
+// dim body. The cut-in lays six of these, magnified, over its portrait, so
+// the light sits on the rim and the body only tints what lies under it.
+void shapeSweep(DrawKit& kit, const ShapeFrame& f) {
+    const double fade = 1.0 - 0.6 * f.progress;
+    const double unit = std::min(f.w, f.h), r = unit * 0.38;
+    const double start = -kPi * 0.75 + kPi * 0.5 * f.progress, end = start + kPi * 1.1;
+    cairo_t* cr = kit.cr();
+    cairo_save(cr);
+    cairo_translate(cr, f.w * 0.5, f.h * 0.5);
+    cairo_scale(cr, f.w / unit, f.h / unit);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double body = r * 0.45, rim = std::max(3.0, r * 0.12);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r, start, end);
+    cairo_set_line_width(cr, body);
+    kit.setColour(f.colour, 0.14 * fade);
+    cairo_stroke(cr);
+    // The rim runs along the crescent's outer edge.
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r + (body - rim) / 2, start, end);
+    cairo_set_line_width(cr, rim);
+    kit.setColour(mix(f.colour, {255, 255, 255}, 0.5), 0.65 * fade);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A spark's streak: a short bright head at the right end and a tail that
+// fades fast to the left, lit only along the cell's middle rows. Bursts of a
+// hundred are added twice over whatever lies under them, so the cell keeps
+// its light to the line and the head.
+void shapeSparkStreak(DrawKit& kit, const ShapeFrame& f) {
+    const double cy = f.h / 2, core = std::max(2.0, f.h * 0.5);
+    cairo_t* cr = kit.cr();
+    cairo_pattern_t* along = cairo_pattern_create_linear(0, 0, f.w, 0);
+    addStop(along, 0, f.colour, 0);
+    addStop(along, 0.55, f.colour, 0.08);
+    addStop(along, 0.85, f.colour, 0.25);
+    addStop(along, 1, mix(f.colour, {255, 255, 255}, 0.6), 0.8);
+    cairo_rectangle(cr, 0, cy - core / 2, f.w - 1, core);
+    cairo_set_source(cr, along);
+    cairo_fill(cr);
+    cairo_pattern_destroy(along);
 }

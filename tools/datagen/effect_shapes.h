@@ -61,6 +61,14 @@ void shapeRock(DrawKit& kit, const ShapeFrame& f);
 void shapeSolid(DrawKit& kit, const ShapeFrame& f);
 // Spiky rays and a ring round an empty (black) middle; param: the number of rays.
 void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f);
+// A ring round a clear middle: a narrow band with a bright crest; param: its
+// starting radius (of the half cell).
+void shapeHollowRing(DrawKit& kit, const ShapeFrame& f);
+// A crescent swoosh turning through the row: a bright rim, a dim body.
+void shapeSweep(DrawKit& kit, const ShapeFrame& f);
+// A spark's streak: a bright head at the right end, a fast-fading tail, lit
+// along the middle rows only.
+void shapeSparkStreak(DrawKit& kit, const ShapeFrame& f);
 // A slim shaft of light up the cell's middle, fading towards its top.
 void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f);
 // The whole cell in the colour at the alpha param: a see-through veil.
