@@ -33,7 +33,7 @@ enum class CellSubject : uint8_t {
 
     // The HUD.
     GaugePart,     // id: GaugeCell; variant: side; frame of frames: the digit or the flicker picture
-    SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks; words
+    SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks
 
     // Menus and scenes.
     ScreenPicture,    // id: ScreenPictureId (screens/screen_pictures.h); frame of frames: its animation; words

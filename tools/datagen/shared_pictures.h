@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tools/datagen/draw_kit.h"
+#include "world/fighter_kind.h"
 
 // The face a bust wears: set and ready (portraits), mid-shout (cut-ins) or
 // grinning (the ending).
@@ -19,10 +20,10 @@ struct BustPlacement {
 
 // The fighter's head and shoulders in its colours; `kind` 1 J, 2 C, 3 D;
 // side 1 the lighter palette; `silhouette` draws it as a dark locked shape.
-void drawBust(DrawKit& kit, int kind, int side, const BustPlacement& place, BustMood mood,
+void drawBust(DrawKit& kit, FighterKind kind, int side, const BustPlacement& place, BustMood mood,
               bool silhouette = false);
 // The same bust, facing right, filling the box (x, y, w, h): the icons.
-void drawFighterBust(DrawKit& kit, int kind, int side, double x, double y, double w, double h,
+void drawFighterBust(DrawKit& kit, FighterKind kind, int side, double x, double y, double w, double h,
                      bool silhouette = false);
 // A stage type's court seen from the game's camera, filling the box.
 void drawCourtPreview(DrawKit& kit, int stageType, double x, double y, double w, double h);
