@@ -9,7 +9,7 @@
 #include "fighters/drawing/fighter_drawing_table.h"
 #include "tools/datagen/figure_art.h"
 #include "tools/datagen/figure_rig.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/fighter_bust.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/datagen/fighter_bust.h"
 #include "tools/datagen/figure_rig.h"
-#include "tools/datagen/shared_pictures.h"
 
 namespace {
 

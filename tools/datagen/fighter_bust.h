@@ -1,6 +1,6 @@
 #pragma once
-// Pictures more than one family draws: the fighter's bust (cut-ins, the
-// select screen's portraits and icons) and a court seen small (stage previews).
+// A fighter's bust, the picture more than one family draws: the cut-ins, the
+// select screen's portraits and icons, and the key art.
 #include <cstdint>
 
 #include "tools/datagen/draw_kit.h"
@@ -18,12 +18,10 @@ struct BustPlacement {
     bool facesLeft = false;
 };
 
-// The fighter's head and shoulders in its colours; `kind` 1 J, 2 C, 3 D;
-// side 1 the lighter palette; `silhouette` draws it as a dark locked shape.
+// The fighter's head and shoulders in its colours; side 1 the lighter
+// palette; `silhouette` draws it as a dark locked shape.
 void drawBust(DrawKit& kit, FighterKind kind, int side, const BustPlacement& place, BustMood mood,
               bool silhouette = false);
 // The same bust, facing right, filling the box (x, y, w, h): the icons.
 void drawFighterBust(DrawKit& kit, FighterKind kind, int side, double x, double y, double w, double h,
                      bool silhouette = false);
-// A stage type's court seen from the game's camera, filling the box.
-void drawCourtPreview(DrawKit& kit, int stageType, double x, double y, double w, double h);
