@@ -12,38 +12,6 @@ constexpr const char* kSystemSheet = "vorn_data/SYSTEM_00.ghp";
 constexpr int kSystemSheetSlotNumber = 60;
 constexpr int kSystemSheetWidth = 2048;
 constexpr int kSystemSheetHeight = 1024;
-
-// The words each picture carries, by the picture z picks; a streak, the
-// overlay and the court marks carry none.
-struct PictureWords {
-    SystemEffectKind kind;
-    const char* words[3];
-};
-constexpr PictureWords kWords[] = {
-    {SystemScorePopUp, {"3", "4", "5"}},
-    {SystemSetIntroBanner, {"SET START"}},
-    {SystemSetNumberBanner, {"1", "2"}},
-    {SystemFinalSetBanner, {"FINAL SET"}},
-    {SystemSetIntroCentre, {"READY?"}},
-    {SystemServeBanner, {"GO!"}},
-    {SystemSetWonBanner, {"SET WON"}},
-    {SystemTimeUpBanner, {"TIME UP"}},
-    {SystemSuddenDeathBanner, {"SUDDEN DEATH"}},
-    {SystemGameSetBanner, {"GAME SET"}},
-    {SystemMatchWonPieceA, {"WIN!"}},
-    {SystemMatchWonPieceB, {"!!"}},
-    {SystemMatchWonPieceC, {"VICTORY"}},
-    {SystemMatchWonPieceD, {"WINNER"}},
-    {SystemMatchWonPieceE, {"GREAT!", "YEAH!"}},
-    {SystemTimeUpDrawBanner, {"DRAW"}},
-};
-
-const char* wordsOf(SystemEffectKind kind, int picture) {
-    for (const PictureWords& w : kWords)
-        if (w.kind == kind) return w.words[picture] ? w.words[picture] : "";
-    return "";
-}
-
 }  // namespace
 
 void addScreenSpriteCells(SpriteRegistry& registry) {
@@ -55,7 +23,7 @@ void addScreenSpriteCells(SpriteRegistry& registry) {
         const int pictures = s.picture == PictureByZ::One ? 1 : s.picture == PictureByZ::PointValue ? 3 : 2;
         for (int p = 0; p < pictures; ++p) {
             const int u0 = static_cast<int>(s.columns[p][0]), u1 = static_cast<int>(s.columns[p][1]);
-            CellLook look = CellLook::of(CellSubject::SystemEffect, s.kind).frameOf(p, pictures).saying(wordsOf(s.kind, p));
+            CellLook look = CellLook::of(CellSubject::SystemEffect, s.kind).frameOf(p, pictures);
             if (blackLeavesPictureAlone(s.blend)) look.drawnAdditively();
             cells.push_back({std::min(u0, u1), static_cast<int>(s.vTop), std::max(u0, u1), static_cast<int>(s.vBottom),
                              s.kind, look});

@@ -10,8 +10,7 @@ enum class CellSubject : uint8_t {
     Unknown,  // nobody described it: the generator paints a numbered placeholder
 
     // Fighters, the disc, the shadow and the referee.
-    FighterPose,    // id..idLast: action states the cell serves; frame of frames in the row's run;
-                    // variant: kCellDrawnMirrored when the sheet's side draws it mirrored
+    FighterPose,    // id..idLast: action states the cell serves; frame of frames in the row's run
     CutInPortrait,  // the fighter's bust (fighter and side are the sheet's)
     Disc,           // id: disc cell run; frame of frames: its spin frame; variant 1: a mirrored
                     // copy one pixel left of a plain cell of the run, which paints it
@@ -34,7 +33,7 @@ enum class CellSubject : uint8_t {
 
     // The HUD.
     GaugePart,     // id: GaugeCell; variant: side; frame of frames: the digit or the flicker picture
-    SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks; words
+    SystemEffect,  // id: SystemEffectKind; frame of frames: the picture z picks
 
     // Menus and scenes.
     ScreenPicture,    // id: ScreenPictureId (screens/screen_pictures.h); frame of frames: its animation; words
@@ -51,10 +50,6 @@ enum class CellSubject : uint8_t {
     SceneStreak,      // variant 1: the cell drawn upside down
     SpareScreenCell,  // id: cell of a sprite no screen draws
 };
-
-// A fighter cell's variant when its side shows it flipped left to right for
-// most of the frames that use it (0: as it lies on the sheet).
-constexpr int kCellDrawnMirrored = 1;
 
 struct CellLook {
     CellSubject subject = CellSubject::Unknown;

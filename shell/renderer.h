@@ -16,6 +16,7 @@
 #include "shell/renderer_blend.h"
 #include "screens/system_effect_sprites.h"
 #include "stage/stage_sprites.h"
+#include "world/fighter_kind.h"
 
 // The size of the image a slot's pack held, in pixels.
 struct ImageInfo {
@@ -124,7 +125,7 @@ public:
 #include "disc/disc_drawing_methods.inc"    // disc, extra discs, shadows, catch marker
 #include "stage/stage_drawing_methods.inc"  // stage layers, audience, referee
 #include "screens/menu_screen_drawing_methods.inc"  // logo, title, select, VS, ending screens
-#include "fighters/drawing/fighter_drawing_methods.inc"  // fighters C and J, cut-ins
+#include "fighters/drawing/fighter_drawing_methods.inc"  // fighters' bodies, afterimages, cut-ins
 #include "screens/screen_drawing_methods.inc"  // gauges, system-effect overlays
 #include "effects/effect_drawing_methods.inc"  // pooled effects, particles, debris, confetti, flash
 #include "effects/rubble_drawing_methods.inc"  // rubble chunks

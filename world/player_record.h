@@ -4,17 +4,13 @@
 #include "fighters/control/commands.h"
 #include "world/action_state.h"
 #include "world/collision_box.h"
+#include "world/fighter_kind.h"
 
 // Side index: 0 is the left player, 1 the right player.
 using Side = int32_t;
 constexpr Side kLeftSide = 0;
 constexpr Side kRightSide = 1;
 constexpr int kSideCount = 2;
-
-using FighterKind = int32_t;
-struct Fighter {
-    enum : FighterKind { None = 0, J = 1, C = 2, D = 3, T = 4, H = 5, B = 6, W = 7, A = 8, B2 = 9 };
-};
 
 constexpr int kPlayerFlagCount = 10;
 

@@ -1,19 +1,13 @@
-// The super specials' cut-in portraits of fighters C, J and D: one routine
-// for the six methods, differing in the picture; the right side shows it
-// mirrored about the anchor.
+// The super specials' cut-in portraits: one routine for every fighter with
+// drawing, differing in the picture; the right side shows it mirrored about
+// the anchor.
 #include <cstdint>
 
-#include "fighters/drawing/fighter_cut_in.h"
+#include "fighters/drawing/fighter_drawing_table.h"
 #include "shell/graphics_pack.h"
 #include "shell/renderer.h"
 
 namespace {
-
-// The quad is one pixel narrower and shorter than the picture it shows.
-constexpr CutInPicture kCutInC{-209.0f, -300.0f, 418.0f, 578.0f, 419, 579};
-constexpr CutInPicture kCutInJ{-184.5f, -290.5f, 369.0f, 581.0f, 370, 582};
-// Fighter D's portrait stands off its anchor, which lies towards its right.
-constexpr CutInPicture kCutInD{-440.0f, -290.0f, 685.0f, 595.0f, 686, 596};
 
 void drawCutIn(Renderer& renderer, const CutInPicture& picture, int side, float x, float y,
                float z, int32_t timer, float angle) {
@@ -41,30 +35,8 @@ void drawCutIn(Renderer& renderer, const CutInPicture& picture, int side, float 
 
 }  // namespace
 
-const CutInPicture& cutInPictureC() { return kCutInC; }
-const CutInPicture& cutInPictureJ() { return kCutInJ; }
-const CutInPicture& cutInPictureD() { return kCutInD; }
-
-void Renderer::drawFighterCCutInLeft(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInC, 0, x, y, z, timer, angle);
-}
-
-void Renderer::drawFighterCCutInRight(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInC, 1, x, y, z, timer, angle);
-}
-
-void Renderer::drawFighterJCutInLeft(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInJ, 0, x, y, z, timer, angle);
-}
-
-void Renderer::drawFighterJCutInRight(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInJ, 1, x, y, z, timer, angle);
-}
-
-void Renderer::drawFighterDCutInLeft(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInD, 0, x, y, z, timer, angle);
-}
-
-void Renderer::drawFighterDCutInRight(float x, float y, float z, int32_t timer, float angle) {
-    drawCutIn(*this, kCutInD, 1, x, y, z, timer, angle);
+void Renderer::drawFighterCutIn(FighterKind kind, int side, float x, float y, float z, int32_t timer,
+                                float angle) {
+    const FighterDrawing* drawing = fighterDrawing(kind);
+    if (drawing != nullptr) drawCutIn(*this, drawing->cutIn, side, x, y, z, timer, angle);
 }

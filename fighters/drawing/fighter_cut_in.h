@@ -1,7 +1,6 @@
 #pragma once
-// The cut-in portraits of fighters C, J and D: where the quad stands about
-// the anchor the portrait turns on, and how large the picture is at the
-// image's top-left.
+// A fighter's cut-in portrait: where the quad stands about the anchor the
+// portrait turns on, and how large the picture is at the image's top-left.
 
 constexpr int kCutInSlot = 15;  // the left side's picture; the right side's is 35
 
@@ -9,7 +8,3 @@ struct CutInPicture {
     float quadLeft, quadTop, quadWidth, quadHeight;  // the left side's, screen pixels from the anchor
     int width, height;                               // picture pixels
 };
-
-const CutInPicture& cutInPictureC();
-const CutInPicture& cutInPictureJ();
-const CutInPicture& cutInPictureD();

@@ -1,7 +1,8 @@
-// The body and afterimage sprites of fighters C, J and D: one routine behind
-// all twelve methods, chosen by fighter, side and layer.
+// The body and afterimage sprites of the fighters with drawing: one routine
+// behind both methods, chosen by layer.
 #include <cstdint>
 
+#include "fighters/drawing/fighter_drawing_table.h"
 #include "fighters/drawing/fighter_sprite_table.h"
 #include "shell/game_random.h"
 #include "shell/renderer.h"
@@ -26,9 +27,10 @@ float tintOf(RedTint tint, int32_t frame) {
     return 0.0f;
 }
 
-void drawFighterSprite(Renderer& renderer, SpriteFighter fighter, int side, SpriteLayer layer,
+void drawFighterSprite(Renderer& renderer, FighterKind kind, int side, SpriteLayer layer,
                        float x, float y, float z, int32_t frame, int32_t state, float fade) {
-    const FighterSprites& sprites = fighterSprites(fighter, side);
+    if (fighterDrawing(kind) == nullptr) return;
+    const FighterSprites& sprites = fighterSprites(kind, side);
     // Every sheet of a side is addressed in pixels of its first sheet.
     const ImageInfo& sheet = renderer.imageInfo[sprites.firstSheet()];
     const float width = static_cast<float>(sheet.width);
@@ -87,73 +89,16 @@ void drawFighterSprite(Renderer& renderer, SpriteFighter fighter, int side, Spri
                             colour, blend);
 }
 
-constexpr int kLeft = 0, kRight = 1;
 constexpr float kBodyFade = 0.0f;  // the body's colour ignores it
 
 }  // namespace
 
-void Renderer::drawFighterCBodyLeft(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::C, kLeft, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
+void Renderer::drawFighterBody(FighterKind kind, int side, float x, float y, float z, int32_t frame,
+                               int32_t state) {
+    drawFighterSprite(*this, kind, side, SpriteLayer::Body, x, y, z, frame, state, kBodyFade);
 }
 
-void Renderer::drawFighterCBodyRight(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::C, kRight, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
-}
-
-void Renderer::drawFighterJBodyLeft(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::J, kLeft, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
-}
-
-void Renderer::drawFighterJBodyRight(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::J, kRight, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
-}
-
-void Renderer::drawFighterCAfterimageLeft(float x, float y, float z, int32_t frame, int32_t state,
-                                          float fade) {
-    drawFighterSprite(*this, SpriteFighter::C, kLeft, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
-}
-
-void Renderer::drawFighterCAfterimageRight(float x, float y, float z, int32_t frame, int32_t state,
-                                           float fade) {
-    drawFighterSprite(*this, SpriteFighter::C, kRight, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
-}
-
-void Renderer::drawFighterJAfterimageLeft(float x, float y, float z, int32_t frame, int32_t state,
-                                          float fade) {
-    drawFighterSprite(*this, SpriteFighter::J, kLeft, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
-}
-
-void Renderer::drawFighterJAfterimageRight(float x, float y, float z, int32_t frame, int32_t state,
-                                           float fade) {
-    drawFighterSprite(*this, SpriteFighter::J, kRight, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
-}
-
-void Renderer::drawFighterDBodyLeft(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::D, kLeft, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
-}
-
-void Renderer::drawFighterDBodyRight(float x, float y, float z, int32_t frame, int32_t state) {
-    drawFighterSprite(*this, SpriteFighter::D, kRight, SpriteLayer::Body, x, y, z, frame, state,
-                      kBodyFade);
-}
-
-void Renderer::drawFighterDAfterimageLeft(float x, float y, float z, int32_t frame, int32_t state,
-                                          float fade) {
-    drawFighterSprite(*this, SpriteFighter::D, kLeft, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
-}
-
-void Renderer::drawFighterDAfterimageRight(float x, float y, float z, int32_t frame, int32_t state,
-                                           float fade) {
-    drawFighterSprite(*this, SpriteFighter::D, kRight, SpriteLayer::Afterimage, x, y, z, frame,
-                      state, fade);
+void Renderer::drawFighterAfterimage(FighterKind kind, int side, float x, float y, float z,
+                                     int32_t frame, int32_t state, float fade) {
+    drawFighterSprite(*this, kind, side, SpriteLayer::Afterimage, x, y, z, frame, state, fade);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "fighters/drawing/fighter_drawing_table.h"
 #include "fighters/drawing/fighter_sprite_table.h"
 #include "shell/graphics_pack.h"
 
@@ -230,6 +231,15 @@ FighterSprites::FighterSprites(const FighterSpriteArt& art, int side)
     }
 }
 
+bool sharePicture(const SheetRect& a, const SheetRect& b) {
+    const int width = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const int height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    if (width <= 0 || height <= 0) return false;
+    const int areaA = (a.right - a.left) * (a.bottom - a.top);
+    const int areaB = (b.right - b.left) * (b.bottom - b.top);
+    return 2 * width * height > std::min(areaA, areaB);
+}
+
 const SpriteRow* FighterSprites::row(int32_t state) const {
     if (state < 0 || state >= kSpriteStateCount) return nullptr;
     const int index = rowOfState_[state];
@@ -245,15 +255,16 @@ FighterSpriteArt assembleArt(std::initializer_list<std::vector<SpriteRowArt>> pa
     return art;
 }
 
-const FighterSprites& fighterSprites(SpriteFighter fighter, int side) {
-    static const FighterSprites kC[2] = {{fighterCSpriteArt(), 0}, {fighterCSpriteArt(), 1}};
-    static const FighterSprites kJ[2] = {{fighterJSpriteArt(), 0}, {fighterJSpriteArt(), 1}};
-    static const FighterSprites kD[2] = {{fighterDSpriteArt(), 0}, {fighterDSpriteArt(), 1}};
-    const int s = side == 0 ? 0 : 1;
-    switch (fighter) {
-        case SpriteFighter::C: return kC[s];
-        case SpriteFighter::J: return kJ[s];
-        case SpriteFighter::D: return kD[s];
-    }
-    return kJ[s];
+const FighterSprites& fighterSprites(FighterKind kind, int side) {
+    // Both sides of every row of the drawing table, in its order.
+    static const std::vector<FighterSprites> kSprites = [] {
+        std::vector<FighterSprites> sprites;
+        for (const FighterDrawing& row : fighterDrawings())
+            for (int s = 0; s < 2; ++s) sprites.emplace_back(row.art(), s);
+        return sprites;
+    }();
+    const std::span<const FighterDrawing> rows = fighterDrawings();
+    const FighterDrawing* row = fighterDrawing(kind);
+    const size_t index = row == nullptr ? 0 : static_cast<size_t>(row - rows.data());
+    return kSprites[index * 2 + (side == 0 ? 0 : 1)];
 }

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "world/fighter_kind.h"
+
 // One edge of a quad as an offset from the anchor: a + b s + c z + d f, where
 // s is the height scale 1 - 0.005 z, z the height (negative in the air) and f
 // the frame counter.
@@ -167,6 +169,16 @@ const FighterSpriteArt& fighterDSpriteArt();
 
 // ---- resolved tables, one per fighter and side ----
 
+// A rectangle on a sheet, in pixels.
+struct SheetRect {
+    int left, top, right, bottom;
+};
+
+// Whether two rectangles cover mostly the same pixels, more than half of the
+// smaller one: a cell and its mirrored or upside-down copy cut one pixel off
+// it, or another row's window on that picture, show one picture.
+bool sharePicture(const SheetRect& a, const SheetRect& b);
+
 // One cell of a resolved row.
 struct SpriteStep {
     int from;  // first frame (or frame mod n) that shows it
@@ -174,6 +186,8 @@ struct SpriteStep {
     int quad;
     int u0, v0, u1, v1;                   // the cell's rectangle on the sheet
     float uLeft, uRight, vTop, vBottom;   // pixels at the quad's corners
+
+    SheetRect rect() const { return {u0, v0, u1, v1}; }
 };
 
 struct SpriteRow {
@@ -211,6 +225,5 @@ private:
     int firstSheet_;
 };
 
-enum class SpriteFighter : uint8_t { C, J, D };
-
-const FighterSprites& fighterSprites(SpriteFighter fighter, int side);
+// A side's resolved table of a kind with drawing (fighter_drawing_table.h).
+const FighterSprites& fighterSprites(FighterKind kind, int side);

@@ -79,14 +79,14 @@ TEST_F(DatagenTest, EveryRegisteredCellFitsItsPack) {
 }
 
 TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappedColumnEmpty) {
-    for (int kind : {1, 2, 3})  // J, C, D
+    for (FighterKind kind : {Fighter::J, Fighter::C, Fighter::D})
         for (int side = 0; side < 2; ++side) {
             int firstWidth = 0, firstHeight = 0;
             // D's cells reach column 1023, so its sheets leave the wrapped column past it.
-            const int sheetWidth = kind == 3 ? 1032 : 1024;
+            const int sheetWidth = kind == Fighter::D ? 1032 : 1024;
             for (int i = 0; i < kFighterSlotsPerSide; ++i) {
                 // D loads J's shared sheet into slot 3 but never draws it.
-                if (kind == 3 && kFighterSlots[i] == 3) continue;
+                if (kind == Fighter::D && kFighterSlots[i] == 3) continue;
                 const std::string pack = kFighterPacks[kind - 1][side][i];
                 const platform::Image image = imageOf(pack);
                 ASSERT_FALSE(image.rgba.empty()) << pack;

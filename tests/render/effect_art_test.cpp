@@ -12,6 +12,7 @@
 #include "render_fixture.h"
 #include "screens/gauge_cells.h"
 #include "shell/sprite_registry.h"
+#include "tools/datagen/art_hud.h"
 
 using namespace render_test;
 
@@ -56,7 +57,7 @@ TEST(EffectArtCells, EveryEffectFieldObjectGaugeAndSystemCellSaysWhatItShows) {
             EXPECT_GE(cell.look.frame, 0);
             EXPECT_LT(cell.look.frame, cell.look.frames) << sheet.pack << " cell of " << cell.label;
             if (cell.look.subject == CellSubject::SystemEffect) {
-                EXPECT_EQ((cell.look.words == nullptr || *cell.look.words == '\0'), wordless.count(cell.look.id) == 1) << "system effect " << cell.look.id;
+                EXPECT_EQ(*systemPictureWords(cell.look.id, cell.look.frame) == '\0', wordless.count(cell.look.id) == 1) << "system effect " << cell.look.id;
             }
         }
     EXPECT_GT(cells, 500u);

@@ -14,28 +14,11 @@ constexpr float kSheet = 1024.0f;                // every fighter sheet in these
 constexpr float kCutInW = 512.0f, kCutInH = 640.0f;
 constexpr float kX = 300.0f, kY = 200.0f;        // the anchor's court point
 
-enum Fighter { C, J, D };
+constexpr FighterKind C = Fighter::C, J = Fighter::J, D = Fighter::D;
 enum Layer { Body, Afterimage };
 
-using BodyMethod = void (Renderer::*)(float, float, float, int32_t, int32_t);
-using AfterimageMethod = void (Renderer::*)(float, float, float, int32_t, int32_t, float);
-using CutInMethod = void (Renderer::*)(float, float, float, int32_t, float);
-
-constexpr BodyMethod kBody[3][2] = {
-    {&Renderer::drawFighterCBodyLeft, &Renderer::drawFighterCBodyRight},
-    {&Renderer::drawFighterJBodyLeft, &Renderer::drawFighterJBodyRight},
-    {&Renderer::drawFighterDBodyLeft, &Renderer::drawFighterDBodyRight}};
-constexpr AfterimageMethod kAfterimage[3][2] = {
-    {&Renderer::drawFighterCAfterimageLeft, &Renderer::drawFighterCAfterimageRight},
-    {&Renderer::drawFighterJAfterimageLeft, &Renderer::drawFighterJAfterimageRight},
-    {&Renderer::drawFighterDAfterimageLeft, &Renderer::drawFighterDAfterimageRight}};
-constexpr CutInMethod kCutIn[3][2] = {
-    {&Renderer::drawFighterCCutInLeft, &Renderer::drawFighterCCutInRight},
-    {&Renderer::drawFighterJCutInLeft, &Renderer::drawFighterJCutInRight},
-    {&Renderer::drawFighterDCutInLeft, &Renderer::drawFighterDCutInRight}};
-
 // States that have no sprite, per fighter (and everything outside 0..202).
-std::set<int> statesWithoutRow(Fighter fighter) {
+std::set<int> statesWithoutRow(FighterKind fighter) {
     std::set<int> none{29, 34, 35, 36, 37, 38, 44, 47};
     const auto addRange = [&](int first, int last) {
         for (int s = first; s <= last; ++s) none.insert(s);
@@ -76,7 +59,7 @@ uint32_t afterDraws(uint32_t state, int draws) {
 }
 
 // D's idle poses pick a cell with a third number: 200 always, 202 from frame 22.
-int drawsPerCall(Fighter fighter, int state, int frame) {
+int drawsPerCall(FighterKind fighter, int state, int frame) {
     const bool picks = fighter == D && (state == 200 || (state == 202 && frame >= 22));
     return picks ? 3 : 2;
 }
@@ -98,14 +81,14 @@ protected:
     void TearDown() override {
         renderer.textures.fill(platform::kNoTexture);  // fakes, nothing to release
     }
-    void call(Fighter fighter, int side, Layer layer, float z, int frame, int state,
+    void call(FighterKind fighter, int side, Layer layer, float z, int frame, int state,
               float fade = 0.0f) {
         if (layer == Body)
-            (renderer.*kBody[fighter][side])(kX, kY, z, frame, state);
+            renderer.drawFighterBody(fighter, side, kX, kY, z, frame, state);
         else
-            (renderer.*kAfterimage[fighter][side])(kX, kY, z, frame, state, fade);
+            renderer.drawFighterAfterimage(fighter, side, kX, kY, z, frame, state, fade);
     }
-    const platform::RecordedQuad& draw(Fighter fighter, int side, Layer layer, float z, int frame,
+    const platform::RecordedQuad& draw(FighterKind fighter, int side, Layer layer, float z, int frame,
                                        int state, float fade = 0.0f) {
         startFrame();
         call(fighter, side, layer, z, frame, state, fade);
@@ -121,7 +104,7 @@ protected:
 
 struct SpriteCase {
     const char* what;
-    Fighter fighter;
+    FighterKind fighter;
     int side;
     Layer layer;
     int state, frame;
@@ -134,7 +117,7 @@ struct SpriteCase {
 }  // namespace
 
 TEST_F(FighterDrawingTest, EveryCallTakesItsRandomValuesAndOnlyStatesWithARowDraw) {
-    for (Fighter fighter : {C, J, D}) {
+    for (FighterKind fighter : {C, J, D}) {
         const std::set<int> none = statesWithoutRow(fighter);
         for (int side = 0; side < 2; ++side)
             for (Layer layer : {Body, Afterimage})
@@ -253,7 +236,7 @@ TEST_F(FighterDrawingTest, QuadsAndCellsByStateFrameHeightAndSide) {
 }
 
 TEST_F(FighterDrawingTest, OnTheGroundBodyAndAfterimageShareQuadAndCellAndDifferInColourAndBlend) {
-    for (Fighter fighter : {C, J, D}) {
+    for (FighterKind fighter : {C, J, D}) {
         const std::set<int> none = statesWithoutRow(fighter);
         for (int side = 0; side < 2; ++side)
             for (int state = 0; state <= 202; ++state) {
@@ -286,7 +269,7 @@ TEST_F(FighterDrawingTest, OnTheGroundBodyAndAfterimageShareQuadAndCellAndDiffer
 
 TEST_F(FighterDrawingTest, RefusedSpecialsFadeFromRedOnTheBodyOnly) {
     struct Case {
-        Fighter fighter;
+        FighterKind fighter;
         int side;
         Layer layer;
         int state, frame;
@@ -309,7 +292,7 @@ TEST_F(FighterDrawingTest, RefusedSpecialsFadeFromRedOnTheBodyOnly) {
 
 TEST_F(FighterDrawingTest, ShakingRowsMoveTowardsSmallerXAndYOnBothSides) {
     struct Case {
-        Fighter fighter;
+        FighterKind fighter;
         int side, state;
         Rect quad;
     };
@@ -343,12 +326,12 @@ TEST_F(FighterDrawingTest, CutInFadesAfterFrameFortyAndIsMirroredOnTheRight) {
     for (const Fade& f : {Fade{-5, 255}, Fade{0, 255}, Fade{40, 255}, Fade{41, 230}, Fade{49, 25},
                           Fade{50, 0}}) {
         startFrame();
-        renderer.drawFighterJCutInLeft(130, 330, 0, f.frame, 0);
+        renderer.drawFighterCutIn(J, 0, 130, 330, 0, f.frame, 0);
         EXPECT_EQ(onlyQuad().v[0].diffuse, (uint32_t{f.alpha} << 24) | 0xFFFFFFu) << f.frame;
     }
 
     struct Case {
-        Fighter fighter;
+        FighterKind fighter;
         int side;
         float z;
         Rect rect;
@@ -362,7 +345,7 @@ TEST_F(FighterDrawingTest, CutInFadesAfterFrameFortyAndIsMirroredOnTheRight) {
     };
     for (const Case& c : cases) {
         startFrame();
-        (renderer.*kCutIn[c.fighter][c.side])(130, 330, c.z, 3, 0);
+        renderer.drawFighterCutIn(c.fighter, c.side, 130, 330, c.z, 3, 0);
         const auto& q = onlyQuad();
         const Rect r = quadRect(q);
         EXPECT_FLOAT_EQ(r.left, c.rect.left);
@@ -380,7 +363,7 @@ TEST_F(FighterDrawingTest, CutInFadesAfterFrameFortyAndIsMirroredOnTheRight) {
     // A quarter turn clockwise about the centre: the top-left corner goes
     // to the top right.
     startFrame();
-    renderer.drawFighterJCutInLeft(130, 330, 0, 0, 90);
+    renderer.drawFighterCutIn(J, 0, 130, 330, 0, 0, 90);
     EXPECT_NEAR(onlyQuad().v[0].x, 130 + 290.5f, 1e-3);
     EXPECT_NEAR(onlyQuad().v[0].y, 330 - 184.5f, 1e-3);
 }
@@ -388,7 +371,7 @@ TEST_F(FighterDrawingTest, CutInFadesAfterFrameFortyAndIsMirroredOnTheRight) {
 TEST_F(FighterDrawingTest, FighterDStandsAndFloatsWhereItsSheetsPlaceIt) {
     // Standing at (320, 240).
     startFrame();
-    renderer.drawFighterDBodyLeft(320, 240, 0, 0, 0);
+    renderer.drawFighterBody(D, 0, 320, 240, 0, 0, 0);
     const auto& standing = onlyQuad();
     const Rect r = quadRect(standing);
     EXPECT_FLOAT_EQ(r.left, 269);
@@ -402,7 +385,7 @@ TEST_F(FighterDrawingTest, FighterDStandsAndFloatsWhereItsSheetsPlaceIt) {
 
     // A hundred pixels up it is drawn half as large again.
     startFrame();
-    renderer.drawFighterDBodyLeft(320, 240, -100, 0, 9);
+    renderer.drawFighterBody(D, 0, 320, 240, -100, 0, 9);
     const Rect high = quadRect(onlyQuad());
     EXPECT_FLOAT_EQ(high.left, 260);
     EXPECT_FLOAT_EQ(high.top, -10);
@@ -451,7 +434,7 @@ TEST_F(FighterDrawingTest, FighterDsCutInStandsOffItsAnchorAndTurnsAboutIt) {
     for (const Case& c : {Case{0, {130 - 440, 330 - 290, 130 + 245, 330 + 305}, 0, 686},
                           Case{1, {130 - 245, 330 - 290, 130 + 440, 330 + 305}, 685, -1}}) {
         startFrame();
-        (renderer.*kCutIn[D][c.side])(130, 340, -10, 45, 0);
+        renderer.drawFighterCutIn(D, c.side, 130, 340, -10, 45, 0);
         const auto& q = onlyQuad();
         const Rect r = quadRect(q);
         EXPECT_FLOAT_EQ(r.left, c.rect.left);
@@ -467,7 +450,7 @@ TEST_F(FighterDrawingTest, FighterDsCutInStandsOffItsAnchorAndTurnsAboutIt) {
 
     // A quarter turn takes the top-left corner (-440, -290) to (290, -440).
     startFrame();
-    renderer.drawFighterDCutInLeft(130, 330, 0, 0, 90);
+    renderer.drawFighterCutIn(D, 0, 130, 330, 0, 0, 90);
     EXPECT_NEAR(onlyQuad().v[0].x, 130 + 290, 1e-3);
     EXPECT_NEAR(onlyQuad().v[0].y, 330 - 440, 1e-3);
 }

@@ -1,5 +1,5 @@
-// Each side's fighter cells say whether that side shows them mirrored, so the
-// generator paints the figure facing the opponent as the cell is drawn.
+// The generator paints each side's fighter cell mirrored exactly when that
+// side shows it mirrored, so the figure faces the opponent as it is drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "fighters/drawing/fighter_sprite_table.h"
 #include "shell/graphics_pack.h"
 #include "shell/sprite_registry.h"
+#include "tools/datagen/fighter_cell_facing.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct Uses {
 };
 
 // How every state of a side draws each rectangle, read from the resolved rows.
-std::map<Place, Uses> usesOf(SpriteFighter fighter, int side) {
+std::map<Place, Uses> usesOf(FighterKind kind, int side) {
     std::map<Place, Uses> uses;
-    const FighterSprites& sprites = fighterSprites(fighter, side);
+    const FighterSprites& sprites = fighterSprites(kind, side);
     for (int state = 0; state < kSpriteStateCount; ++state) {
         const SpriteRow* row = sprites.row(state);
         if (row == nullptr) continue;
@@ -40,13 +41,13 @@ bool overlaps(const SpriteCell& a, const SpriteCell& b) {
 
 }  // namespace
 
-TEST(FighterFacingTest, ACellSaysItIsMirroredExactlyWhenItsSideDrawsItMirrored) {
-    const std::pair<SpriteFighter, int> fighters[] = {{SpriteFighter::J, 1}, {SpriteFighter::C, 2}, {SpriteFighter::D, 3}};
+TEST(FighterFacingTest, ACellIsPaintedMirroredExactlyWhenItsSideDrawsItMirrored) {
+    const FighterKind kinds[] = {Fighter::J, Fighter::C, Fighter::D};
     // Per side: cells drawn only mirrored, and only as they lie.
     int checked[2][2] = {};
-    for (const auto& [fighter, kind] : fighters)
+    for (const FighterKind kind : kinds)
         for (int side = 0; side < 2; ++side) {
-            const std::map<Place, Uses> uses = usesOf(fighter, side);
+            const std::map<Place, Uses> uses = usesOf(kind, side);
             for (const SpriteSheetCells& sheet : spriteRegistry().sheets()) {
                 if (sheet.role != SpriteRole::Fighter || sheet.fighterKind != kind || sheet.side != side) continue;
                 const int slot = sheet.slot - side * kRightSlotOffset;
@@ -59,7 +60,7 @@ TEST(FighterFacingTest, ACellSaysItIsMirroredExactlyWhenItsSideDrawsItMirrored) 
                     const auto found = uses.find({slot, cell.left, cell.top, cell.right, cell.bottom});
                     if (!alone || found == uses.end() || found->second.plain == found->second.mirrored) continue;
                     const bool mirrored = found->second.mirrored;
-                    EXPECT_EQ(cell.look.variant == kCellDrawnMirrored, mirrored)
+                    EXPECT_EQ(cellDrawnMirrored(kind, side, slot, sheetRectOf(cell)), mirrored)
                         << "fighter kind " << kind << " side " << side << " slot " << slot << " cell " << cell.left
                         << "," << cell.top;
                     ++checked[side][mirrored ? 1 : 0];

@@ -71,16 +71,14 @@ const ThrowStart kCommonThrows[] = {
 
 struct FighterThrows {
     FighterKind kind;
-    SpriteFighter sprites;
     std::vector<ThrowStart> specials;  // those that throw the disc from the hand
 };
 
 const FighterThrows kFighters[] = {
-    {Fighter::J, SpriteFighter::J, {{130, false}}},
+    {Fighter::J, {{130, false}}},
     {Fighter::C,
-     SpriteFighter::C,
      {{102, false}, {103, false}, {104, false}, {112, true}, {120, true}, {130, false}, {140, false}, {150, true}}},
-    {Fighter::D, SpriteFighter::D, {{100, false}, {101, true}, {140, false}, {150, true}}},
+    {Fighter::D, {{100, false}, {101, true}, {140, false}, {150, true}}},
 };
 
 std::vector<DrawnFrame> runThrow(FighterKind kind, int side, ThrowStart start) {
@@ -132,7 +130,7 @@ std::vector<SpriteStep> cellsOf(const FighterSprites& sprites, const DrawnFrame&
 TEST(FighterThrowArtTest, TheHandHoldsTheDiscUntilItFliesAndIsEmptyFromThenOn) {
     for (const FighterThrows& fighter : kFighters)
         for (int side = 0; side < 2; ++side) {
-            const FighterSprites& sprites = fighterSprites(fighter.sprites, side);
+            const FighterSprites& sprites = fighterSprites(fighter.kind, side);
             std::vector<ThrowStart> starts(std::begin(kCommonThrows), std::end(kCommonThrows));
             starts.insert(starts.end(), fighter.specials.begin(), fighter.specials.end());
             for (const ThrowStart& start : starts) {

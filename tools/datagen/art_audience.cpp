@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "stage/stage_sprites.h"
-#include "tools/datagen/court_pieces.h"
+#include "tools/datagen/art_audience.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // the audience, the scoreboard's digits and the set lamps.
 #include "tools/datagen/cell_painters.h"
 #include "tools/datagen/court_layers.h"
-#include "tools/datagen/court_pieces.h"
+#include "tools/datagen/art_audience.h"
+#include "tools/datagen/art_scoreboard.h"
 
 bool paintCourtCell(DrawKit& kit, const CellToPaint& cell) {
     const CellLook& look = cell.look();

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fighters/drawing/fighter_cut_in.h"
-#include "world/player_record.h"
+#include "fighters/drawing/fighter_drawing_table.h"
 #include "tools/datagen/figure_art.h"
 #include "tools/datagen/figure_rig.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/fighter_bust.h"
 
 namespace {
 
@@ -32,17 +31,12 @@ constexpr double kHeadRight = -8, kHeadUp = 150, kHeadRadius = 76;
 // The band's edges about the anchor, and its slant across the picture.
 constexpr double kBandTop = -262, kBandBottom = 120, kBandSlant = 0.18;
 
-const CutInPicture& pictureOf(int kind) {
-    if (kind == Fighter::J) return cutInPictureJ();
-    if (kind == Fighter::D) return cutInPictureD();
-    return cutInPictureC();
-}
 
 }  // namespace
 
 void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    const CutInPicture& picture = pictureOf(cell.fighterKind);
+    const CutInPicture& picture = fighterDrawing(cell.fighterKind)->cutIn;
     const double sx = picture.width / static_cast<double>(picture.quadWidth);
     const double sy = picture.height / static_cast<double>(picture.quadHeight);
     const double anchorX = -picture.quadLeft * sx, anchorY = -picture.quadTop * sy;

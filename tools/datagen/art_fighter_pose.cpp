@@ -6,18 +6,15 @@
 #include <algorithm>
 
 #include "fighters/drawing/fighter_sprite_table.h"
+#include "shell/graphics_pack.h"
+#include "tools/datagen/fighter_cell_facing.h"
 #include "tools/datagen/fighter_hand_release.h"
 #include "tools/datagen/figure_art.h"
 #include "tools/datagen/figure_poses.h"
 
 namespace {
 
-constexpr int kKindJ = 1, kKindD = 3;
 constexpr int kRightSide = 1;
-
-SpriteFighter spriteFighter(int kind) {
-    return kind == kKindJ ? SpriteFighter::J : kind == kKindD ? SpriteFighter::D : SpriteFighter::C;
-}
 
 struct ScreenBox {
     double left, top, right, bottom;
@@ -47,23 +44,13 @@ double standingHeight(const FighterSprites& sprites) {
     return -evaluate(stand->bodyQuads[0], 0).top * 0.93;
 }
 
-// Whether a step of a row shows the cell's picture: the same rectangle, or a
-// mirrored copy cut one pixel off it.
-bool showsCell(const SpriteStep& step, const SpriteCell& cell) {
-    const int width = std::min(cell.right, step.u1) - std::max(cell.left, step.u0);
-    const int height = std::min(cell.bottom, step.v1) - std::max(cell.top, step.v0);
-    if (width <= 0 || height <= 0) return false;
-    const int cellArea = (cell.right - cell.left) * (cell.bottom - cell.top);
-    const int stepArea = (step.u1 - step.u0) * (step.v1 - step.v0);
-    return 2 * width * height > std::min(cellArea, stepArea);
-}
-
 // What the cell's hand shows, from the frame counters its side draws it on:
 // empty if any throwing state draws it on or after the disc leaves the hand,
 // holding the disc if every throwing state that draws it does so before; and
 // how far along its side of the release the first such state draws it.
 HandPlacement handOf(const CellToPaint& cell, const FighterSprites& sprites) {
     constexpr int kOpenEnd = 1 << 20;  // a cell held until its state ends
+    const SheetRect shown = sheetRectOf(cell.cell);
     HandPlacement hand;
     bool placed = false;
     for (int state = 0; state < kSpriteStateCount; ++state) {
@@ -72,10 +59,10 @@ HandPlacement handOf(const CellToPaint& cell, const FighterSprites& sprites) {
         if (!row || !discGoneFromCounter(cell.fighterKind, state, goneFrom)) continue;
         const int slot = cell.sheet.slot;
         for (const SpriteStep& step : row->randomSteps)
-            if (step.slot == slot && showsCell(step, cell.cell)) return {HandRule::Empty, -1.0};
+            if (step.slot == slot && sharePicture(step.rect(), shown)) return {HandRule::Empty, -1.0};
         for (size_t i = 0; i < row->steps.size(); ++i) {
             const SpriteStep& step = row->steps[i];
-            if (step.slot != slot || !showsCell(step, cell.cell)) continue;
+            if (step.slot != slot || !sharePicture(step.rect(), shown)) continue;
             // A row picked by the counter's remainder comes round again while
             // its state runs on, as does the last cell of any row.
             const bool last = i + 1 == row->steps.size();
@@ -99,8 +86,8 @@ HandPlacement handOf(const CellToPaint& cell, const FighterSprites& sprites) {
 
 void paintFighterPose(DrawKit& kit, const CellToPaint& cell) {
     const CellLook& look = cell.look();
-    const FighterSprites& sprites = fighterSprites(spriteFighter(cell.fighterKind), 0);
-    const FighterSprites& sideSprites = fighterSprites(spriteFighter(cell.fighterKind), cell.side);
+    const FighterSprites& sprites = fighterSprites(cell.fighterKind, 0);
+    const FighterSprites& sideSprites = fighterSprites(cell.fighterKind, cell.side);
     const double w = cell.width(), h = cell.height();
     // Where the row's quad puts the anchor (the feet) in the cell; a cell the
     // row draws mirrored has it mirrored in the cell.
@@ -121,7 +108,8 @@ void paintFighterPose(DrawKit& kit, const CellToPaint& cell) {
     bool glow = false;
     const FigurePose pose = figurePoseFor(cell.fighterKind, look.id, look.frame, look.frames, glow, handOf(cell, sideSprites));
     const bool opponentOnLeft = cell.side == kRightSide;
-    const bool drawnMirrored = look.variant == kCellDrawnMirrored;
+    const int leftSlot = cell.sheet.slot - cell.sheet.side * kRightSlotOffset;
+    const bool drawnMirrored = cellDrawnMirrored(cell.fighterKind, cell.side, leftSlot, sheetRectOf(cell.cell));
     const FigurePlacement place{groundX, groundY, standingHeight(sprites) * pxPerScreen, 1, 1, w - 1, h - 1,
                                 opponentOnLeft != drawnMirrored};
     drawFigure(kit, fighterLook(cell.fighterKind, cell.side), pose, place, glow);

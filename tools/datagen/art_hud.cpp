@@ -10,6 +10,7 @@
 #include "effects/effect_kind.h"
 #include "screens/gauge_cells.h"
 #include "screens/system_effect_sprites.h"
+#include "tools/datagen/art_hud.h"
 #include "tools/datagen/cell_painters.h"
 #include "tools/datagen/effect_shapes.h"
 
@@ -22,6 +23,7 @@ struct HudCell {
     DrawKit& kit;
     double w, h;
     const CellLook& look;
+    const char* words = "";  // a system picture's words
 };
 
 TextStyle wordStyle(double size, Rgb colour, double outline) { return rimmedWords(size, colour, outline, kInk); }
@@ -151,10 +153,15 @@ constexpr HudPainter kGaugePainters[] = {paintGaugeFrame, paintGaugeBar, paintGa
 struct SystemRow;
 using SystemPainter = void (*)(const HudCell&, const SystemRow&);
 
+// One system-effect picture as the generator paints it: its painter, its
+// colour and the words it carries, by the picture z picks (the game names the
+// kind and the rectangle); a streak, the overlay and the court marks carry
+// none.
 struct SystemRow {
     SystemEffectKind kind;
     SystemPainter paint;
     Rgb colour;
+    const char* words[3] = {};
     const char* caption = "";  // a second, smaller line some pictures carry
 };
 
@@ -174,7 +181,7 @@ void paintBanner(const HudCell& c, const SystemRow& row) {
     cairo_set_line_width(kit.cr(), 3);
     kit.setColour({255, 255, 255});
     cairo_stroke(kit.cr());
-    kit.text(c.look.words, inset * 3, inset, c.w - inset * 6, c.h - 2 * inset,
+    kit.text(c.words, inset * 3, inset, c.w - inset * 6, c.h - 2 * inset,
              wordStyle((c.h - 2 * inset) * 0.62, {255, 255, 255}, 2.5));
 }
 
@@ -182,7 +189,7 @@ void paintBanner(const HudCell& c, const SystemRow& row) {
 void paintCall(const HudCell& c, const SystemRow& row) {
     const bool captioned = row.caption[0] != '\0';
     const double wordsH = captioned ? c.h * 0.72 : c.h;
-    c.kit.text(c.look.words, 0, 0, c.w, wordsH, wordStyle(wordsH * 0.9, row.colour, 3));
+    c.kit.text(c.words, 0, 0, c.w, wordsH, wordStyle(wordsH * 0.9, row.colour, 3));
     if (captioned)
         c.kit.text(row.caption, 0, wordsH - 4, c.w, c.h - wordsH + 4, wordStyle((c.h - wordsH) * 0.9, {255, 255, 255}, 2));
 }
@@ -204,7 +211,7 @@ void paintPointsPopUp(const HudCell& c, const SystemRow& row) {
         cairo_paint_with_alpha(cr, 0.45);
         kit.text(words, 0, y, c.w, h, wordStyle(size, colour, rim));
     };
-    rimmed(c.look.words, 0, wordsH, wordsH * 0.95, row.colour, 4);
+    rimmed(c.words, 0, wordsH, wordsH * 0.95, row.colour, 4);
     rimmed(row.caption, wordsH - 6, c.h - wordsH + 6, (c.h - wordsH) * 0.95, {255, 255, 255}, 3);
 }
 
@@ -212,7 +219,7 @@ void paintPointsPopUp(const HudCell& c, const SystemRow& row) {
 void paintSetNumber(const HudCell& c, const SystemRow& row) {
     c.kit.fillRoundedRect(3, 3, c.w - 6, c.h - 6, 10, darker(row.colour, 0.2), 0.9);
     c.kit.text(row.caption, 0, 6, c.w, c.h * 0.25, wordStyle(c.h * 0.2, {255, 255, 255}, 1.5));
-    c.kit.text(c.look.words, 0, c.h * 0.28, c.w, c.h * 0.68, wordStyle(c.h * 0.62, {255, 255, 255}, 2.5));
+    c.kit.text(c.words, 0, c.h * 0.28, c.w, c.h * 0.68, wordStyle(c.h * 0.62, {255, 255, 255}, 2.5));
 }
 
 // A box given in screen pixels about a system sprite's anchor, in its cell's
@@ -277,7 +284,7 @@ constexpr double kSetIntroGap = 49;      // half the empty middle, screen pixels
 void paintSetIntro(const HudCell& c, const SystemRow& row) {
     const SystemSprite* s = systemSprite(row.kind);
     const double top = s->top + 8, bottom = s->top + s->height - 8, outer = -s->left - 5;
-    const std::string words = c.look.words ? c.look.words : "";
+    const std::string words = c.words ? c.words : "";
     const size_t space = words.find(' ');
     const std::string first = words.substr(0, space), second = space == std::string::npos ? "" : words.substr(space + 1);
     const CellBox left = cellBoxOf(c, row.kind, -outer, top, -kSetIntroGap, bottom);
@@ -295,7 +302,7 @@ void paintSetIntro(const HudCell& c, const SystemRow& row) {
 void paintFinalSetBox(const HudCell& c, const SystemRow& row) {
     const SystemSprite* s = systemSprite(row.kind);
     const CellBox b = cellBoxOf(c, row.kind, -kSetBoxHalfWidth, s->top + 2, kSetBoxHalfWidth, s->top + s->height - 2);
-    const std::string words = c.look.words ? c.look.words : "";
+    const std::string words = c.words ? c.words : "";
     const size_t space = words.rfind(' ');
     const std::string large = words.substr(0, space), small = space == std::string::npos ? "" : words.substr(space + 1);
     c.kit.fillRoundedRect(b.x, b.y, b.w, b.h, 10, darker(row.colour, 0.2), 0.92);
@@ -334,10 +341,10 @@ void paintMatchWonPiece(const HudCell& c, const SystemRow& row) {
         const CellBox b = cellBoxOf(c, row.kind, p.left, p.top, p.right, p.bottom);
         if (p.plate) {
             fillRibbon(c.kit, b, 0, row.colour);
-            c.kit.wordsInBox(c.look.words, b.x + b.h * 0.3, b.y + 5, b.w - b.h * 0.6, b.h - 10,
+            c.kit.wordsInBox(c.words, b.x + b.h * 0.3, b.y + 5, b.w - b.h * 0.6, b.h - 10,
                              wordStyle(0, {255, 255, 255}, 2.5));
         } else {
-            c.kit.wordsInBox(c.look.words, b.x, b.y, b.w, b.h, wordStyle(0, row.colour, 3));
+            c.kit.wordsInBox(c.words, b.x, b.y, b.w, b.h, wordStyle(0, row.colour, 3));
         }
     }
 }
@@ -402,24 +409,24 @@ void paintSwirl(const HudCell& c, const SystemRow& row) {
 
 // clang-format off
 const SystemRow kSystemRows[] = {
-    {SystemScorePopUp, paintPointsPopUp, {255, 220, 60}, "PTS"},
-    {SystemSetIntroBanner, paintSetIntro, {40, 110, 220}},
-    {SystemSetNumberBanner, paintSetNumber, {40, 110, 220}, "SET"},
-    {SystemFinalSetBanner, paintFinalSetBox, {200, 60, 40}},
-    {SystemSetIntroCentre, paintBanner, {30, 140, 90}},
-    {SystemServeBanner, paintCall, {255, 210, 60}},
-    {SystemSetWonBanner, paintBanner, {230, 150, 20}},
-    {SystemTimeUpBanner, paintBanner, {200, 40, 60}},
-    {SystemSuddenDeathBanner, paintBanner, {150, 20, 30}},
-    {SystemGameSetBanner, paintBanner, {210, 120, 10}},
-    {SystemMatchWonPieceA, paintMatchWonPiece, {255, 220, 60}},
-    {SystemMatchWonPieceB, paintMatchWonPiece, {255, 120, 60}},
-    {SystemMatchWonPieceC, paintMatchWonPiece, {220, 160, 20}},
-    {SystemMatchWonPieceD, paintMatchWonPiece, {60, 120, 230}},
-    {SystemMatchWonPieceE, paintMatchWonPiece, {120, 230, 255}},
+    {SystemScorePopUp, paintPointsPopUp, {255, 220, 60}, {"3", "4", "5"}, "PTS"},
+    {SystemSetIntroBanner, paintSetIntro, {40, 110, 220}, {"SET START"}},
+    {SystemSetNumberBanner, paintSetNumber, {40, 110, 220}, {"1", "2"}, "SET"},
+    {SystemFinalSetBanner, paintFinalSetBox, {200, 60, 40}, {"FINAL SET"}},
+    {SystemSetIntroCentre, paintBanner, {30, 140, 90}, {"READY?"}},
+    {SystemServeBanner, paintCall, {255, 210, 60}, {"GO!"}},
+    {SystemSetWonBanner, paintBanner, {230, 150, 20}, {"SET WON"}},
+    {SystemTimeUpBanner, paintBanner, {200, 40, 60}, {"TIME UP"}},
+    {SystemSuddenDeathBanner, paintBanner, {150, 20, 30}, {"SUDDEN DEATH"}},
+    {SystemGameSetBanner, paintBanner, {210, 120, 10}, {"GAME SET"}},
+    {SystemMatchWonPieceA, paintMatchWonPiece, {255, 220, 60}, {"WIN!"}},
+    {SystemMatchWonPieceB, paintMatchWonPiece, {255, 120, 60}, {"!!"}},
+    {SystemMatchWonPieceC, paintMatchWonPiece, {220, 160, 20}, {"VICTORY"}},
+    {SystemMatchWonPieceD, paintMatchWonPiece, {60, 120, 230}, {"WINNER"}},
+    {SystemMatchWonPieceE, paintMatchWonPiece, {120, 230, 255}, {"GREAT!", "YEAH!"}},
     {SystemCrossingStreak, paintCrossingStreak, {200, 230, 255}},
     {SystemMatchWonOverlay, paintOverlay, {255, 220, 120}},
-    {SystemTimeUpDrawBanner, paintBanner, {110, 110, 130}},
+    {SystemTimeUpDrawBanner, paintBanner, {110, 110, 130}, {"DRAW"}},
     {SystemDeflectSpark, paintSpark, {255, 230, 120}},
     {SystemDiscHitMark, paintHitMark, {255, 110, 60}},
     {SystemReverseThrowFlash, paintSwirl, {120, 220, 255}},
@@ -434,9 +441,15 @@ const SystemRow* systemRow(int kind) {
 
 }  // namespace
 
+const char* systemPictureWords(int kind, int picture) {
+    const SystemRow* row = systemRow(kind);
+    if (row == nullptr || picture < 0 || picture >= static_cast<int>(std::size(row->words))) return "";
+    return row->words[picture] ? row->words[picture] : "";
+}
+
 bool paintHudCell(DrawKit& kit, const CellToPaint& cell) {
     const CellLook& look = cell.look();
-    const HudCell c{kit, static_cast<double>(cell.width()), static_cast<double>(cell.height()), look};
+    HudCell c{kit, static_cast<double>(cell.width()), static_cast<double>(cell.height()), look};
     if (look.subject == CellSubject::GaugePart) {
         if (look.id < 0 || look.id >= static_cast<int>(std::size(kGaugePainters))) return false;
         kit.clearRect(0, 0, c.w, c.h);
@@ -446,6 +459,7 @@ bool paintHudCell(DrawKit& kit, const CellToPaint& cell) {
     if (look.subject != CellSubject::SystemEffect) return false;
     const SystemRow* row = systemRow(look.id);
     if (!row) return false;
+    c.words = systemPictureWords(look.id, look.frame);
     // The system pictures lie over the spare gauge picture: start clean.
     kit.clearRect(0, 0, c.w, c.h);
     if (look.additive) kit.fillRect(0, 0, c.w, c.h, {0, 0, 0});

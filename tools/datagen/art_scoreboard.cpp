@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "tools/datagen/court_pieces.h"
+#include "tools/datagen/art_scoreboard.h"
 
 namespace {
 

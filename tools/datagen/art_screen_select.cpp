@@ -8,7 +8,7 @@
 
 #include "screens/select_screen_tables.h"
 #include "tools/datagen/art_screens.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/fighter_bust.h"
 
 namespace screen_art {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "tools/datagen/art_screens.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/court_preview.h"
 
 namespace screen_art {
 namespace {

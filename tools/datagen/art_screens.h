@@ -6,6 +6,7 @@
 
 #include "screens/screen_pictures.h"
 #include "tools/datagen/cell_painters.h"
+#include "world/fighter_kind.h"
 
 namespace screen_art {
 
@@ -20,7 +21,7 @@ constexpr Rgb kCool{90, 200, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
 // A fighter's colours by FighterKind (1..9), the right side lighter.
-Rgb fighterColour(int kind);
+Rgb fighterColour(FighterKind kind);
 
 // Words in the kit's bold font, centred in the box, white with a dark rim
 // unless told otherwise.

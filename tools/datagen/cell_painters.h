@@ -6,11 +6,12 @@
 
 #include "shell/sprite_registry.h"
 #include "tools/datagen/draw_kit.h"
+#include "world/fighter_kind.h"
 
 struct CellToPaint {
     const SpriteSheetCells& sheet;
     const SpriteCell& cell;
-    int fighterKind;  // the pack's fighter (1 J, 2 C, 3 D), or the sheet's; 0 none
+    FighterKind fighterKind;  // the pack's fighter, or the sheet's; Fighter::None for none
     int side;         // 0 left, 1 right (the lighter palette)
     const std::string& pack;
     int width() const { return cell.right - cell.left; }

@@ -5,7 +5,7 @@
 
 #include "stage/stage_passes.h"
 #include "tools/datagen/court_layers.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/court_preview.h"
 
 namespace {
 

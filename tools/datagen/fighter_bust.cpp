@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/datagen/fighter_bust.h"
 #include "tools/datagen/figure_rig.h"
-#include "tools/datagen/shared_pictures.h"
 
 namespace {
 
@@ -577,7 +577,7 @@ Palette paletteOf(const FigureLook& look, bool silhouette) {
 
 }  // namespace
 
-void drawBust(DrawKit& kit, int kind, int side, const BustPlacement& place, BustMood mood, bool silhouette) {
+void drawBust(DrawKit& kit, FighterKind kind, int side, const BustPlacement& place, BustMood mood, bool silhouette) {
     const FigureLook look = fighterLook(kind, side);
     const Palette p = paletteOf(look, silhouette);
     const Build build = buildOf(look);
@@ -632,7 +632,7 @@ void drawBust(DrawKit& kit, int kind, int side, const BustPlacement& place, Bust
     cairo_restore(cr);
 }
 
-void drawFighterBust(DrawKit& kit, int kind, int side, double x, double y, double w, double h, bool silhouette) {
+void drawFighterBust(DrawKit& kit, FighterKind kind, int side, double x, double y, double w, double h, bool silhouette) {
     const double r = std::min(w, h) * 0.2;
     drawBust(kit, kind, side, {x + w * 0.52, y + h * 0.36, r, y + h}, BustMood::Determined, silhouette);
 }

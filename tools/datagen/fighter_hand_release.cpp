@@ -5,10 +5,10 @@
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"
+#include "world/fighter_kind.h"
 
 namespace {
 
-constexpr int kKindJ = 1, kKindC = 2, kKindD = 3;
 constexpr int kNeverInHand = 0;
 
 struct HandRelease {
@@ -69,12 +69,12 @@ bool find(const HandRelease (&rows)[N], int state, int& counter) {
 
 }  // namespace
 
-bool discGoneFromCounter(int kind, int state, int& counter) {
+bool discGoneFromCounter(FighterKind kind, int state, int& counter) {
     if (find(kCommon, state, counter)) return true;
     switch (kind) {
-    case kKindJ: return find(kJ, state, counter);
-    case kKindC: return find(kC, state, counter);
-    case kKindD: return find(kD, state, counter);
+    case Fighter::J: return find(kJ, state, counter);
+    case Fighter::C: return find(kC, state, counter);
+    case Fighter::D: return find(kD, state, counter);
     default: return false;
     }
 }

@@ -5,10 +5,9 @@
 // kit that keeps the colour on its cap, trim or trousers, with a shirt far
 // from any skin tone.
 #include "tools/datagen/figure_rig.h"
+#include "world/fighter_kind.h"
 
 namespace {
-
-constexpr int kKindJ = 1, kKindD = 3;
 
 // By side: skin, hair (J: the cap), shirt, trim, trousers, shoes, special glow.
 const FigureLook kLooksJ[2] = {
@@ -32,7 +31,7 @@ const FigureLook kLooksD[2] = {
 
 }  // namespace
 
-FigureLook fighterLook(int kind, int side) {
-    const FigureLook* looks = kind == kKindJ ? kLooksJ : kind == kKindD ? kLooksD : kLooksC;
+FigureLook fighterLook(FighterKind kind, int side) {
+    const FigureLook* looks = kind == Fighter::J ? kLooksJ : kind == Fighter::D ? kLooksD : kLooksC;
     return looks[side == 1 ? 1 : 0];
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/action_state.h"
+#include "world/fighter_kind.h"
 
 namespace {
 
@@ -231,11 +232,11 @@ bool findFamily(const StateRange (&rows)[N], int state, PoseFamily& family) {
     return false;
 }
 
-PoseFamily familyOf(int kind, int state) {
+PoseFamily familyOf(FighterKind kind, int state) {
     PoseFamily family = PoseFamily::Stand;
     if (findFamily(kCommonStates, state, family)) return family;
-    const bool known = kind == 1 ? findFamily(kSpecialsJ, state, family)
-                       : kind == 3 ? findFamily(kSpecialsD, state, family)
+    const bool known = kind == Fighter::J ? findFamily(kSpecialsJ, state, family)
+                       : kind == Fighter::D ? findFamily(kSpecialsD, state, family)
                                    : findFamily(kSpecialsC, state, family);
     if (known) return family;
     // A special state no row names: a ground or an air stance by its number.
@@ -258,7 +259,7 @@ FigurePose withHand(FigurePose pose, HandRule hand, bool familyHolds) {
 
 }  // namespace
 
-FigurePose figurePoseFor(int kind, int state, int frame, int frames, bool& glow, HandPlacement hand) {
+FigurePose figurePoseFor(FighterKind kind, int state, int frame, int frames, bool& glow, HandPlacement hand) {
     const PoseFamily family = familyOf(kind, state);
     const auto& table = families();
     const auto row = std::find_if(table.begin(), table.end(), [&](const FamilyKeys& k) { return k.family == family; });

@@ -2,6 +2,7 @@
 // The fighters' poses as data: which family of poses each action state takes,
 // and each family's key poses over the frames of its run.
 #include "tools/datagen/figure_rig.h"
+#include "world/fighter_kind.h"
 
 // What a cell's hand shows: as the state's poses go, or the disc held
 // (every frame the cell is drawn on comes before the throw lets go), or an
@@ -20,4 +21,4 @@ struct HandPlacement {
 // of `frames` in its run; `glow` is set for a special or super stance. A
 // throw's cell placed along its side of the release takes the wind-up keys
 // that show the disc, or the follow-through keys after them.
-FigurePose figurePoseFor(int kind, int state, int frame, int frames, bool& glow, HandPlacement hand = {});
+FigurePose figurePoseFor(FighterKind kind, int state, int frame, int frames, bool& glow, HandPlacement hand = {});

@@ -3,6 +3,7 @@
 // front): a torso, a head, two arms and two legs, each limb two segments,
 // posed by joint angles and drawn facing right.
 #include "tools/datagen/draw_kit.h"
+#include "world/fighter_kind.h"
 
 // A limb's two segments in degrees: `upper` from straight down, positive
 // swinging forward (towards the way the figure faces); `lower` the bend at
@@ -37,7 +38,7 @@ struct FigureLook {
 };
 
 // The fighter's look: kind 1 J, 2 C, 3 D; side 1 the lighter palette.
-FigureLook fighterLook(int kind, int side);
+FigureLook fighterLook(FighterKind kind, int side);
 
 // A head of radius r centred at (cx, cy), its face turned `faceDegrees`
 // from facing right (positive turns it down the screen).

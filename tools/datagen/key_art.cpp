@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "tools/datagen/art_screens.h"
-#include "tools/datagen/shared_pictures.h"
+#include "tools/datagen/fighter_bust.h"
 #include "world/player_record.h"
 
 namespace screen_art {

@@ -1,11 +1,8 @@
 #pragma once
-// Pictures of the court family outside the court scene: the audience, the
-// scoreboard's digits and the set lamps.
+// The scoreboard's pieces: its digits and the set lamps.
 #include "stage/stage_sprites.h"
 #include "tools/datagen/draw_kit.h"
 
-// Figure 1..17's animation cell (A = 0) filling a width x height cell.
-void paintAudienceFigure(DrawKit& kit, int figure, int cell, int width, int height);
 // A scoreboard digit 0..9 of a digit set.
 void paintScoreDigit(DrawKit& kit, DigitSet set, int digit, int width, int height);
 // A lit set lamp of a court: frame of frames of its glow's cycle.

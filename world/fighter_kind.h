@@ -1,0 +1,8 @@
+#pragma once
+// The one name of a fighter kind, for the match and for the drawing code.
+#include <cstdint>
+
+using FighterKind = int32_t;
+struct Fighter {
+    enum : FighterKind { None = 0, J = 1, C = 2, D = 3, T = 4, H = 5, B = 6, W = 7, A = 8, B2 = 9 };
+};
