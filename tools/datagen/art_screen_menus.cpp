@@ -85,23 +85,15 @@ void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
 // line in a pool of light.
 void gameOverBackdrop(DrawKit& kit, double w, double h) {
     kit.verticalGradient(0, 0, w, h, {6, 8, 24}, {26, 10, 34});
-    cairo_t* cr = kit.cr();
-    const double horizon = h * 0.6;
-    cairo_move_to(cr, w * 0.22, horizon);
-    cairo_line_to(cr, w * 0.78, horizon);
-    cairo_line_to(cr, w * 1.1, h);
-    cairo_line_to(cr, -w * 0.1, h);
-    cairo_close_path(cr);
-    kit.setColour({16, 26, 52});
-    cairo_fill(cr);
-    for (const auto& [x0, x1] : {std::pair{0.5, 0.5}, std::pair{0.22, -0.1}, std::pair{0.78, 1.1}})
-        kit.strokeLine(w * x0, horizon, w * x1, h, 2.5, {70, 100, 160}, 0.5);
+    courtFloor(kit, w, h, {.top = h * 0.6, .farEdge = 0.22, .nearOverhang = 0.1, .floor = {16, 26, 52},
+                           .lines = {70, 100, 160}, .lineWidth = 2.5});
     kit.strokeLine(w * 0.17, h * 0.8, w * 0.83, h * 0.8, 2, {70, 100, 160}, 0.35);
     kit.softGlowEllipse(w * 0.5, h * 0.9, w * 0.28, h * 0.1, {120, 150, 230}, 0.35);
     kit.fillEllipse(w * 0.5, h * 0.9, 34, 10, {30, 30, 44});
     kit.fillEllipse(w * 0.5, h * 0.895, 30, 8, {200, 206, 226});
     kit.fillEllipse(w * 0.5, h * 0.895, 14, 3.5, {170, 50, 50});
     // Light falling from the dark stands.
+    cairo_t* cr = kit.cr();
     for (int beam = 0; beam < 5; ++beam) {
         const double x = w * (0.1 + beam * 0.2);
         cairo_move_to(cr, x - 10, 0);

@@ -177,6 +177,28 @@ void DrawKit::verticalGradient(double x, double y, double w, double h, Rgb top, 
     cairo_pattern_destroy(gradient);
 }
 
+// Lays the words' outlines with their origin at (left, top), scaled, and
+// inks them: the rim first (rimPx wide on the page), then the fill.
+void DrawKit::inkWords(PangoLayout* layout, double left, double top, double scale, int originX, int originY,
+                       const TextStyle& style, double rimPx) {
+    cairo_save(cr_);
+    cairo_translate(cr_, left, top);
+    cairo_scale(cr_, scale, scale);
+    pango_cairo_update_context(cr_, sharedTextContext());
+    pango_layout_context_changed(layout);
+    cairo_move_to(cr_, -originX, -originY);
+    pango_cairo_layout_path(cr_, layout);
+    if (rimPx > 0) {
+        setColour(style.outline);
+        cairo_set_line_width(cr_, 2 * rimPx / scale);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr_);
+    }
+    setColour(style.colour);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
 void DrawKit::text(const std::string& words, double x, double y, double w, double h, const TextStyle& style) {
     if (words.empty() || w <= 0 || h <= 0) return;
     PangoLayout* layout = pango_layout_new(sharedTextContext());
@@ -203,22 +225,7 @@ void DrawKit::text(const std::string& words, double x, double y, double w, doubl
     if (style.align == TextAlign::Right) left = x + w - textW;
     const double top = y + (h - textH) / 2;
 
-    cairo_save(cr_);
-    cairo_translate(cr_, left, top);
-    cairo_scale(cr_, scale, scale);
-    pango_cairo_update_context(cr_, sharedTextContext());
-    pango_layout_context_changed(layout);
-    cairo_move_to(cr_, -logical.x, -logical.y);
-    pango_cairo_layout_path(cr_, layout);
-    if (style.outlinePx > 0) {
-        setColour(style.outline);
-        cairo_set_line_width(cr_, 2 * style.outlinePx / scale);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr_);
-    }
-    setColour(style.colour);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    inkWords(layout, left, top, scale, logical.x, logical.y, style, style.outlinePx);
     pango_font_description_free(font);
     g_object_unref(layout);
 }
@@ -240,22 +247,7 @@ void DrawKit::wordsInBox(const std::string& words, double x, double y, double w,
     const double scale = std::min((w - 2 * rim) / std::max(1, ink.width), (h - 2 * rim) / std::max(1, ink.height));
     if (scale > 0) {
         const double left = x + (w - ink.width * scale) / 2, top = y + (h - ink.height * scale) / 2;
-        cairo_save(cr_);
-        cairo_translate(cr_, left, top);
-        cairo_scale(cr_, scale, scale);
-        pango_cairo_update_context(cr_, sharedTextContext());
-        pango_layout_context_changed(layout);
-        cairo_move_to(cr_, -ink.x, -ink.y);
-        pango_cairo_layout_path(cr_, layout);
-        if (rim > 0) {
-            setColour(style.outline);
-            cairo_set_line_width(cr_, 2 * rim / scale);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr_);
-        }
-        setColour(style.colour);
-        cairo_fill(cr_);
-        cairo_restore(cr_);
+        inkWords(layout, left, top, scale, ink.x, ink.y, style, rim);
     }
     pango_font_description_free(font);
     g_object_unref(layout);

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Pango's layout, as its own header declares it.
+typedef struct _PangoLayout PangoLayout;
+
 // Half a turn, for the pictures' arcs and angles.
 inline constexpr double kPi = std::numbers::pi;
 
@@ -113,6 +116,8 @@ public:
     static const char* fontFamily();
 
 private:
+    void inkWords(PangoLayout* layout, double left, double top, double scale, int originX, int originY,
+                  const TextStyle& style, double rimPx);
     void strokeSegment(double x0, double y0, double x1, double y1, double width, Rgb c, double alpha,
                        cairo_line_cap_t cap);
 

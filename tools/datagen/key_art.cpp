@@ -11,6 +11,17 @@
 #include "world/player_record.h"
 
 namespace screen_art {
+
+void courtFloor(DrawKit& kit, double w, double h, const CourtFloor& floor) {
+    const double nearLeft = -floor.nearOverhang, nearRight = 1.0 + floor.nearOverhang;
+    const double farLeft = floor.farEdge, farRight = 1.0 - floor.farEdge;
+    kit.polygonPath({w * farLeft, floor.top, w * farRight, floor.top, w * nearRight, h, w * nearLeft, h});
+    kit.setColour(floor.floor);
+    cairo_fill(kit.cr());
+    for (const auto& [x0, x1] : {std::pair{0.5, 0.5}, std::pair{farLeft, nearLeft}, std::pair{farRight, nearRight}})
+        kit.strokeLine(w * x0, floor.top, w * x1, h, floor.lineWidth, floor.lines, 0.5);
+}
+
 namespace {
 
 constexpr Rgb kDiscFace{232, 236, 248};
@@ -49,16 +60,8 @@ void nightCourt(DrawKit& kit, double w, double h, double floorTop) {
     // The stands' lights and the crowd as a dark band under them.
     for (int lamp = 0; lamp < 6; ++lamp) kit.softGlow(w * (0.1 + lamp * 0.16), h * 0.05, 46, {120, 150, 255}, 0.3);
     kit.verticalGradient(0, floorTop - h * 0.12, w, h * 0.12, {14, 16, 40}, {22, 26, 58}, 0.8);
-    cairo_t* cr = kit.cr();
-    cairo_move_to(cr, w * 0.26, floorTop);
-    cairo_line_to(cr, w * 0.74, floorTop);
-    cairo_line_to(cr, w * 1.08, h);
-    cairo_line_to(cr, -w * 0.08, h);
-    cairo_close_path(cr);
-    kit.setColour({24, 52, 86});
-    cairo_fill(cr);
-    for (const auto& [x0, x1] : {std::pair{0.5, 0.5}, std::pair{0.26, -0.08}, std::pair{0.74, 1.08}})
-        kit.strokeLine(w * x0, floorTop, w * x1, h, 3, {120, 170, 220}, 0.5);
+    courtFloor(kit, w, h, {.top = floorTop, .farEdge = 0.26, .nearOverhang = 0.08, .floor = {24, 52, 86},
+                           .lines = {120, 170, 220}, .lineWidth = 3});
 }
 
 // Confetti: papers of several colours, sizes and turns, the same every run.

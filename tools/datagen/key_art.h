@@ -7,6 +7,16 @@
 namespace screen_art {
 
 // The game's name in gold with a dark rim and a drop shadow.
+// A court floor seen from the stands: a trapezoid from `top` to the foot of
+// the picture, its far edge inset and its near edge overhanging by fractions
+// of the width, with the centre and side lines.
+struct CourtFloor {
+    double top, farEdge, nearOverhang;
+    Rgb floor, lines;
+    double lineWidth;
+};
+void courtFloor(DrawKit& kit, double w, double h, const CourtFloor& floor);
+
 void gameName(DrawKit& kit, const char* words, double x, double y, double w, double h, double size);
 // A disc flying towards `heading` (degrees, 0 right, positive down the
 // screen), seen from a little above, with a fading streak behind it.
