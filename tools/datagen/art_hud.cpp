@@ -167,20 +167,26 @@ struct SystemRow {
 
 // A ribbon with its words: a plate in the row's colour, rimmed, the words
 // large over it.
-void paintBanner(const HudCell& c, const SystemRow& row) {
-    DrawKit& kit = c.kit;
-    const double inset = std::min(6.0, c.h * 0.08), radius = c.h * 0.22;
-    kit.roundedRectPath(inset, inset, c.w - 2 * inset, c.h - 2 * inset, radius);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, inset, 0, c.h - inset);
-    const Rgb top = lighter(row.colour, 0.35), bottom = darker(row.colour, 0.35);
-    cairo_pattern_add_color_stop_rgba(plate, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, 0.92);
-    cairo_pattern_add_color_stop_rgba(plate, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, 0.92);
+// Fills the current path as a plate of the colour, lighter at the top and
+// darker at the foot, and rims it in white.
+void fillPlatePath(DrawKit& kit, double top, double foot, Rgb colour, double alpha) {
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, top, 0, foot);
+    const Rgb high = lighter(colour, 0.35), low = darker(colour, 0.35);
+    cairo_pattern_add_color_stop_rgba(plate, 0, high.r / 255.0, high.g / 255.0, high.b / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(plate, 1, low.r / 255.0, low.g / 255.0, low.b / 255.0, alpha);
     cairo_set_source(kit.cr(), plate);
     cairo_fill_preserve(kit.cr());
     cairo_pattern_destroy(plate);
     cairo_set_line_width(kit.cr(), 3);
     kit.setColour({255, 255, 255});
     cairo_stroke(kit.cr());
+}
+
+void paintBanner(const HudCell& c, const SystemRow& row) {
+    DrawKit& kit = c.kit;
+    const double inset = std::min(6.0, c.h * 0.08), radius = c.h * 0.22;
+    kit.roundedRectPath(inset, inset, c.w - 2 * inset, c.h - 2 * inset, radius);
+    fillPlatePath(kit, inset, c.h - inset, row.colour, 0.92);
     kit.text(c.words, inset * 3, inset, c.w - inset * 6, c.h - 2 * inset,
              wordStyle((c.h - 2 * inset) * 0.62, {255, 255, 255}, 2.5));
 }
@@ -263,16 +269,7 @@ void ribbonPath(DrawKit& kit, const CellBox& b, double point) {
 
 void fillRibbon(DrawKit& kit, const CellBox& b, double point, Rgb colour) {
     ribbonPath(kit, b, point);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
-    const Rgb top = lighter(colour, 0.35), bottom = darker(colour, 0.35);
-    cairo_pattern_add_color_stop_rgba(plate, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, 0.95);
-    cairo_pattern_add_color_stop_rgba(plate, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, 0.95);
-    cairo_set_source(kit.cr(), plate);
-    cairo_fill_preserve(kit.cr());
-    cairo_pattern_destroy(plate);
-    cairo_set_line_width(kit.cr(), 3);
-    kit.setColour({255, 255, 255});
-    cairo_stroke(kit.cr());
+    fillPlatePath(kit, b.y, b.y + b.h, colour, 0.95);
 }
 
 // The set intro rises to meet the set's number box dropping into its
