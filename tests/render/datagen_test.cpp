@@ -351,8 +351,8 @@ TEST_F(DatagenTest, MenuWordsLieUnderTheRowsTheirHighlightsLight) {
 
 // The pause picture doubles as the continue picture: its heading differs from
 // the panel under the pause glow in red only, and the glow adds full red
-// there, so under the glow only the glow's own word shows; round its word
-// the glow adds full white, so nothing of the paused match shows through.
+// there, so under the glow only the glow's own word shows; its word stands
+// on the sign's own red, not on a plain white label.
 TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
     const ScreenMenuLayout& pause = screenMenuLayout(ScreenMenu::Pause);
     const ScreenSprite& picture = pause.picture;
@@ -375,14 +375,15 @@ TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
             if (cell.look.subject != CellSubject::ScreenPicture ||
                 cell.look.id != static_cast<int>(ScreenPictureId::PauseGlow))
                 continue;
-            int plate = 0;
+            int white = 0;
             for (int y = cell.top; y < cell.bottom; ++y)
                 for (int x = cell.left; x < cell.right; ++x) {
                     const uint8_t* p = pixelAt(image, x, y);
                     ASSERT_EQ(p[0], 255) << x << ", " << y;
-                    plate += p[1] == 255 && p[2] == 255;
+                    white += p[1] == 255 && p[2] == 255;
                 }
-            EXPECT_GT(plate * 2, (cell.right - cell.left) * (cell.bottom - cell.top));
+            EXPECT_GT(white, 200);  // the word
+            EXPECT_LT(white * 2, (cell.right - cell.left) * (cell.bottom - cell.top));
         }
 }
 

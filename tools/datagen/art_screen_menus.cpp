@@ -6,23 +6,27 @@
 #include <cmath>
 
 #include "tools/datagen/art_screens.h"
+#include "tools/datagen/fighter_bust.h"
 #include "tools/datagen/key_art.h"
+#include "world/player_record.h"
 
 namespace screen_art {
 namespace {
 
 // The pause picture is also the continue picture. Drawn alone (continue) its
-// plate says the game is over in red on black; under the pause glow that
-// must vanish, and the paused match under the picture (a fifth of it shows
-// through) must not show either. The plate's ink differs from its ground in
-// red only. The glow adds full white round its letters, which saturates
-// every channel whatever lies under it, and full red inside them, which
-// saturates the only channel in which the words under it differ: "PAUSE"
-// stands in red on a clean white plate.
-constexpr Rgb kPlateGround{40, 0, 0};
-constexpr Rgb kPlateInk{255, kPlateGround.g, kPlateGround.b};
-constexpr Rgb kGlowPlate{255, 255, 255};
-constexpr Rgb kGlowLetters{255, 0, 0};
+// sign says the game is over; under the pause glow those words must vanish,
+// and only the glow's additive light can hide them: it brightens a channel
+// to full, and words that differ from their ground in that channel alone are
+// gone. So the sign is red at full strength, the heading's box on it differs
+// from the sign in red only (dark letters on the sign's red), and the glow
+// adds full red over the box and white in its own letters: "PAUSE" stands
+// white on the same red sign. Green and blue are nothing in the box, so that
+// no blending at an edge there can stray from them.
+constexpr Rgb kSign{255, 0, 0};
+constexpr Rgb kSignInk{0, kSign.g, kSign.b};
+constexpr Rgb kSignShade{150, kSign.g, kSign.b};
+constexpr Rgb kGlowGround{255, 0, 0};
+constexpr Rgb kGlowLetters{255, 255, 255};
 
 // The title's menu box and the difficulty panel over it share their corners.
 constexpr double kMenuBoxRadius = 10;
@@ -81,28 +85,30 @@ void paintDifficultyPanel(DrawKit& kit, const CellToPaint& cell) {
     }
 }
 
-// Behind the menus: night over an empty court, a disc lying on its centre
-// line in a pool of light.
+// Behind the menus: night over an empty court, the fighters looking on from
+// its near corners, clear of the menu's rows and of the middle of the court
+// where, under the pause, the referee stands.
 void gameOverBackdrop(DrawKit& kit, double w, double h) {
     kit.verticalGradient(0, 0, w, h, {6, 8, 24}, {26, 10, 34});
     courtFloor(kit, w, h, {.top = h * 0.6, .farEdge = 0.22, .nearOverhang = 0.1, .floor = {16, 26, 52},
                            .lines = {70, 100, 160}, .lineWidth = 2.5});
     kit.strokeLine(w * 0.17, h * 0.8, w * 0.83, h * 0.8, 2, {70, 100, 160}, 0.35);
-    kit.softGlowEllipse(w * 0.5, h * 0.9, w * 0.28, h * 0.1, {120, 150, 230}, 0.35);
-    kit.fillEllipse(w * 0.5, h * 0.9, 34, 10, {30, 30, 44});
-    kit.fillEllipse(w * 0.5, h * 0.895, 30, 8, {200, 206, 226});
-    kit.fillEllipse(w * 0.5, h * 0.895, 14, 3.5, {170, 50, 50});
-    // Light falling from the dark stands.
-    cairo_t* cr = kit.cr();
-    for (int beam = 0; beam < 5; ++beam) {
-        const double x = w * (0.1 + beam * 0.2);
-        cairo_move_to(cr, x - 10, 0);
-        cairo_line_to(cr, x + 10, 0);
-        cairo_line_to(cr, w * 0.5 + (x - w * 0.5) * 0.3 + 60, h);
-        cairo_line_to(cr, w * 0.5 + (x - w * 0.5) * 0.3 - 60, h);
-        cairo_close_path(cr);
-        kit.setColour({120, 140, 255}, 0.05);
-        cairo_fill(cr);
+    for (const double side : {-1.0, 1.0})
+        kit.softGlowEllipse(w / 2 + side * w * 0.4, h * 0.9, w * 0.2, h * 0.14, {90, 110, 200}, 0.3);
+    drawBust(kit, Fighter::J, 0, {w * 0.11, h * 0.8, 42, h}, BustMood::Determined);
+    drawBust(kit, Fighter::C, 1, {w * 0.89, h * 0.8, 42, h, true}, BustMood::Determined);
+}
+
+// A row of chevrons pointing at the sign's words, from one side: the first
+// tip at x, the others further out, fading.
+void signChevrons(DrawKit& kit, double x, double cy, double side, double size, Rgb c) {
+    for (int chevron = 0; chevron < 3; ++chevron) {
+        const double tip = x - side * chevron * size * 0.8;
+        kit.polygonPath({tip - side * size * 0.5, cy - size * 0.6, tip, cy, tip - side * size * 0.5, cy + size * 0.6,
+                         tip - side * size * 0.8, cy + size * 0.6, tip - side * size * 0.3, cy,
+                         tip - side * size * 0.8, cy - size * 0.6});
+        kit.setColour(c, 0.85 - 0.2 * chevron);
+        cairo_fill(kit.cr());
     }
 }
 
@@ -111,24 +117,25 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     gameOverBackdrop(kit, w, h);
     const ScreenMenuLayout& menu = screenMenuLayout(ScreenMenu::Pause);
     const CellBox heading = boxInPicture(cell, menu.picture.quad, menu.headingLight);
-    // The plate: a gold-edged band that reaches out either side of the
-    // glow's box, the words inside the box only.
-    const double bandX = heading.x - 70, bandW = heading.w + 140;
-    kit.fillRoundedRect(bandX, heading.y - 14, bandW, heading.h + 28, 10, kPlateGround);
-    kit.roundedRectPath(bandX + 2, heading.y - 12, bandW - 4, heading.h + 24, 9);
-    kit.setColour(kGold);
-    cairo_set_line_width(kit.cr(), 3);
-    cairo_stroke(kit.cr());
-    for (const double side : {-1.0, 1.0}) {  // discs on the band's wings
-        const double cx = heading.x + heading.w / 2 + side * (heading.w / 2 + 36);
-        kit.fillEllipse(cx, heading.y + heading.h / 2, 20, 7, kGold);
-        kit.fillEllipse(cx, heading.y + heading.h / 2, 9, 3, {150, 40, 30});
+    // The sign: a red plate edged in gold that reaches out either side of
+    // the glow's box, with chevrons pointing in at the words.
+    const double signX = heading.x - 84, signW = heading.w + 168, signY = heading.y - 14, signH = heading.h + 28;
+    kit.fillRoundedRect(signX + 4, signY + 6, signW, signH, 8, kBlack, 0.5);
+    kit.fillRoundedRect(signX, signY, signW, signH, 8, kGold);
+    kit.fillRoundedRect(signX + 4, signY + 4, signW - 8, signH - 8, 5, kSign);
+    kit.fillRect(signX + 4, signY + 4, signW - 8, 3, lighter(kSign, 0.35));
+    kit.fillRect(heading.x - 3, heading.y - 3, heading.w + 6, heading.h + 6, {130, kSign.g, kSign.b});
+    for (const double side : {-1.0, 1.0}) {
+        const double inner = heading.x + heading.w / 2 + side * (heading.w / 2 + 8);
+        signChevrons(kit, inner, heading.y + heading.h / 2, -side, 20, {120, 0, 0});
     }
-    kit.fillRect(heading.x, heading.y, heading.w, heading.h, kPlateGround);
-    TextStyle plateWords = wordsStyle(40, kPlateInk, 0);
-    plateWords.condensed = true;  // so the words fill the box's height
-    plateWords.letterSpacingPx = -1;
-    kit.text(wordsOf(cell), heading.x + 2, heading.y, heading.w - 4, heading.h, plateWords);
+    kit.fillRect(heading.x, heading.y, heading.w, heading.h, kSign);
+    // Heavy poster letters filling the box, with a shade cast down and right.
+    TextStyle words = rimmedWords(0, kSignShade, 0, kSignShade);
+    words.condensed = true;
+    kit.wordsFillingBox(wordsOf(cell), heading.x + 5, heading.y + 4, heading.w - 7, heading.h - 6, words);
+    words.colour = kSignInk;
+    kit.wordsFillingBox(wordsOf(cell), heading.x + 3, heading.y + 2, heading.w - 7, heading.h - 6, words);
     // The first row reads as the continue screen's question, which never
     // lights it, so it has no frame; the others are framed choices.
     for (int row = 0; row < kScreenMenuRows; ++row) {
@@ -145,19 +152,46 @@ void paintPausePicture(DrawKit& kit, const CellToPaint& cell) {
     }
 }
 
+// Full red over the heading's box, white letters: see the sign above.
 void paintPauseGlow(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRect(0, 0, w, h, kGlowPlate);
-    TextStyle letters = wordsStyle(32, kGlowLetters, 0);
-    letters.letterSpacingPx = 3;
-    kit.text(wordsOf(cell), 0, 0, w, h, letters);
+    kit.fillRect(0, 0, w, h, kGlowGround);
+    TextStyle letters = rimmedWords(0, kGlowLetters, 0, kGlowLetters);
+    letters.letterSpacingPx = 12;
+    kit.wordsFillingBox(wordsOf(cell), 14, 5, w - 28, h - 10, letters);
 }
 
+// The card that stands alone on the screen while the bout loads: a gold-edged
+// plate with a disc flying in from the left over a court line, the words, and
+// three dots in a row that grow brighter towards the bout.
 void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, kInk, 0.85);
-    for (int dot = 0; dot < 3; ++dot) kit.fillEllipse(h / 2 + dot * 10, h / 2, 3.5, 3.5, kGold);
-    kit.text(wordsOf(cell), h + 24, 0, w - h - 36, h, wordsStyle(22, kWhite, 0));
+    constexpr double kEdge = 2, kRadius = 7;
+    kit.fillRoundedRect(0, 0, w, h, kRadius, kGold);
+    kit.fillRoundedRect(kEdge, kEdge, w - 2 * kEdge, h - 2 * kEdge, kRadius - kEdge, kInk);
+    cairo_save(kit.cr());
+    kit.roundedRectPath(kEdge, kEdge, w - 2 * kEdge, h - 2 * kEdge, kRadius - kEdge);
+    cairo_clip(kit.cr());
+    kit.verticalGradient(0, 0, w, h, {34, 30, 84}, {10, 10, 30});
+    // A court's side line and centre mark under the words, seen from above.
+    kit.strokeLine(0, h - 8, w, h - 8, 1.5, {90, 130, 210}, 0.6);
+    // The disc's corner: a slanted gold field holding the disc in flight.
+    const double corner = h * 2.1;
+    kit.polygonPath({0, 0, corner, 0, corner - h * 0.5, h, 0, h});
+    kit.setColour({150, 30, 30});
+    cairo_fill(kit.cr());
+    kit.polygonPath({corner - 4, 0, corner + 2, 0, corner - h * 0.5 + 2, h, corner - h * 0.5 - 4, h});
+    kit.setColour(kGold);
+    cairo_fill(kit.cr());
+    flyingDisc(kit, corner * 0.58, h * 0.5, 12, -8, corner * 0.5);
+    cairo_restore(kit.cr());
+    const double wordsX = corner + 8, dotsW = 40;
+    TextStyle words = wordsStyle(18, kWhite, 1.5);
+    words.letterSpacingPx = 1;
+    words.align = TextAlign::Left;
+    kit.text(wordsOf(cell), wordsX, 0, w - wordsX - dotsW - 8, h - 2, words);
+    for (int dot = 0; dot < 3; ++dot)
+        kit.fillEllipse(w - dotsW - 4 + dot * 11, h / 2, 3.2, 3.2, mix({120, 100, 50}, kGold, dot / 2.0));
 }
 
 // The strip is stretched over the whole screen and darkens by its colour:

@@ -99,11 +99,26 @@ void paintStageSelectTitle(DrawKit& kit, const CellToPaint& cell) {
     kit.text(wordsOf(cell), 8, 0, w - 16, h, wordsStyle(20, kGold, 0));
 }
 
+// The pulse that says the stage is still to be chosen: an arrow above and
+// one below the large card, pointing to its neighbours in the list. The
+// picture grows about the card's middle, so its middle rows always lie on
+// the card (its top 17 % and bottom 18 % stay off it) and stay black, adding
+// nothing over the card and its name.
 void paintStageGlow(DrawKit& kit, const CellToPaint& cell) {
     blackGround(kit, cell);
     const double w = cell.width(), h = cell.height();
-    kit.softGlowEllipse(w / 2, h / 2, w / 2, h / 2, {120, 110, 60});
-    kit.softGlowEllipse(w / 2, h / 2, w / 5, h / 2.2, {200, 190, 120});
+    constexpr double kArrowRows = 0.12;  // of the picture's height, from either end
+    const double arrowH = h * kArrowRows;
+    for (const double dir : {-1.0, 1.0}) {
+        const double tip = dir < 0 ? 2 : h - 2, base = tip - dir * arrowH;
+        kit.softGlowEllipse(w / 2, (tip + base) / 2, w * 0.5, arrowH * 0.5, {110, 90, 30});
+        kit.polygonPath({w / 2, tip, w * 0.88, base, w * 0.12, base});
+        kit.setColour(kGold);
+        cairo_fill(kit.cr());
+        kit.polygonPath({w / 2, tip - dir * arrowH * 0.4, w * 0.7, base, w * 0.3, base});
+        kit.setColour({255, 244, 200});
+        cairo_fill(kit.cr());
+    }
 }
 
 }  // namespace

@@ -3,14 +3,24 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "tools/datagen/art_screens.h"
 #include "tools/datagen/court_preview.h"
+#include "tools/datagen/fighter_bust.h"
+#include "tools/datagen/key_art.h"
+#include "tools/datagen/lamp_letters.h"
+#include "world/player_record.h"
 
 namespace screen_art {
 namespace {
 
 constexpr int kRandomStage = 2;
+
+// The large stage card stands 182 pixels wide about screen column 320 and
+// its name strip over columns 176..464; the card's frame is four pixels wide.
+constexpr ScreenRect kStageNameStrip{176, 273, 464, 297};
+constexpr ScreenRect kStageNameBand{233, 273, 407, 297};
 
 void frame(DrawKit& kit, double x, double y, double w, double h, double radius, Rgb c, double width) {
     kit.roundedRectPath(x + width / 2, y + width / 2, w - width, h - width, radius);
@@ -82,13 +92,61 @@ void paintVersusFlash(DrawKit& kit, const CellToPaint& cell) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
+// The crowd in the stands: rows of heads, darker towards the back, a few
+// lit by the court's light; the same every run.
+void crowd(DrawKit& kit, double w, double top, double bottom, uint32_t seed) {
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    constexpr double kRowStep = 11, kHeadStep = 13;
+    for (double y = top; y < bottom; y += kRowStep) {
+        const double lit = (y - top) / (bottom - top);
+        const double shift = next(static_cast<int>(kHeadStep));
+        for (double x = -shift; x < w + kHeadStep; x += kHeadStep) {
+            const Rgb shirt = mix({20, 22, 48}, fighterColour(1 + next(9)), 0.15 + 0.25 * lit);
+            kit.fillEllipse(x, y + 9, 6.5, 6, shirt);
+            kit.fillEllipse(x, y, 4.2, 4.6, mix({18, 18, 40}, {90, 80, 110}, lit * (0.5 + next(50) / 100.0)));
+        }
+    }
+}
+
+// The arena before the bout: night over the stands and their crowd, two
+// floodlights reaching for the court, a light waiting on the stage card, the
+// floor below with a disc skimming across it, and the two sides' shadows
+// squaring up in the near corners. The screen's pieces land on it: the
+// heading at the top, the bout board at rows 145..183, the card at 193..306,
+// the banner from row 351 rising to 319.
 void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
+    constexpr double kFloorTop = 392;
     const double w = cell.width(), h = cell.height();
-    kit.verticalGradient(0, 0, w, h, {40, 10, 30}, {8, 8, 28});
-    for (int ring = 0; ring < 5; ++ring)
-        kit.softGlow(w / 2, h * 0.52, 80 + ring * 50, {120, 40, 60}, 0.08);
-    kit.text(wordsOf(cell), 0, 40, w, 70, wordsStyle(46, kGold, 3));
-    kit.strokeLine(w * 0.2, 112, w * 0.8, 112, 2, kGold, 0.6);
+    nightCourt(kit, w, h, kFloorTop);
+    crowd(kit, w, 300, kFloorTop - 4, 0x5EED7u);
+    cairo_t* cr = kit.cr();
+    for (const double side : {-1.0, 1.0}) {  // floodlights from the top corners
+        const double x = w / 2 + side * (w / 2 - 40);
+        kit.polygonPath({x - 18, 0, x + 18, 0, w / 2 - side * 40, kFloorTop + 40, w / 2 - side * 150, kFloorTop + 40});
+        cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, kFloorTop);
+        cairo_pattern_add_color_stop_rgba(beam, 0, 0.75, 0.8, 1.0, 0.16);
+        cairo_pattern_add_color_stop_rgba(beam, 1, 0.75, 0.8, 1.0, 0.02);
+        cairo_set_source(cr, beam);
+        cairo_fill(cr);
+        cairo_pattern_destroy(beam);
+        kit.softGlow(x, 8, 40, {220, 230, 255}, 0.8);
+    }
+    kit.softGlow(w / 2, 250, 170, {255, 190, 110}, 0.22);  // waiting on the stage card
+    // The floor's near half, lit, with a disc skimming over it.
+    kit.softGlowEllipse(w / 2, 440, 260, 44, {90, 140, 230}, 0.35);
+    flyingDisc(kit, w * 0.63, 438, 20, 190, 150);
+    // The two sides in the near corners, dark against the light, facing in.
+    drawBust(kit, Fighter::J, 0, {92, 408, 40, h}, BustMood::Determined, true);
+    drawBust(kit, Fighter::C, 1, {w - 92, 408, 40, h, true}, BustMood::Determined, true);
+    // The heading, with a gold rule under it.
+    TextStyle heading = wordsStyle(54, kGold, 3);
+    heading.letterSpacingPx = 4;
+    kit.text(wordsOf(cell), 0, 28, w, 76, heading);
+    kit.strokeLine(w * 0.22, 110, w * 0.78, 110, 2, kGold, 0.7);
+    for (const double side : {-1.0, 1.0}) kit.fillEllipse(w / 2 + side * w * 0.28, 110, 4, 4, kGold);
 }
 
 void paintPreMatchBanner(DrawKit& kit, const CellToPaint& cell) {
@@ -139,17 +197,56 @@ void paintStageCard(DrawKit& kit, const CellToPaint& cell) {
     frame(kit, 0, 0, w, h, 6, kGold, 3);
 }
 
+// The name strip is drawn wider than the large card it lies on: its band
+// covers only the card's width inside the card's gold frame, and the strip's
+// ends stay empty.
 void paintStageName(DrawKit& kit, const CellToPaint& cell) {
-    const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(0, 0, w, h, h / 2, kInk, 0.85);
-    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(17, kWhite, 0));
+    const CellBox band = boxInPicture(cell, kStageNameStrip, kStageNameBand);
+    const double h = cell.height();
+    kit.verticalGradient(band.x, 0, band.w, h, {30, 24, 62}, {10, 8, 26});
+    kit.fillRect(band.x, 0, band.w, 1.5, kGold, 0.9);
+    kit.fillRect(band.x, h - 1, band.w, 1, kGold, 0.45);
+    kit.text(wordsOf(cell), band.x + 2, 0, band.w - 4, h, wordsStyle(17, kWhite, 1.5));
 }
 
+// The bout board: the bout's words in scoreboard lamps and, at its right, the
+// road of three bouts, the ones won checked off in gold, the coming one lit
+// red. The panel spins in many times its size, so it is drawn from whole
+// texels only (see lamp_letters.h): every edge stays a clean straight line.
 void paintBoutPanel(DrawKit& kit, const CellToPaint& cell) {
-    const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(0, 0, w, h, 8, {20, 24, 60}, 0.92);
-    frame(kit, 0, 0, w, h, 8, kGold, 2);
-    kit.text(wordsOf(cell), 10, 0, w - 20, h, wordsStyle(24, kWhite, 2));
+    constexpr int kBouts = 3;
+    constexpr int kTextLeft = 12, kTextTop = 9, kNodeW = 28, kNodeH = 27, kNodeTop = 6, kNodeStep = 62;
+    constexpr LampGrid kTextLamps{.pitch = 3, .lamp = 2}, kMarkLamps{.pitch = 3, .lamp = 3};
+    constexpr Rgb kBoard{16, 18, 42}, kRim{70, 52, 16}, kUnlit{32, 34, 62}, kAmber{255, 196, 70};
+    constexpr Rgb kNext{226, 62, 40}, kAhead{34, 36, 68}, kAheadRim{96, 100, 140};
+    const int w = cell.width(), h = cell.height();
+    const int current = cell.look().frame;  // the bouts already won
+    kit.fillRect(0, 0, w, h, kRim);
+    kit.fillRect(1, 1, w - 2, h - 2, kGold);
+    kit.fillRect(3, 3, w - 6, h - 6, kBoard);
+    const int roadLeft = w - 10 - (kBouts - 1) * kNodeStep - kNodeW;
+    // Dark lamps wherever words could stand, lit ones where they do.
+    for (int x = kTextLeft; x + kTextLamps.lamp <= roadLeft - 8; x += kTextLamps.pitch)
+        for (int row = 0; row < kLampRows; ++row)
+            kit.fillRect(x, kTextTop + row * kTextLamps.pitch, kTextLamps.lamp, kTextLamps.lamp, kUnlit);
+    lampWords(kit, wordsOf(cell), kTextLeft, kTextTop, kTextLamps, kAmber);
+    // The road: links first, then the bouts over them.
+    constexpr int kLinkH = 4;
+    for (int bout = 0; bout + 1 < kBouts; ++bout) {
+        const int x = roadLeft + bout * kNodeStep + kNodeW;
+        kit.fillRect(x, kNodeTop + (kNodeH - kLinkH) / 2, kNodeStep - kNodeW, kLinkH,
+                     bout < current ? kGold : kAheadRim);
+    }
+    const int markLeft = (kNodeW - kLampColumns * kMarkLamps.pitch) / 2;
+    const int markTop = (kNodeH - kLampRows * kMarkLamps.pitch) / 2;
+    for (int bout = 0; bout < kBouts; ++bout) {
+        const int x = roadLeft + bout * kNodeStep, y = kNodeTop;
+        const bool won = bout < current, next = bout == current;
+        kit.fillRect(x, y, kNodeW, kNodeH, won ? kRim : next ? kWhite : kAheadRim);
+        kit.fillRect(x + 2, y + 2, kNodeW - 4, kNodeH - 4, won ? kGold : next ? kNext : kAhead);
+        const char mark = won ? kLampTick : static_cast<char>('1' + bout);
+        lampWords(kit, {&mark, 1}, x + markLeft, y + markTop, kMarkLamps, won ? kRim : next ? kWhite : kAheadRim);
+    }
 }
 
 // A thin streak of light, brightest along its middle, fading at its ends.

@@ -199,22 +199,34 @@ void DrawKit::inkWords(PangoLayout* layout, double left, double top, double scal
     cairo_restore(cr_);
 }
 
-void DrawKit::text(const std::string& words, double x, double y, double w, double h, const TextStyle& style) {
-    if (words.empty() || w <= 0 || h <= 0) return;
+namespace {
+
+// A layout of the words in the kit's font at `sizePx`, in the style's weight
+// and, when `shaped`, its cut and letter spacing.
+PangoLayout* wordsLayout(const std::string& words, const TextStyle& style, double sizePx, bool shaped) {
     PangoLayout* layout = pango_layout_new(sharedTextContext());
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, fontFamily());
+    pango_font_description_set_family(font, DrawKit::fontFamily());
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, style.sizePx * PANGO_SCALE);
-    if (style.condensed) pango_font_description_set_stretch(font, PANGO_STRETCH_CONDENSED);
+    pango_font_description_set_absolute_size(font, sizePx * PANGO_SCALE);
+    if (shaped && style.condensed) pango_font_description_set_stretch(font, PANGO_STRETCH_CONDENSED);
     pango_layout_set_font_description(layout, font);
-    if (style.letterSpacingPx != 0.0) {
+    pango_font_description_free(font);
+    if (shaped && style.letterSpacingPx != 0.0) {
         PangoAttrList* attrs = pango_attr_list_new();
         pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(style.letterSpacingPx * PANGO_SCALE)));
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
     }
     pango_layout_set_text(layout, words.c_str(), -1);
+    return layout;
+}
+
+}  // namespace
+
+void DrawKit::text(const std::string& words, double x, double y, double w, double h, const TextStyle& style) {
+    if (words.empty() || w <= 0 || h <= 0) return;
+    PangoLayout* layout = wordsLayout(words, style, style.sizePx, true);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     // Too wide for the box: scale the words down to fit, never up.
@@ -226,21 +238,16 @@ void DrawKit::text(const std::string& words, double x, double y, double w, doubl
     const double top = y + (h - textH) / 2;
 
     inkWords(layout, left, top, scale, logical.x, logical.y, style, style.outlinePx);
-    pango_font_description_free(font);
     g_object_unref(layout);
 }
 
+// Words that fill a box are measured at a large size, then scaled.
+constexpr double kMeasureSize = 100.0;
+
 void DrawKit::wordsInBox(const std::string& words, double x, double y, double w, double h, const TextStyle& style) {
     if (words.empty() || w <= 0 || h <= 0) return;
-    // Measured at a large size, then scaled so the ink plus its rim fills the box.
-    constexpr double kMeasureSize = 100.0;
-    PangoLayout* layout = pango_layout_new(sharedTextContext());
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, fontFamily());
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, kMeasureSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, words.c_str(), -1);
+    // Scaled so the ink plus its rim fills the box.
+    PangoLayout* layout = wordsLayout(words, style, kMeasureSize, false);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     const double rim = std::max(0.0, style.outlinePx);
@@ -249,7 +256,46 @@ void DrawKit::wordsInBox(const std::string& words, double x, double y, double w,
         const double left = x + (w - ink.width * scale) / 2, top = y + (h - ink.height * scale) / 2;
         inkWords(layout, left, top, scale, ink.x, ink.y, style, rim);
     }
-    pango_font_description_free(font);
+    g_object_unref(layout);
+}
+
+void DrawKit::wordsFillingBox(const std::string& words, double x, double y, double w, double h,
+                              const TextStyle& style) {
+    const double rim = std::max(0.0, style.outlinePx);
+    if (words.empty() || w <= 2 * rim || h <= 2 * rim) return;
+    PangoLayout* layout = wordsLayout(words, style, kMeasureSize, true);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The outlines are laid at the size they were measured at, then
+    // stretched point by point (laid under a stretched page, the letters
+    // would be spaced for it); the rim is stroked on the page, so it keeps
+    // its width both ways.
+    cairo_save(cr_);
+    cairo_translate(cr_, x + rim, y + rim);
+    pango_cairo_update_context(cr_, sharedTextContext());
+    pango_layout_context_changed(layout);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, -ink.x, -ink.y);
+    pango_cairo_layout_path(cr_, layout);
+    cairo_path_t* path = cairo_copy_path(cr_);
+    const double sx = (w - 2 * rim) / std::max(1, ink.width), sy = (h - 2 * rim) / std::max(1, ink.height);
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+        for (int p = 1; p < path->data[i].header.length; ++p) {
+            path->data[i + p].point.x *= sx;
+            path->data[i + p].point.y *= sy;
+        }
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
+    cairo_restore(cr_);
+    if (rim > 0) {
+        setColour(style.outline);
+        cairo_set_line_width(cr_, 2 * rim);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr_);
+    }
+    setColour(style.colour);
+    cairo_fill(cr_);
     g_object_unref(layout);
 }
 

@@ -101,6 +101,9 @@ public:
     // clear of other pictures that land beside them. The style's size is
     // ignored.
     void wordsInBox(const std::string& words, double x, double y, double w, double h, const TextStyle& style);
+    // The same, but stretched to fill the box both ways, in the style's cut
+    // and letter spacing: a heading's tall poster letters.
+    void wordsFillingBox(const std::string& words, double x, double y, double w, double h, const TextStyle& style);
 
     // --- Pixels ----------------------------------------------------------
     // Per-pixel painting over a rectangle in pack coordinates: `shade` gives

@@ -22,6 +22,15 @@ void courtFloor(DrawKit& kit, double w, double h, const CourtFloor& floor) {
         kit.strokeLine(w * x0, floor.top, w * x1, h, floor.lineWidth, floor.lines, 0.5);
 }
 
+void nightCourt(DrawKit& kit, double w, double h, double floorTop) {
+    kit.verticalGradient(0, 0, w, h, kNight, kDusk);
+    // The stands' lights and the crowd as a dark band under them.
+    for (int lamp = 0; lamp < 6; ++lamp) kit.softGlow(w * (0.1 + lamp * 0.16), h * 0.05, 46, {120, 150, 255}, 0.3);
+    kit.verticalGradient(0, floorTop - h * 0.12, w, h * 0.12, {14, 16, 40}, {22, 26, 58}, 0.8);
+    courtFloor(kit, w, h, {.top = floorTop, .farEdge = 0.26, .nearOverhang = 0.08, .floor = {24, 52, 86},
+                           .lines = {120, 170, 220}, .lineWidth = 3});
+}
+
 namespace {
 
 constexpr Rgb kDiscFace{232, 236, 248};
@@ -55,14 +64,6 @@ void curvedTrail(DrawKit& kit, Point from, Point bend, Point to, double width) {
     }
 }
 
-void nightCourt(DrawKit& kit, double w, double h, double floorTop) {
-    kit.verticalGradient(0, 0, w, h, kNight, kDusk);
-    // The stands' lights and the crowd as a dark band under them.
-    for (int lamp = 0; lamp < 6; ++lamp) kit.softGlow(w * (0.1 + lamp * 0.16), h * 0.05, 46, {120, 150, 255}, 0.3);
-    kit.verticalGradient(0, floorTop - h * 0.12, w, h * 0.12, {14, 16, 40}, {22, 26, 58}, 0.8);
-    courtFloor(kit, w, h, {.top = floorTop, .farEdge = 0.26, .nearOverhang = 0.08, .floor = {24, 52, 86},
-                           .lines = {120, 170, 220}, .lineWidth = 3});
-}
 
 // Confetti: papers of several colours, sizes and turns, the same every run.
 void confetti(DrawKit& kit, double w, double h, int pieces, uint32_t seed) {
@@ -188,25 +189,19 @@ void titleKeyArt(DrawKit& kit, const char* name, double w, double h) {
 }
 
 void logoKeyArt(DrawKit& kit, const char* name, double w, double h) {
-    const double cx = w / 2, cy = h / 2, rx = w * 0.4, ry = h * 0.36;
-    cairo_t* cr = kit.cr();
-    // The orbit's far half behind the name, its near half in front.
-    const auto orbit = [&](double from, double to, double alpha) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 1, from, to);
-        cairo_restore(cr);
-        kit.setColour(kGold, alpha);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    };
-    orbit(kPi, 2 * kPi, 0.55);
-    gameName(kit, name, w * 0.16, 0, w * 0.68, h, 46);
-    orbit(0, kPi, 0.9);
-    const double at = radiansOf(22);
-    flyingDisc(kit, cx + rx * std::cos(at), cy + ry * std::sin(at), 15, -20, 70);
+    // A title card from edge to edge: a night-blue band between gold rules,
+    // the court's lines running away under the name, and a disc sweeping
+    // across the card on a streak of light.
+    constexpr double kRule = 3;
+    kit.fillRect(0, 0, w, h, kGold);
+    kit.fillRect(0, kRule, w, h - 2 * kRule, {70, 50, 14});
+    kit.verticalGradient(0, kRule + 1, w, h - 2 * kRule - 2, {26, 34, 96}, {6, 8, 30});
+    for (int line = -6; line <= 6; ++line)
+        kit.strokeLine(w / 2 + line * 46, kRule, w / 2 + line * 110, h - kRule, 1.5, {90, 120, 220}, 0.22);
+    kit.softGlowEllipse(w / 2, h / 2, w * 0.36, h * 0.7, {80, 100, 220}, 0.45);
+    curvedTrail(kit, {-20, h * 0.78}, {w * 0.45, h * 0.95}, {w * 0.86, h * 0.36}, 12);
+    gameName(kit, name, w * 0.1, 2, w * 0.8, h - 4, 50);
+    flyingDisc(kit, w * 0.88, h * 0.34, 17, -25, 0);
 }
 
 void endingKeyArt(DrawKit& kit, const char* heading, double w, double h) {

@@ -17,6 +17,10 @@ struct CourtFloor {
 };
 void courtFloor(DrawKit& kit, double w, double h, const CourtFloor& floor);
 
+// A court at night seen from the stands: the sky, the stands' lights, the
+// crowd's dark band and the floor from `floorTop` down.
+void nightCourt(DrawKit& kit, double w, double h, double floorTop);
+
 void gameName(DrawKit& kit, const char* words, double x, double y, double w, double h, double size);
 // A disc flying towards `heading` (degrees, 0 right, positive down the
 // screen), seen from a little above, with a fading streak behind it.
