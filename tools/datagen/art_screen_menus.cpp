@@ -185,13 +185,13 @@ void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     cairo_fill(kit.cr());
     flyingDisc(kit, corner * 0.58, h * 0.5, 12, -8, corner * 0.5);
     cairo_restore(kit.cr());
-    const double wordsX = corner + 8, dotsW = 40;
+    const double wordsX = corner + 8, dotsW = 30;
     TextStyle words = wordsStyle(18, kWhite, 1.5);
     words.letterSpacingPx = 1;
     words.align = TextAlign::Left;
     kit.text(wordsOf(cell), wordsX, 0, w - wordsX - dotsW - 8, h - 2, words);
     for (int dot = 0; dot < 3; ++dot)
-        kit.fillEllipse(w - dotsW - 4 + dot * 11, h / 2, 3.2, 3.2, mix({120, 100, 50}, kGold, dot / 2.0));
+        kit.fillEllipse(w - dotsW + dot * 9, h / 2, 2.8, 2.8, mix({120, 100, 50}, kGold, dot / 2.0));
 }
 
 // The strip is stretched over the whole screen and darkens by its colour:

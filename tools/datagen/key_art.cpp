@@ -199,9 +199,15 @@ void logoKeyArt(DrawKit& kit, const char* name, double w, double h) {
     for (int line = -6; line <= 6; ++line)
         kit.strokeLine(w / 2 + line * 46, kRule, w / 2 + line * 110, h - kRule, 1.5, {90, 120, 220}, 0.22);
     kit.softGlowEllipse(w / 2, h / 2, w * 0.36, h * 0.7, {80, 100, 220}, 0.45);
-    curvedTrail(kit, {-20, h * 0.78}, {w * 0.45, h * 0.95}, {w * 0.86, h * 0.36}, 12);
-    gameName(kit, name, w * 0.1, 2, w * 0.8, h - 4, 50);
-    flyingDisc(kit, w * 0.88, h * 0.34, 17, -25, 0);
+    curvedTrail(kit, {w * 0.1, h * 0.8}, {w * 0.5, h * 0.98}, {w * 0.87, h * 0.36}, 12);
+    // The game's badge at the left: a gold ring round a disc in flight.
+    const double badgeX = h * 0.95, badgeR = h / 2 - kRule - 2;
+    kit.fillEllipse(badgeX, h / 2, badgeR, badgeR, kGold);
+    kit.fillEllipse(badgeX, h / 2, badgeR - 3, badgeR - 3, {150, 30, 30});
+    kit.fillEllipse(badgeX, h / 2, badgeR - 7, badgeR - 7, {20, 26, 80});
+    flyingDisc(kit, badgeX + 2, h / 2 + 2, badgeR * 0.62, -20, badgeR * 0.8);
+    gameName(kit, name, badgeX + badgeR + 8, 2, w * 0.82 - badgeX - badgeR, h - 4, 50);
+    flyingDisc(kit, w * 0.89, h * 0.34, 17, -25, 0);
 }
 
 void endingKeyArt(DrawKit& kit, const char* heading, double w, double h) {
