@@ -149,10 +149,23 @@ void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
     for (const double side : {-1.0, 1.0}) kit.fillEllipse(w / 2 + side * w * 0.28, 110, 4, 4, kGold);
 }
 
+// The call under the card: a red plate edged in gold, its ends cut on a
+// slant like the arena's pennants.
 void paintPreMatchBanner(DrawKit& kit, const CellToPaint& cell) {
-    const double w = cell.width(), h = cell.height();
-    kit.fillRoundedRect(1, 1, w - 2, h - 2, h / 2 - 1, {150, 30, 30}, 0.9);
-    kit.text(wordsOf(cell), 0, 0, w, h, wordsStyle(20, kWhite, 1.5));
+    const double w = cell.width(), h = cell.height(), cut = h * 0.45;
+    kit.polygonPath({cut, 0, w - 1, 0, w - 1 - cut, h, 0, h});
+    kit.setColour(kGold);
+    cairo_fill(kit.cr());
+    kit.polygonPath({cut + 2, 2, w - 4, 2, w - 4 - cut + 2, h - 2, 3, h - 2});
+    cairo_pattern_t* red = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(red, 0, 0.85, 0.2, 0.18);
+    cairo_pattern_add_color_stop_rgb(red, 1, 0.5, 0.06, 0.08);
+    cairo_set_source(kit.cr(), red);
+    cairo_fill(kit.cr());
+    cairo_pattern_destroy(red);
+    TextStyle words = wordsStyle(20, kWhite, 1.5);
+    words.letterSpacingPx = 3;
+    kit.text(wordsOf(cell), 0, 0, w, h, words);
 }
 
 }  // namespace
