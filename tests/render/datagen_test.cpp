@@ -1,5 +1,6 @@
 // The demo data generator: every pack the loaders name, loadable, holding
 // every registered cell, the same bytes on every run.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -360,7 +361,7 @@ TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
     const ScreenRect& box = pause.headingLight;
     const uint8_t* first = pixelAt(image, static_cast<int>(picture.source.left + box.left),
                                    static_cast<int>(picture.source.top + box.top));
-    int inked = 0;
+    int inked = 0, bright = 0, area = 0;
     for (int y = static_cast<int>(picture.source.top + box.top); y < picture.source.top + box.bottom; ++y)
         for (int x = static_cast<int>(picture.source.left + box.left); x < picture.source.left + box.right; ++x) {
             const uint8_t* p = pixelAt(image, x, y);
@@ -368,8 +369,13 @@ TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
             ASSERT_EQ(p[1], first[1]) << x << ", " << y;
             ASSERT_EQ(p[2], first[2]) << x << ", " << y;
             if (p[0] > 200) ++inked;
+            bright += p[0] > 127;
+            ++area;
         }
     EXPECT_GT(inked, 300);  // the heading is there
+    // Heavy letters that fill the box, not a small word in its middle: the
+    // letters (the rarer of light and dark) take a third of it.
+    EXPECT_GT(std::min(bright, area - bright) * 3, area);
     for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(packPathsForSlot(picture.slot).front()))
         for (const SpriteCell& cell : sheet->cells) {
             if (cell.look.subject != CellSubject::ScreenPicture ||
