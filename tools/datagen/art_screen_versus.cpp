@@ -2,6 +2,7 @@
 // cross the menu screens.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -238,11 +239,15 @@ void paintBoutPanel(DrawKit& kit, const CellToPaint& cell) {
     kit.fillRect(1, 1, w - 2, h - 2, kGold);
     kit.fillRect(3, 3, w - 6, h - 6, kBoard);
     const int roadLeft = w - 10 - (kBouts - 1) * kNodeStep - kNodeW;
-    // Dark lamps wherever words could stand, lit ones where they do.
-    for (int x = kTextLeft; x + kTextLamps.lamp <= roadLeft - 8; x += kTextLamps.pitch)
+    // Dark lamps wherever words could stand, lit ones where they do, in the
+    // middle of the field.
+    const int fieldColumns = (roadLeft - 8 - kTextLeft - kTextLamps.lamp) / kTextLamps.pitch + 1;
+    for (int column = 0; column < fieldColumns; ++column)
         for (int row = 0; row < kLampRows; ++row)
-            kit.fillRect(x, kTextTop + row * kTextLamps.pitch, kTextLamps.lamp, kTextLamps.lamp, kUnlit);
-    lampWords(kit, wordsOf(cell), kTextLeft, kTextTop, kTextLamps, kAmber);
+            kit.fillRect(kTextLeft + column * kTextLamps.pitch, kTextTop + row * kTextLamps.pitch, kTextLamps.lamp,
+                         kTextLamps.lamp, kUnlit);
+    const int firstColumn = std::max(0, (fieldColumns - lampColumnsOf(wordsOf(cell))) / 2);
+    lampWords(kit, wordsOf(cell), kTextLeft + firstColumn * kTextLamps.pitch, kTextTop, kTextLamps, kAmber);
     // The road: links first, then the bouts over them.
     constexpr int kLinkH = 4;
     for (int bout = 0; bout + 1 < kBouts; ++bout) {

@@ -57,18 +57,18 @@ const LampGlyph* glyphOf(char c) {
     return nullptr;
 }
 
-}  // namespace
-
+// Whether the lamp at (column, row) of a character's grid is lit; unknown
+// characters (and the space) light nothing.
 bool lampLit(char c, int column, int row) {
     const LampGlyph* g = glyphOf(c);
     if (!g || column < 0 || column >= kLampColumns || row < 0 || row >= kLampRows) return false;
     return g->rows[row][column] == '#';
 }
 
-int lampWordsWidth(std::string_view words, const LampGrid& grid) {
-    if (words.empty()) return 0;
-    const int advance = (kLampColumns + 1) * grid.pitch;
-    return static_cast<int>(words.size()) * advance - grid.pitch - (grid.pitch - grid.lamp);
+}  // namespace
+
+int lampColumnsOf(std::string_view words) {
+    return words.empty() ? 0 : static_cast<int>(words.size()) * (kLampColumns + 1) - 1;
 }
 
 void lampWords(DrawKit& kit, std::string_view words, int x, int y, const LampGrid& grid, Rgb lit) {

@@ -4,7 +4,6 @@
 // A picture drawn many times its size shows such letters as clean blocks:
 // nearest sampling can only copy a texel, and a lamp's edge is already a
 // texel's edge, so no antialiased fringe turns into stair-steps.
-#include <cstdint>
 #include <string_view>
 
 #include "tools/datagen/draw_kit.h"
@@ -22,11 +21,8 @@ struct LampGrid {
     int lamp = 3;
 };
 
-// Whether the lamp at (column, row) of a character's grid is lit; unknown
-// characters (and the space) light nothing.
-bool lampLit(char c, int column, int row);
-// The texels the words take across: one lamp column of space between letters.
-int lampWordsWidth(std::string_view words, const LampGrid& grid);
+// The lamp columns the words take across: one column of space between letters.
+int lampColumnsOf(std::string_view words);
 // Lights the words' lamps from the top-left corner (x, y), whole texels.
 void lampWords(DrawKit& kit, std::string_view words, int x, int y, const LampGrid& grid, Rgb lit);
 
