@@ -102,27 +102,87 @@ uniform vec2 uTarget;
 layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
-out vec4 vColor;
-out vec2 vUV;
+out vec4 gColor;
+out vec2 gUV;
 void main() {
     // The game's vertices put pixel centres on whole numbers; GL puts them
     // half a pixel further.
     vec2 p = aPos.xy + vec2(0.5);
     gl_Position = vec4(p.x / uTarget.x * 2.0 - 1.0, 1.0 - p.y / uTarget.y * 2.0,
                        aPos.z * 2.0 - 1.0, 1.0);
-    vColor = aColor.bgra;  // ARGB in a little-endian word is B, G, R, A
-    vUV = aUV;
+    gColor = aColor.bgra;  // ARGB in a little-endian word is B, G, R, A
+    gUV = aUV;
 }
 )";
 
+// Hands each triangle on unchanged, with the texture rectangle its sprite is
+// cut from: any triangle of a sprite's quad holds both ends of its u and of
+// its v range.
+const char* kGeometryShader = R"(#version 330 core
+layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+in vec4 gColor[];
+in vec2 gUV[];
+out vec4 vColor;
+out vec2 vUV;
+flat out vec4 vSource;
+void main() {
+    vec4 source = vec4(min(min(gUV[0], gUV[1]), gUV[2]), max(max(gUV[0], gUV[1]), gUV[2]));
+    for (int i = 0; i < 3; ++i) {
+        gl_Position = gl_in[i].gl_Position;
+        vColor = gColor[i];
+        vUV = gUV[i];
+        vSource = source;
+        EmitVertex();
+    }
+    EndPrimitive();
+}
+)";
+
+// A sprite drawn at its own size or smaller takes each pixel's nearest texel,
+// exactly as the old device did. Along an axis on which a sprite is drawn
+// larger than its cell, the four nearest texels are blended instead, so its
+// edges stay smooth rather than turning into stair-steps; the blend keeps to
+// the sprite's own rectangle (its atlas neighbours never bleed in) and weighs
+// colours by their alpha (keyed-out texels are transparent black and would
+// darken the rim).
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
 uniform int uUseTexture;
 in vec4 vColor;
 in vec2 vUV;
+flat in vec4 vSource;
 out vec4 fragColor;
+
+// Below this many texels per screen pixel an axis counts as magnified; the
+// quads that are a pixel smaller than their cells stay above it.
+const float kMagnified = 0.98;
+
+vec4 premultiplied(ivec2 at, ivec2 size) {
+    vec4 c = texelFetch(uTexture, ((at % size) + size) % size, 0);  // wrapping, as the sampler does
+    return vec4(c.rgb * c.a, c.a);
+}
+
 void main() {
-    fragColor = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
+    vec2 size = vec2(textureSize(uTexture, 0));
+    vec2 t = vUV * size;
+    vec2 perPixel = sqrt(dFdx(t) * dFdx(t) + dFdy(t) * dFdy(t));
+    bvec2 magnified = lessThan(perPixel, vec2(kMagnified));
+    if (uUseTexture == 0) {
+        fragColor = vColor;
+    } else if (!any(magnified)) {
+        fragColor = texture(uTexture, vUV) * vColor;
+    } else {
+        vec2 lo = vSource.xy * size + 0.5;
+        vec2 hi = max(vSource.zw * size - 0.5, lo);
+        vec2 c = clamp(t, lo, hi) - 0.5;
+        vec2 blend = mix(vec2(0.0), c - floor(c), vec2(magnified));
+        ivec2 at = ivec2(mix(floor(t), floor(c), vec2(magnified)));
+        ivec2 s = ivec2(size);
+        vec4 p = mix(mix(premultiplied(at, s), premultiplied(at + ivec2(1, 0), s), blend.x),
+                     mix(premultiplied(at + ivec2(0, 1), s), premultiplied(at + ivec2(1, 1), s), blend.x), blend.y);
+        fragColor = (p.a > 0.0 ? vec4(p.rgb / p.a, p.a) : vec4(0.0)) * vColor;
+    }
 }
 )";
 
@@ -210,13 +270,16 @@ bool Presenter::init() {
     }
 
     GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
+    GLuint gs = compile(gl, GL_GEOMETRY_SHADER, kGeometryShader);
     GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
+    if (!vs || !gs || !fs) return false;
     gl.program = gl.CreateProgram();
     gl.AttachShader(gl.program, vs);
+    gl.AttachShader(gl.program, gs);
     gl.AttachShader(gl.program, fs);
     gl.LinkProgram(gl.program);
     gl.DeleteShader(vs);
+    gl.DeleteShader(gs);
     gl.DeleteShader(fs);
     GLint linked = 0;
     gl.GetProgramiv(gl.program, GL_LINK_STATUS, &linked);
