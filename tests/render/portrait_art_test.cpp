@@ -115,14 +115,28 @@ TEST_F(RendererTest, TheCutInFaceStaysClearOfTheFighterDrawnOverItAndOfItsFirstB
     };
     measure(EffectCutInPillar, 3);
     measure(EffectCutInSweep, 4);  // the swirls' first eight frames
+    // The ring shrinks in from the screen's edges: the cut-in starts it with
+    // angle 20 and timer 20 counting down, so through the portrait's slide-in
+    // (its first six frames) it still spans 14 x 20 pixels each way.
+    double ringInside = 1;  // of the half cell
+    forEachCellOf(EffectShrinkingFlash, [&](const std::string& pack, const SpriteCell& cell) {
+        const platform::Image image = shippedPackImage(pack);
+        const double half = (cell.right - cell.left) / 2.0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (const uint8_t* p = pixelAt(image, x, y); std::max({p[0], p[1], p[2]}) > 24)
+                    ringInside = std::min(ringInside, std::hypot(x + 0.5 - cell.left - half, y + 0.5 - cell.top - half) / half);
+    });
+    const double ringInsideEarly = ringInside * 14 * 20;
     for (const float anchorX : kRestAnchors) {
         const double faceX = anchorX + face.right, faceY = kAnchorY - face.up;
         const Rect box{static_cast<float>(faceX - face.radius), static_cast<float>(faceY - face.radius),
                        static_cast<float>(faceX + face.radius), static_cast<float>(faceY + face.radius)};
         for (const Spot spot : {Spot{97, 280}, Spot{anchorX, kAnchorY}}) {
             // The eyes lie within half a head of its centre.
-            EXPECT_LT(reach, std::hypot(faceX - spot.x, faceY - (spot.y - 40)) - face.radius / 2)
-                << "fighter at " << spot.x << "," << spot.y;
+            const double eyes = std::hypot(faceX - spot.x, faceY - (spot.y - 40));
+            EXPECT_LT(reach, eyes - face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
+            EXPECT_GT(ringInsideEarly, eyes + face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
             for (const FighterKind kind : {Fighter::J, Fighter::C})
                 for (const int state : {ActionC::SuperThrow, ActionC::AirSuperLob})  // J's supers share the numbers
                     for (int frame = 0; frame < 12; ++frame) {

@@ -48,7 +48,7 @@ const PictureRow kEffectPictures[] = {
     {EffectDashBlast, shapeStarBurst, kWarmLight, 12},
     {EffectFlareBehind, shapeFlame, kWarmLight, 1},
     {EffectFlashRing, shapeHollowRing, kWhiteLight, 0.7},
-    {EffectShrinkingFlash, shapeHollowRing, kWhiteLight, 0.7},
+    {EffectShrinkingFlash, shapeHollowRing, kWhiteLight, 0.9},  // near its rim, to reach a cut-in's face late
     {EffectCutInPillar, shapeSlimBeam, kWhiteLight},
     {EffectCutInSweep, shapeSweep, kWhiteLight},
     {EffectTurningWisp, shapeSweep, kWhiteLight},
