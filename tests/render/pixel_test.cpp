@@ -137,10 +137,13 @@ TEST_F(PixelTest, ASpriteDrawnLargerThanItsCellHasSmoothEdgesAndKeepsToItsCell) 
     beginFrame(0xFF0000C8u);  // floor (0, 0, 200)
     const float big = kCell * kScale;
     renderer.drawSpriteRect(41, 100, 100, 100 + big, 100 + big, {0, 0, kCell, kCell}, {1, 1, 1, 1}, BlendMode::Alpha);
+    renderer.drawSpriteRect(41, 400, 300, 416, 316, {0, 0, kCell, kCell}, {1, 1, 1, 1}, BlendMode::Alpha);
     // Its own size, placed so that each pixel's centre meets a texel's.
     renderer.drawSpriteRect(41, 300.5f, 100.5f, 300.5f + kCell, 100.5f + kCell, {0, 0, kCell, kCell},
                             {1, 1, 1, 1}, BlendMode::Alpha);
     endFrame();
+    // The magnified quads of one state still go out in one draw call.
+    EXPECT_EQ(presenter->drawCallsLastFrame(), 2);
 
     // At its own size every pixel is its texel, exactly as before.
     for (int y = 0; y < kCell; ++y)
