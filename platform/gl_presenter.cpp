@@ -69,6 +69,7 @@ namespace platform {
     X(PFNGLUSEPROGRAMPROC, UseProgram)                                        \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                        \
     X(PFNGLUNIFORM1IPROC, Uniform1i)                                          \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                          \
     X(PFNGLUNIFORM2FPROC, Uniform2f)                                          \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                              \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                        \
@@ -88,11 +89,14 @@ struct GlState {
 
     GLuint program = 0;
     GLint uTarget = -1, uUseTexture = -1, uTexture = -1;
+    GLuint smoothProgram = 0;  // for the quads drawn larger than their cells
+    GLint uSmoothTarget = -1, uSmoothTexture = -1;
     GLuint vao = 0, vbo = 0;
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     std::vector<GLuint> textures;          // by device texture id - 1
     std::vector<uint32_t> generations;     // device generation uploaded
     std::vector<SpriteVertex> vertices;    // six per quad, rebuilt per frame
+    std::vector<uint8_t> drawnLarger;      // per quad, rebuilt per frame
 };
 
 namespace {
@@ -104,6 +108,7 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
 out vec4 vColor;
 out vec2 vUV;
+out vec2 vPixel;
 void main() {
     // The game's vertices put pixel centres on whole numbers; GL puts them
     // half a pixel further.
@@ -112,6 +117,7 @@ void main() {
                        aPos.z * 2.0 - 1.0, 1.0);
     vColor = aColor.bgra;  // ARGB in a little-endian word is B, G, R, A
     vUV = aUV;
+    vPixel = aPos.xy;
 }
 )";
 
@@ -125,6 +131,98 @@ void main() {
     fragColor = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
 }
 )";
+
+// A sprite drawn at its own size or smaller takes each pixel's nearest texel
+// through the program above, exactly as the old device did. Along an axis on
+// which a sprite is drawn larger than its cell, a second program (the same
+// vertex stage, these two after it) blends the four nearest texels instead,
+// so its edges stay smooth rather than turning into stair-steps. Each
+// triangle is handed on with what that needs: along which texture axes it is
+// magnified, and the texel rectangle its sprite is cut from (any triangle of
+// a sprite's quad holds both ends of its u and of its v range), so the blend
+// keeps to the sprite's own cell and its atlas neighbours never bleed in.
+const char* kSmoothGeometryShader = R"(#version 330 core
+layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+uniform sampler2D uTexture;
+uniform float uMagnified;
+in vec4 vColor[];
+in vec2 vUV[];
+in vec2 vPixel[];
+out vec4 fColor;
+out vec2 fUV;
+flat out vec2 fMagnified;
+flat out vec4 fSource;
+void main() {
+    vec2 size = vec2(textureSize(uTexture, 0));
+    // The texel position's change per screen pixel across the triangle.
+    vec2 e1 = vPixel[1] - vPixel[0], e2 = vPixel[2] - vPixel[0];
+    vec2 f1 = (vUV[1] - vUV[0]) * size, f2 = (vUV[2] - vUV[0]) * size;
+    float det = e1.x * e2.y - e2.x * e1.y;
+    vec2 magnified = vec2(0.0);
+    if (abs(det) > 1e-6) {
+        vec2 alongX = (f1 * e2.y - f2 * e1.y) / det, alongY = (f2 * e1.x - f1 * e2.x) / det;
+        magnified = vec2(lessThan(sqrt(alongX * alongX + alongY * alongY), vec2(uMagnified)));
+    }
+    vec4 source = vec4(min(min(vUV[0], vUV[1]), vUV[2]), max(max(vUV[0], vUV[1]), vUV[2])) * size.xyxy;
+    for (int i = 0; i < 3; ++i) {
+        gl_Position = gl_in[i].gl_Position;
+        fColor = vColor[i];
+        fUV = vUV[i];
+        fMagnified = magnified;
+        fSource = source;
+        EmitVertex();
+    }
+    EndPrimitive();
+}
+)";
+
+// Nearest along an axis that is not magnified; the blend weighs colours by
+// their alpha, since keyed-out texels are transparent black and would darken
+// the rim.
+const char* kSmoothFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec4 fColor;
+in vec2 fUV;
+flat in vec2 fMagnified;
+flat in vec4 fSource;
+out vec4 fragColor;
+
+vec4 premultiplied(ivec2 at, ivec2 size) {
+    vec4 c = texelFetch(uTexture, ((at % size) + size) % size, 0);  // wrapping, as the sampler does
+    return vec4(c.rgb * c.a, c.a);
+}
+
+void main() {
+    ivec2 s = textureSize(uTexture, 0);
+    vec2 t = fUV * vec2(s);
+    vec2 c = clamp(t, fSource.xy + 0.5, max(fSource.zw - 0.5, fSource.xy + 0.5)) - 0.5;
+    vec2 blend = fMagnified * (c - floor(c));
+    ivec2 at = ivec2(mix(floor(t), floor(c), fMagnified));
+    vec4 p = mix(mix(premultiplied(at, s), premultiplied(at + ivec2(1, 0), s), blend.x),
+                 mix(premultiplied(at + ivec2(0, 1), s), premultiplied(at + ivec2(1, 1), s), blend.x), blend.y);
+    fragColor = (p.a > 0.0 ? vec4(p.rgb / p.a, p.a) : vec4(0.0)) * fColor;
+}
+)";
+
+// Below this many texels per screen pixel an axis counts as magnified; the
+// quads that are a pixel smaller than their cells stay above it.
+constexpr float kMagnified = 0.98f;
+
+// Whether a textured quad is drawn larger than its cell along either texture
+// axis (from its corners top-left, top-right and bottom-left).
+bool drawnLarger(const SpriteVertex* v, const GfxDevice::TextureData* texture) {
+    if (!texture || texture->width <= 0 || texture->height <= 0) return false;
+    const float w = float(texture->width), h = float(texture->height);
+    const float ex1 = v[1].x - v[0].x, ey1 = v[1].y - v[0].y, ex2 = v[2].x - v[0].x, ey2 = v[2].y - v[0].y;
+    const float det = ex1 * ey2 - ex2 * ey1;
+    if (std::fabs(det) < 1e-6f) return false;
+    const float du1 = (v[1].u - v[0].u) * w, du2 = (v[2].u - v[0].u) * w;
+    const float dv1 = (v[1].v - v[0].v) * h, dv2 = (v[2].v - v[0].v) * h;
+    const float uPerPixel = std::hypot((du1 * ey2 - du2 * ey1) / det, (du2 * ex1 - du1 * ex2) / det);
+    const float vPerPixel = std::hypot((dv1 * ey2 - dv2 * ey1) / det, (dv2 * ex1 - dv1 * ex2) / det);
+    return uPerPixel < kMagnified || vPerPixel < kMagnified;
+}
 
 GLenum glFactor(BlendFactor f) {
     switch (f) {
@@ -157,6 +255,36 @@ GLuint compile(GlState& gl, GLenum kind, const char* src) {
         return 0;
     }
     return s;
+}
+
+struct ShaderSource {
+    GLenum kind;
+    const char* text;
+};
+
+// A linked program of the given stages; 0 when one fails.
+GLuint link(GlState& gl, std::initializer_list<ShaderSource> stages) {
+    std::vector<GLuint> shaders;
+    for (const ShaderSource& stage : stages) {
+        const GLuint shader = compile(gl, stage.kind, stage.text);
+        if (!shader) {
+            for (GLuint s : shaders) gl.DeleteShader(s);
+            return 0;
+        }
+        shaders.push_back(shader);
+    }
+    const GLuint program = gl.CreateProgram();
+    for (GLuint s : shaders) gl.AttachShader(program, s);
+    gl.LinkProgram(program);
+    for (GLuint s : shaders) gl.DeleteShader(s);
+    GLint linked = 0;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "presenter: shader program does not link\n");
+        gl.DeleteProgram(program);
+        return 0;
+    }
+    return program;
 }
 
 void flipRows(std::vector<uint8_t>& rgba, int width, int height) {
@@ -209,24 +337,18 @@ bool Presenter::init() {
         return false;
     }
 
-    GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    gl.program = gl.CreateProgram();
-    gl.AttachShader(gl.program, vs);
-    gl.AttachShader(gl.program, fs);
-    gl.LinkProgram(gl.program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint linked = 0;
-    gl.GetProgramiv(gl.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::fprintf(stderr, "presenter: shader program does not link\n");
-        return false;
-    }
+    gl.program = link(gl, {{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}});
+    gl.smoothProgram = link(gl, {{GL_VERTEX_SHADER, kVertexShader},
+                                 {GL_GEOMETRY_SHADER, kSmoothGeometryShader},
+                                 {GL_FRAGMENT_SHADER, kSmoothFragmentShader}});
+    if (!gl.program || !gl.smoothProgram) return false;
     gl.uTarget = gl.GetUniformLocation(gl.program, "uTarget");
     gl.uUseTexture = gl.GetUniformLocation(gl.program, "uUseTexture");
     gl.uTexture = gl.GetUniformLocation(gl.program, "uTexture");
+    gl.uSmoothTarget = gl.GetUniformLocation(gl.smoothProgram, "uTarget");
+    gl.uSmoothTexture = gl.GetUniformLocation(gl.smoothProgram, "uTexture");
+    gl.UseProgram(gl.smoothProgram);
+    gl.Uniform1f(gl.GetUniformLocation(gl.smoothProgram, "uMagnified"), kMagnified);
 
     gl.GenVertexArrays(1, &gl.vao);
     gl.BindVertexArray(gl.vao);
@@ -284,6 +406,7 @@ Presenter::~Presenter() {
         gl.DeleteBuffers(1, &gl.vbo);
         gl.DeleteVertexArrays(1, &gl.vao);
         gl.DeleteProgram(gl.program);
+        gl.DeleteProgram(gl.smoothProgram);
     }
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
@@ -356,10 +479,19 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
     gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(gl.vertices.size() * sizeof(SpriteVertex)),
                   gl.vertices.data(), GL_STREAM_DRAW);
+    gl.drawnLarger.resize(quads.size());
+    for (size_t q = 0; q < quads.size(); ++q) {
+        const TextureId id = quads[q].state.texture;
+        gl.drawnLarger[q] = id > 0 && drawnLarger(quads[q].v, device.texture(id));
+    }
+    gl.UseProgram(gl.smoothProgram);
+    gl.Uniform2f(gl.uSmoothTarget, float(kLogicalWidth), float(kLogicalHeight));
+    gl.Uniform1i(gl.uSmoothTexture, 0);
     gl.UseProgram(gl.program);
     gl.Uniform2f(gl.uTarget, float(kLogicalWidth), float(kLogicalHeight));
     gl.Uniform1i(gl.uTexture, 0);
     gl.ActiveTexture(GL_TEXTURE0);
+    GLuint inUse = gl.program;
 
     drawCalls_ = 0;
     size_t nextClear = 0;
@@ -380,16 +512,19 @@ void Presenter::drawFrame(const GfxDevice& device) {
     };
     while (q < quads.size()) {
         runClears(q);
-        // One draw call for the run of quads sharing this state, up to the next clear.
+        // One draw call for the run of quads sharing this state (and drawn at
+        // their own size or not), up to the next clear.
         const DrawState& s = quads[q].state;
         size_t end = q + 1;
         const size_t limit = nextClear < clears.size() ? clears[nextClear].beforeQuad : quads.size();
-        while (end < limit && sameBatch(quads[end].state, s)) ++end;
+        while (end < limit && sameBatch(quads[end].state, s) && gl.drawnLarger[end] == gl.drawnLarger[q]) ++end;
 
         const GLuint tex = (s.texture > 0 && size_t(s.texture) <= gl.textures.size())
                                ? gl.textures[size_t(s.texture) - 1] : 0;
         gl.BindTexture(GL_TEXTURE_2D, tex);
-        gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
+        const GLuint program = tex != 0 && gl.drawnLarger[q] ? gl.smoothProgram : gl.program;
+        if (program != inUse) gl.UseProgram(inUse = program);
+        if (program == gl.program) gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
         if (s.blendEnabled) {
             gl.Enable(GL_BLEND);
             gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));

@@ -3,6 +3,8 @@
 // quads go into an offscreen back buffer of the logical screen size (with a
 // 16-bit depth buffer), which is then scaled into the window keeping its
 // aspect ratio (black bars; nearest filtering for whole-number factors).
+// Sprites take their nearest texels, except along an axis on which they are
+// drawn larger than their cell: there their texels are blended smoothly.
 #include <cstdint>
 #include <memory>
 #include <vector>

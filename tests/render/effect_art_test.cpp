@@ -1,11 +1,13 @@
 // The generator's effect, field-object, gauge and system-effect pictures:
 // every cell of those sheets says what it shows and is painted as that;
 // pictures drawn additively stand on black; the light pictures are drawn in
-// broad strokes; the gauge digits differ.
+// broad strokes; the gauge digits differ; the goal confetti is a few solid
+// papers.
 #include <cstdlib>
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "effects/effect_kind.h"
 #include "effects/effect_sprites.h"
@@ -175,4 +177,34 @@ TEST_F(EffectArtTest, TheTenDigitsOfEachGaugeDigitSetAreTenDifferentPictures) {
         }
         EXPECT_EQ(pictures.size(), 10u) << static_cast<int>(set);
     }
+}
+
+TEST_F(EffectArtTest, TheGoalConfettiIsADozenSolidPapersSetApart) {
+    const SpriteRegistry registry = effectAndHudSheets();
+    int strips = 0;
+    for (const SpriteSheetCells& sheet : registry.sheets())
+        for (const SpriteCell& cell : sheet.cells) {
+            if (cell.look.subject != CellSubject::EffectPicture || cell.look.id != SpriteGoalConfetti) continue;
+            ++strips;
+            const Picture picture = load(sheet.pack);
+            // Along the strip's middle row: each run of lit texels is one paper.
+            const int row = (cell.top + cell.bottom) / 2;
+            std::vector<std::pair<int, int>> papers;
+            for (int x = cell.left; x < cell.right; ++x) {
+                const uint8_t* p = picture.at(x, row);
+                if (std::max({p[0], p[1], p[2]}) <= 24) continue;
+                if (papers.empty() || papers.back().second != x - 1) papers.push_back({x, x});
+                else papers.back().second = x;
+            }
+            EXPECT_GE(papers.size(), 8u);
+            EXPECT_LE(papers.size(), 16u);
+            for (const auto& [first, last] : papers) {
+                EXPECT_GE(last - first + 1, 10) << "paper at " << first;
+                // One colour from end to end, but for its softened ends.
+                const uint8_t* middle = picture.at((first + last) / 2, row);
+                for (int x = first + 1; x < last; ++x)
+                    for (int c = 0; c < 3; ++c) EXPECT_NEAR(picture.at(x, row)[c], middle[c], 8) << "paper at " << first;
+            }
+        }
+    EXPECT_EQ(strips, 1);
 }

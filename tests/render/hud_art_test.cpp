@@ -1,12 +1,16 @@
 // The shipped HUD pictures where they meet on the screen: the gauge frames'
 // two flicker pictures only shimmer, the set intro leaves its middle to the
-// set's number box, and the match-won pieces never lay words over words.
+// set's number box, the match-won pieces never lay words over words and
+// claim a win only over the winner's half, and the serve's call has no
+// black to flatten into holes as it stretches away.
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render_fixture.h"
+#include "tools/datagen/art_hud.h"
 #include "screens/gauge_cells.h"
 #include "screens/hud_passes.h"
 #include "screens/system_effect_sprites.h"
@@ -144,4 +148,47 @@ TEST_F(MatchWonArtTest, NoPieceLaysItsWordsOverAnothersOnceAllHaveFlownIn) {
             EXPECT_EQ(wordsOverWords(), 0) << "phase " << won << " frame " << frame;
         }
     }
+}
+
+TEST_F(MatchWonArtTest, OnlyWordsThatSaluteTheMatchSettleOverTheLosersHalf) {
+    constexpr SystemEffectKind kPieces[] = {SystemMatchWonPieceA, SystemMatchWonPieceB, SystemMatchWonPieceC,
+                                            SystemMatchWonPieceD, SystemMatchWonPieceE};
+    for (const MatchPhase won : {4, 5}) {  // the left side's win, the right side's
+        world = std::make_unique<MatchWorld>();
+        world->setMatchPhase(won);
+        for (int frame = 1; frame <= 200; ++frame) {
+            world->updateSystemEffects();
+            world->updateMatchFlow();
+        }
+        int onLosersHalf = 0;
+        for (const SystemEffectKind kind : kPieces) {
+            const SystemSprite* sprite = systemSprite(kind);
+            ASSERT_TRUE(sprite);
+            for (int slot = 0; slot < systemEffectPoolSize(kind); ++slot) {
+                const EffectSlot& piece = world->systemEffects.pool(kind)[slot];
+                if (!piece.active || (won == 4) == (piece.x < 320)) continue;
+                ++onLosersHalf;
+                const SystemSpriteQuad quad = systemSpriteQuad(*sprite, piece.z, piece.timer, piece.angle);
+                const int picture = quad.uFirst == sprite->columns[0][0] ? 0 : 1;
+                const std::string words = systemPictureWords(kind, picture);
+                EXPECT_EQ(words.find("WIN"), std::string::npos) << words << " over the loser, phase " << won;
+                EXPECT_EQ(words.find("VICTOR"), std::string::npos) << words << " over the loser, phase " << won;
+            }
+        }
+        EXPECT_GE(onLosersHalf, 3) << "phase " << won;
+    }
+}
+
+TEST(HudArt, TheServeCallHasNoDarkTexelToStretchIntoAHole) {
+    const SystemSprite* serve = systemSprite(SystemServeBanner);
+    ASSERT_TRUE(serve);
+    int painted = 0;
+    for (int y = static_cast<int>(serve->vTop); y < static_cast<int>(serve->vBottom); ++y)
+        for (int x = static_cast<int>(serve->columns[0][0]); x < static_cast<int>(serve->columns[0][1]); ++x) {
+            const uint8_t* p = pixelAt(systemSheet(), x, y);
+            if (p[3] < 128) continue;
+            ++painted;
+            ASSERT_GE(std::max({p[0], p[1], p[2]}), 96) << x << "," << y;
+        }
+    EXPECT_GT(painted, 2000);
 }

@@ -1,6 +1,8 @@
 // What reaches the screen: the renderer's quads drawn by the OpenGL presenter
 // under the offscreen driver and read back from the logical back buffer.
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "platform/gl_presenter.h"
 #include "platform/window.h"
@@ -118,4 +120,55 @@ TEST_F(PixelTest, FighterShadowLeavesAFifthOfTheFloorOnTheGroundAndMoreAboveIt) 
     // Kind 9: 30 pixels more on every side.
     expectPixel(at(200 + 32 + 25, 400), {40, 40, 40}, "kind 9 reaches further");
     expectPixel(at(200 + 32 + 35, 400), {200, 200, 200}, "kind 9's edge");
+}
+
+TEST_F(PixelTest, ASpriteDrawnLargerThanItsCellHasSmoothEdgesAndKeepsToItsCell) {
+    // An 8 x 8 cell whose texels are white on and above the diagonal and
+    // keyed out below it, beside a solid red cell in the same image.
+    constexpr int kCell = 8, kScale = 8;
+    std::vector<uint8_t> rgba(static_cast<size_t>(2 * kCell) * kCell * 4);
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < 2 * kCell; ++x) {
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * 2 * kCell + x) * 4];
+            const bool red = x >= kCell, white = x < kCell && x >= y;
+            p[0] = red || white ? 255 : 0, p[1] = white || !red ? 255 : 0, p[2] = white ? 255 : 0, p[3] = 255;
+        }
+    loadPixels(41, rgba, 2 * kCell, kCell);
+    beginFrame(0xFF0000C8u);  // floor (0, 0, 200)
+    const float big = kCell * kScale;
+    renderer.drawSpriteRect(41, 100, 100, 100 + big, 100 + big, {0, 0, kCell, kCell}, {1, 1, 1, 1}, BlendMode::Alpha);
+    renderer.drawSpriteRect(41, 400, 300, 416, 316, {0, 0, kCell, kCell}, {1, 1, 1, 1}, BlendMode::Alpha);
+    // Its own size, placed so that each pixel's centre meets a texel's.
+    renderer.drawSpriteRect(41, 300.5f, 100.5f, 300.5f + kCell, 100.5f + kCell, {0, 0, kCell, kCell},
+                            {1, 1, 1, 1}, BlendMode::Alpha);
+    endFrame();
+    // The magnified quads of one state still go out in one draw call.
+    EXPECT_EQ(presenter->drawCallsLastFrame(), 2);
+
+    // At its own size every pixel is its texel, exactly as before.
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            const Pixel p = at(301 + x, 101 + y);
+            const Pixel want = x >= y ? Pixel{255, 255, 255} : Pixel{0, 0, 200};
+            ASSERT_EQ(std::tie(p.r, p.g, p.b), std::tie(want.r, want.g, want.b)) << x << "," << y;
+        }
+    // Magnified: every pixel is the white over the floor at some coverage
+    // (no red from the neighbouring cell, no dark rim where the keyed-out
+    // texels meet the white), and away from the cell's rim the edge moves
+    // on almost every row instead of in stair-steps of eight.
+    int longestRun = 0, run = 0, lastEdge = -1;
+    for (int y = 0; y < big; ++y) {
+        int edge = -1;
+        for (int x = 0; x < big; ++x) {
+            const Pixel p = at(100 + x, 100 + y);
+            ASSERT_NEAR(p.r, p.g, 2) << x << "," << y;
+            ASSERT_NEAR(p.b, p.r + 200 * (255 - p.r) / 255, 4) << x << "," << y;
+            if (edge < 0 && p.g >= 128) edge = x;
+        }
+        if (y < kScale || y >= big - kScale) continue;
+        run = edge == lastEdge ? run + 1 : 1;
+        longestRun = std::max(longestRun, run);
+        lastEdge = edge;
+    }
+    EXPECT_LE(longestRun, kScale / 2);
 }

@@ -2,6 +2,8 @@
 // screens draw the right portraits as they lie on the sheet, so each is
 // painted looking left, at its opponent; the pictures drawn with a cut-in
 // leave the fighter's face readable.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "effects/effect_kind.h"
@@ -9,6 +11,8 @@
 #include "render_fixture.h"
 #include "screens/select_screen_tables.h"
 #include "shell/sprite_registry.h"
+#include "tools/datagen/figure_art.h"
+#include "world/action_state.h"
 
 using namespace render_test;
 
@@ -77,4 +81,75 @@ TEST(PortraitArtTest, TheCutInsBurstIsEmptyInTheMiddleAndItsFlashIsAVeil) {
         ++flashes;
     });
     EXPECT_EQ(flashes, 1);
+}
+
+// The left portrait at rest (the right one is its mirror) and the places its
+// fighter is drawn again over it most: the portrait's anchor, and its start
+// mark below and behind it. The super's burst starts 40 pixels above them.
+TEST_F(RendererTest, TheCutInFaceStaysClearOfTheFighterDrawnOverItAndOfItsFirstBurst) {
+    const CutInFace face = cutInFace();
+    constexpr float kAnchorY = 330, kRestAnchors[] = {130.0f, 147.5f};
+    struct Spot {
+        float x, y;
+    };
+    for (int slot : {0, 1, 2, 3, 10}) fakeSlot(slot, 1024, 1024);
+    // How far from its anchor the pillars and the first swirls light anything.
+    double reach = 0;
+    const auto measure = [&](int sprite, int cells) {
+        const EffectSprite* row = effectSprite(sprite);
+        ASSERT_TRUE(row);
+        const double sx = (row->right.base - row->left.base) / row->cellWidth;
+        const double sy = (row->bottom.base - row->top.base) / row->cellHeight;
+        forEachCellOf(sprite, [&](const std::string& pack, const SpriteCell& cell) {
+            if (cell.look.frame >= cells) return;
+            const platform::Image image = shippedPackImage(pack);
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) {
+                    const uint8_t* p = pixelAt(image, x, y);
+                    if (std::max({p[0], p[1], p[2]}) <= 24) continue;
+                    const double dx = (x - cell.left + 0.5) * sx + row->left.base;
+                    const double dy = (y - cell.top + 0.5) * sy + row->top.base;
+                    reach = std::max(reach, std::hypot(dx, dy));
+                }
+        });
+    };
+    measure(EffectCutInPillar, 3);
+    measure(EffectCutInSweep, 4);  // the swirls' first eight frames
+    // The ring shrinks in from the screen's edges: the cut-in starts it with
+    // angle 20 and timer 20 counting down, so through the portrait's slide-in
+    // (its first six frames) it still spans 14 x 20 pixels each way.
+    double ringInside = 1;  // of the half cell
+    forEachCellOf(EffectShrinkingFlash, [&](const std::string& pack, const SpriteCell& cell) {
+        const platform::Image image = shippedPackImage(pack);
+        const double half = (cell.right - cell.left) / 2.0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (const uint8_t* p = pixelAt(image, x, y); std::max({p[0], p[1], p[2]}) > 24)
+                    ringInside = std::min(ringInside, std::hypot(x + 0.5 - cell.left - half, y + 0.5 - cell.top - half) / half);
+    });
+    const double ringInsideEarly = ringInside * 14 * 20;
+    for (const float anchorX : kRestAnchors) {
+        const double faceX = anchorX + face.right, faceY = kAnchorY - face.up;
+        const Rect box{static_cast<float>(faceX - face.radius), static_cast<float>(faceY - face.radius),
+                       static_cast<float>(faceX + face.radius), static_cast<float>(faceY + face.radius)};
+        for (const Spot spot : {Spot{97, 280}, Spot{anchorX, kAnchorY}}) {
+            // The eyes lie within half a head of its centre.
+            const double eyes = std::hypot(faceX - spot.x, faceY - (spot.y - 40));
+            EXPECT_LT(reach, eyes - face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
+            EXPECT_GT(ringInsideEarly, eyes + face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
+            for (const FighterKind kind : {Fighter::J, Fighter::C})
+                for (const int state : {ActionC::SuperThrow, ActionC::AirSuperLob})  // J's supers share the numbers
+                    for (int frame = 0; frame < 12; ++frame) {
+                        startFrame();
+                        renderer.drawFighterBody(kind, 0, spot.x, spot.y, 0, frame, state);
+                        for (const platform::RecordedQuad& q : device.frameQuads()) {
+                            const Rect r = quadRect(q);
+                            const bool overlaps = r.left < box.right && box.left < r.right && r.top < box.bottom &&
+                                                  box.top < r.bottom;
+                            EXPECT_FALSE(overlaps) << "fighter " << kind << " state " << state << " frame " << frame
+                                                   << " at " << spot.x << "," << spot.y;
+                        }
+                    }
+        }
+    }
 }

@@ -25,14 +25,20 @@ uint32_t hashOf(uint32_t n) {
 double unitOf(uint32_t n) { return (hashOf(n) & 0xffffU) / 65535.0; }
 
 constexpr int kSpeedLines = 40;
-// The head about the anchor, in screen pixels: the anchor stands at row 330,
-// so the face lands in the screen's upper half, well above its bottom edge.
-constexpr double kHeadRight = -8, kHeadUp = 150, kHeadRadius = 76;
+// The head about the anchor, in screen pixels. The fighter is drawn again
+// over its portrait wherever it stands, most often about the portrait's
+// anchor or its own start mark below and behind it, and its burst of
+// swirls, spokes and rings starts 40 pixels above its feet: the face stands
+// high and toward the picture's leading edge, well clear of both, and the
+// fighter lands on the shoulders instead.
+constexpr double kHeadRight = 92, kHeadUp = 222, kHeadRadius = 50;
 // The band's edges about the anchor, and its slant across the picture.
 constexpr double kBandTop = -262, kBandBottom = 120, kBandSlant = 0.18;
 
 
 }  // namespace
+
+CutInFace cutInFace() { return {kHeadRight, kHeadUp, kHeadRadius}; }
 
 void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();

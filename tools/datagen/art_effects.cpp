@@ -48,7 +48,7 @@ const PictureRow kEffectPictures[] = {
     {EffectDashBlast, shapeStarBurst, kWarmLight, 12},
     {EffectFlareBehind, shapeFlame, kWarmLight, 1},
     {EffectFlashRing, shapeHollowRing, kWhiteLight, 0.7},
-    {EffectShrinkingFlash, shapeHollowRing, kWhiteLight, 0.7},
+    {EffectShrinkingFlash, shapeHollowRing, kWhiteLight, 0.9},  // near its rim, to reach a cut-in's face late
     {EffectCutInPillar, shapeSlimBeam, kWhiteLight},
     {EffectCutInSweep, shapeSweep, kWhiteLight},
     {EffectTurningWisp, shapeSweep, kWhiteLight},
@@ -158,6 +158,15 @@ bool paintEffectCell(DrawKit& kit, const CellToPaint& cell) {
     frame.seed = static_cast<uint32_t>(look.id * 131 + look.frame * 7 + static_cast<int>(look.subject) * 1009);
     frame.colour = row->colour;
     frame.param = row->param;
+    frame.anchorX = frame.w / 2;
+    frame.anchorY = frame.h / 2;
+    if (look.subject == CellSubject::EffectPicture) {
+        if (const EffectSprite* sprite = effectSprite(look.id)) {
+            const float width = sprite->right.base - sprite->left.base, height = sprite->bottom.base - sprite->top.base;
+            if (width > 0) frame.anchorX = -sprite->left.base / width * frame.w;
+            if (height > 0) frame.anchorY = -sprite->top.base / height * frame.h;
+        }
+    }
     row->paint(kit, frame);
     return true;
 }

@@ -191,17 +191,38 @@ void paintBanner(const HudCell& c, const SystemRow& row) {
              wordStyle((c.h - 2 * inset) * 0.62, {255, 255, 255}, 2.5));
 }
 
-// Words standing alone, outlined, with the caption small under them.
-void paintCall(const HudCell& c, const SystemRow& row) {
-    const bool captioned = row.caption[0] != '\0';
-    const double wordsH = captioned ? c.h * 0.72 : c.h;
-    c.kit.text(c.words, 0, 0, c.w, wordsH, wordStyle(wordsH * 0.9, row.colour, 3));
-    if (captioned)
-        c.kit.text(row.caption, 0, wordsH - 4, c.w, c.h - wordsH + 4, wordStyle((c.h - wordsH) * 0.9, {255, 255, 255}, 2));
+// The serve's call. On its way out the game stretches it wider and flatter
+// every frame until it is a thin band across the court, so it is painted to
+// become a streak of light as it goes: words leaning forward in warm
+// yellow with a dark orange rim (no black to flatten into holes), over
+// speed lines and a glow of the same warm light that fill the gaps between
+// the letters.
+void paintServeCall(const HudCell& c, const SystemRow& row) {
+    DrawKit& kit = c.kit;
+    cairo_t* cr = kit.cr();
+    const Rgb glow = lighter(row.colour, 0.3), rim = darker(mix(row.colour, {255, 110, 0}, 0.6), 0.35);
+    kit.softGlowEllipse(c.w / 2, c.h / 2, c.w * 0.5, c.h * 0.42, row.colour, 0.55);
+    constexpr double kLines[][3] = {{0.30, 0.70, 5}, {0.42, 0.95, 7}, {0.55, 0.85, 8}, {0.68, 0.65, 5}, {0.50, 1.0, 4}};
+    for (const auto& line : kLines) {  // height, share of the width, thickness
+        const double y = c.h * line[0], reach = c.w * line[1];
+        cairo_pattern_t* fade = cairo_pattern_create_linear(c.w - reach, 0, c.w * 0.8, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0, 0.8);
+        cairo_set_source(cr, fade);
+        kit.roundedRectPath(c.w - reach, y - line[2] / 2, reach * 0.8, line[2], line[2] / 2);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fade);
+    }
+    cairo_save(cr);
+    cairo_matrix_t lean;
+    cairo_matrix_init(&lean, 1, 0, -0.22, 1, c.h * 0.11, 0);  // tops forward, about the middle
+    cairo_transform(cr, &lean);
+    kit.text(c.words, 0, 0, c.w, c.h, rimmedWords(c.h * 0.86, row.colour, 4, rim));
+    cairo_restore(cr);
 }
 
 // The points that pop up where the disc scored. The game spins it in at up
-// to five times its size, sampled nearest, so it is built of broad soft
+// to five times its size, so it is built of broad soft
 // shapes: a glow behind, a heavy numeral with a wide rim that fades out
 // over several texels, the caption the same way.
 void paintPointsPopUp(const HudCell& c, const SystemRow& row) {
@@ -316,7 +337,11 @@ void paintFinalSetBox(const HudCell& c, const SystemRow& row) {
 // inside a box (screen pixels about its anchor) that stays clear of its
 // neighbours' boxes in both arrangements (the right side's win is the left
 // side's mirrored), on the screen wherever it lands. Only the two large
-// words get a plate, and no larger than their words.
+// words get a plate, and no larger than their words. The pieces that
+// settle over the loser's half in one arrangement or the other (the front
+// ones, the paired ones, both of the last piece's pictures) carry words
+// that salute the match rather than claim a winner; only the piece that
+// always settles over the winner's half says who won.
 struct PieceWords {
     SystemEffectKind kind;
     int picture;
@@ -411,16 +436,16 @@ const SystemRow kSystemRows[] = {
     {SystemSetNumberBanner, paintSetNumber, {40, 110, 220}, {"1", "2"}, "SET"},
     {SystemFinalSetBanner, paintFinalSetBox, {200, 60, 40}, {"FINAL SET"}},
     {SystemSetIntroCentre, paintBanner, {30, 140, 90}, {"READY?"}},
-    {SystemServeBanner, paintCall, {255, 210, 60}, {"GO!"}},
+    {SystemServeBanner, paintServeCall, {255, 210, 60}, {"GO!"}},
     {SystemSetWonBanner, paintBanner, {230, 150, 20}, {"SET WON"}},
     {SystemTimeUpBanner, paintBanner, {200, 40, 60}, {"TIME UP"}},
     {SystemSuddenDeathBanner, paintBanner, {150, 20, 30}, {"SUDDEN DEATH"}},
     {SystemGameSetBanner, paintBanner, {210, 120, 10}, {"GAME SET"}},
-    {SystemMatchWonPieceA, paintMatchWonPiece, {255, 220, 60}, {"WIN!"}},
+    {SystemMatchWonPieceA, paintMatchWonPiece, {255, 220, 60}, {"GAME!"}},
     {SystemMatchWonPieceB, paintMatchWonPiece, {255, 120, 60}, {"!!"}},
     {SystemMatchWonPieceC, paintMatchWonPiece, {220, 160, 20}, {"VICTORY"}},
-    {SystemMatchWonPieceD, paintMatchWonPiece, {60, 120, 230}, {"WINNER"}},
-    {SystemMatchWonPieceE, paintMatchWonPiece, {120, 230, 255}, {"GREAT!", "YEAH!"}},
+    {SystemMatchWonPieceD, paintMatchWonPiece, {60, 120, 230}, {"GOOD GAME"}},
+    {SystemMatchWonPieceE, paintMatchWonPiece, {120, 230, 255}, {"GREAT GAME!", "WOW!"}},
     {SystemCrossingStreak, paintCrossingStreak, {200, 230, 255}},
     {SystemMatchWonOverlay, paintOverlay, {255, 220, 120}},
     {SystemTimeUpDrawBanner, paintBanner, {110, 110, 130}, {"DRAW"}},

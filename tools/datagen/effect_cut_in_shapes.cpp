@@ -52,8 +52,11 @@ void shapeVeil(DrawKit& kit, const ShapeFrame& f) { kit.fillRect(0, 0, f.w, f.h,
 
 // A slim shaft of light up the cell: the cut-in's turning pillars are added
 // over the portrait, so only a narrow core and its glow light; the rest of
-// the cell stays black.
+// the cell stays black. The pillars turn about the fighter, so the light
+// keeps to the lower part of the shaft: short spokes round the fighter that
+// never reach as far as the portrait's face.
 void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f) {
+    constexpr double kSpokeReach = 0.27;  // of the shaft's length, from its foot
     const double cx = f.w / 2;
     const double pulse = 0.85 + 0.15 * std::cos(2 * kPi * f.frame / std::max(1, f.frames));
     cairo_t* cr = kit.cr();
@@ -66,7 +69,8 @@ void shapeSlimBeam(DrawKit& kit, const ShapeFrame& f) {
         // Strongest at the foot, thinning out towards the top.
         cairo_pattern_t* along = cairo_pattern_create_linear(0, 0, 0, f.h);
         cairo_pattern_add_color_stop_rgba(along, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(along, 0.6, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(along, 1 - kSpokeReach, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(along, 1 - kSpokeReach * 0.45, 0, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(along, 1, 0, 0, 0, 1);
         cairo_set_source(cr, across);
         cairo_mask(cr, along);
@@ -108,33 +112,6 @@ void shapeHollowRing(DrawKit& kit, const ShapeFrame& f) {
     cairo_stroke(cr);
 }
 
-// A crescent swoosh that turns through the row: a bright leading rim and a
-// dim body. The cut-in lays six of these, magnified, over its portrait, so
-// the light sits on the rim and the body only tints what lies under it.
-void shapeSweep(DrawKit& kit, const ShapeFrame& f) {
-    const double fade = 1.0 - 0.6 * f.progress;
-    const double unit = std::min(f.w, f.h), r = unit * 0.38;
-    const double start = -kPi * 0.75 + kPi * 0.5 * f.progress, end = start + kPi * 1.1;
-    cairo_t* cr = kit.cr();
-    cairo_save(cr);
-    cairo_translate(cr, f.w * 0.5, f.h * 0.5);
-    cairo_scale(cr, f.w / unit, f.h / unit);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const double body = r * 0.45, rim = std::max(3.0, r * 0.12);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, start, end);
-    cairo_set_line_width(cr, body);
-    kit.setColour(f.colour, 0.14 * fade);
-    cairo_stroke(cr);
-    // The rim runs along the crescent's outer edge.
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r + (body - rim) / 2, start, end);
-    cairo_set_line_width(cr, rim);
-    kit.setColour(mix(f.colour, {255, 255, 255}, 0.5), 0.65 * fade);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 // A spark's streak: a short bright head at the right end and a tail that
 // fades fast to the left, lit only along the cell's middle rows. Bursts of a
 // hundred are added twice over whatever lies under them, so the cell keeps
@@ -151,4 +128,31 @@ void shapeSparkStreak(DrawKit& kit, const ShapeFrame& f) {
     cairo_set_source(cr, along);
     cairo_fill(cr);
     cairo_pattern_destroy(along);
+}
+
+// A crescent swoosh that turns through the row: a bright rim and a dim body,
+// curled close about the sprite's anchor and opening a little wider through
+// the row. The cut-in turns six of these about the fighter, magnified, over
+// its portrait: the arcs stay within about a third of a screen-high
+// portrait's reach of the fighter, so in the portrait's first frames they
+// curl round the fighter and leave the face, which stands well away from
+// it, clear. The wisps that turn about a disc share these cells.
+void shapeSweep(DrawKit& kit, const ShapeFrame& f) {
+    const double fade = 1.0 - 0.6 * f.progress;
+    const double r = std::min(f.w, f.h) * (0.16 + 0.26 * f.progress);
+    const double start = kPi * (0.5 + 0.1 * f.progress), end = start + kPi * 0.55;  // down and round to the left
+    cairo_t* cr = kit.cr();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double body = r * 0.55, rim = std::max(3.0, r * 0.16);
+    cairo_new_path(cr);
+    cairo_arc(cr, f.anchorX, f.anchorY, r, start, end);
+    cairo_set_line_width(cr, body);
+    kit.setColour(f.colour, 0.16 * fade);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, f.anchorX, f.anchorY, r + (body - rim) / 2, start, end);
+    cairo_set_line_width(cr, rim);
+    kit.setColour(mix(f.colour, {255, 255, 255}, 0.5), 0.7 * fade);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }

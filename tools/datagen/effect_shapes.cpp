@@ -44,9 +44,9 @@ void linearFill(DrawKit& kit, double x0, double y0, double x1, double y1, std::i
     cairo_pattern_destroy(p);
 }
 
-// The game stretches these pictures over more pixels than they have and
-// samples them nearest: no part of a stroke may be narrower than this many
-// texels, or it comes out as a staircase.
+// The game stretches these pictures over more pixels than they have: no
+// part of a stroke may be narrower than this many texels, or it comes out
+// as a smear.
 constexpr double kBroadest = 3.0;
 
 // A ray of light from (x0, y0) along the angle: a tapering blade, broad at
@@ -352,35 +352,26 @@ void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
                                       {90, 235, 90}, {255, 255, 255}, {255, 140, 20}, {160, 90, 255}};
     constexpr int kColours = sizeof kPapers / sizeof kPapers[0];
     // The strip is stretched about four times along its length and one to
-    // nine times across, so a paper a few texels each way comes out as a
-    // card-sized piece. Each piece is turned its own way and lit on one side
-    // only, as a paper tumbling through the air; some are seen nearly edge on.
-    // Whole texels, with black between the papers: the strips are added over
-    // the court and over each other, and half-lit rims would blur them into
-    // one haze.
+    // nine times across, so a dozen papers of ten to fifteen texels each
+    // come out as cards a hand long, set well apart: a few clear pieces
+    // rather than a spray of specks. Each is one solid colour with straight
+    // edges, tipped a little, so it stays one firm shape however far it is
+    // magnified; the strips are added over the court and over each other.
     cairo_t* cr = kit.cr();
-    const cairo_antialias_t smooth = cairo_get_antialias(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    double x = 3;
-    for (uint32_t i = 0; x < f.w - 4; ++i) {
+    double x = 4 + 6 * hashUnit(f.seed, 700);
+    for (uint32_t i = 0;; ++i) {
+        const double length = 10 + 5 * hashUnit(f.seed, i);  // along the strip
+        if (x + length > f.w - 3) break;
         const Rgb paper = kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours];
-        const double length = 2.5 + 2 * hashUnit(f.seed, i);                      // along the strip
-        const double face = kBroadest * (0.7 + 0.35 * hashUnit(f.seed, i + 100));  // across it, turned away or not
-        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * kPi * 0.4;
-        const double reachY = std::abs(std::sin(turn)) * length / 2 + std::abs(std::cos(turn)) * face / 2;
-        const double y = reachY + (f.h - 2 * reachY) * hashUnit(f.seed, i + 200);
+        const double face = 3.4 + 1.2 * hashUnit(f.seed, i + 100);  // across it, turned away or not
+        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * 0.16;
         cairo_save(cr);
-        cairo_translate(cr, x + length / 2, std::clamp(y, 0.0, f.h));
+        cairo_translate(cr, x + length / 2, f.h / 2);
         cairo_rotate(cr, turn);
-        cairo_rectangle(cr, -length / 2, -face / 2, length, face);
-        // Lit along one edge, in its own shade along the other.
-        const double lit = hashUnit(f.seed, i + 600) < 0.5 ? -1.0 : 1.0;
-        linearFill(kit, 0, -lit * face / 2, 0, lit * face / 2,
-                   {{0, darker(paper, 0.45), 1}, {0.5, paper, 1}, {1, lighter(paper, 0.5), 1}});
+        kit.fillRect(-length / 2, -face / 2, length, face, paper);
         cairo_restore(cr);
-        x += length + 5 + 10 * hashUnit(f.seed, i + 400);
+        x += length + 9 + 12 * hashUnit(f.seed, i + 400);
     }
-    cairo_set_antialias(cr, smooth);
 }
 
 void shapeShard(DrawKit& kit, const ShapeFrame& f) {

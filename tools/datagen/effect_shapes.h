@@ -15,6 +15,7 @@ struct ShapeFrame {
     uint32_t seed = 0;       // a fixed hash of the picture and the cell
     Rgb colour{255, 255, 255};
     double param = 0;        // a shape's own knob, told at each shape
+    double anchorX = 0, anchorY = 0;  // where the sprite's anchor falls in the cell
 };
 
 using ShapePainter = void (*)(DrawKit&, const ShapeFrame&);
@@ -51,7 +52,7 @@ void shapeWhirl(DrawKit& kit, const ShapeFrame& f);
 void shapeExplosion(DrawKit& kit, const ShapeFrame& f);
 // Falling strands of light across the cell.
 void shapeCurtain(DrawKit& kit, const ShapeFrame& f);
-// Papers of many colours, sizes and turns tumbling along the strip.
+// A dozen solid papers of many colours set well apart along the strip.
 void shapeConfetti(DrawKit& kit, const ShapeFrame& f);
 // A bright chip of broken stone.
 void shapeShard(DrawKit& kit, const ShapeFrame& f);
@@ -64,7 +65,8 @@ void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f);
 // A ring round a clear middle: a narrow band with a bright crest; param: its
 // starting radius (of the half cell).
 void shapeHollowRing(DrawKit& kit, const ShapeFrame& f);
-// A crescent swoosh turning through the row: a bright rim, a dim body.
+// A crescent swoosh turning through the row: a bright rim, a dim body, close
+// about the sprite's anchor.
 void shapeSweep(DrawKit& kit, const ShapeFrame& f);
 // A spark's streak: a bright head at the right end, a fast-fading tail, lit
 // along the middle rows only.
