@@ -6,8 +6,8 @@
 // straight throw speed instead, and the move aims it straight at the
 // opponent's side (each caller says how its directions read).
 
-// Slower than this over the court, in pixels a frame, a disc counts as still.
-inline constexpr float kStillDiscSpeed = 0.5f;
+#include "disc/disc_state.h"
+
 // The speed a still disc is taken to arrive with: fighter J's straight throw.
 inline constexpr float kStillDiscArrivalSpeed = 20.0f;
 
