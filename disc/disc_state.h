@@ -21,6 +21,11 @@ struct DiscEvent {
 };
 constexpr int kDiscEventCount = 10;
 
+// Slower than this over the court, in pixels a frame, a disc counts as still:
+// a move that sends it on at a multiple of its own speed would leave it where
+// it is, so such moves give it a speed of their own.
+inline constexpr float kStillDiscSpeed = 0.5f;
+
 // The one disc of the match.
 struct DiscState {
     float x = 0, y = 0, z = 0;  // drawn at y + z

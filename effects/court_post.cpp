@@ -13,6 +13,10 @@ constexpr float kDeflectHeight = -10;    // a deflected disc flies at the normal
 constexpr float kKnockTurn = 1.5f;       // a turn sharper than about 97 degrees knocks the disc
 constexpr float kKnockedSpeed = 0.2f;    // of the disc's speed in the plane
 constexpr float kKnockedRise = 0.4f;     // of its knockZ
+// A disc knocked with no speed in the plane would fall back onto the post and
+// be knocked up again for good: it is pushed off, away from the post, at this
+// speed (it clears the post's reach before it comes down).
+constexpr float kStillPush = 1.0f;
 
 // Within these angles of the post the disc is above or below it and meets a
 // horizontal face.
@@ -72,6 +76,10 @@ void MatchWorld::deflectDiscOffPost(const FieldObject& post) {
             d.phase = Disc::KnockedOffHard;
             d.vx = kKnockedSpeed * s * -cosH;
             d.vy = kKnockedSpeed * s * sinH;
+            if (s < kStillDiscSpeed) {
+                d.vx = kStillPush * std::cos(c * degreeFactor);
+                d.vy = kStillPush * std::sin(c * degreeFactor);
+            }
             d.vz = kKnockedRise * d.knockZ;
             d.knockX = k * -cosH;
             d.knockY = k * sinH;

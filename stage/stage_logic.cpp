@@ -2,6 +2,8 @@
 // for a disc that reached a goal end or dropped onto the court. The disc's
 // flight leaves exact markers for this (x 0 or 640 at a goal end, z 10 on the
 // frame it lands), which are consumed here on the following frame.
+#include <cmath>
+
 #include "shell/game_random.h"
 #include "stage/goal_points.h"
 #include "world/match_world.h"
@@ -12,6 +14,11 @@ constexpr float kLeftGoalMarker = 0;
 constexpr float kRightGoalMarker = 640;
 constexpr float kLandingMarker = 10;
 constexpr int32_t kLandingPoints = 4;
+// A disc knocked off the barrier slower than this across the court would come
+// down on the barrier again and again (it needs 28 pixels to clear it); it is
+// pushed off at kBarrierPush toward the half it is on and lands beside it.
+constexpr float kStillAcross = 0.05f;
+constexpr float kBarrierPush = 1.0f;
 
 // The amplitude of each stage shake: the goal ends shake twice as far.
 constexpr int kShakeRange[kStageShakeCount] = {100, 100, 100, 200, 200};
@@ -170,7 +177,10 @@ void MatchWorld::stopDiscAtBarrier() {
     disc.vz = static_cast<float>(disc.knockZ * 0.4);
     // The right thrower's air super hop rebounds in place and keeps its
     // phase; everything else is knocked off.
-    if (disc.phase != Disc::AirSuperLobRight) disc.phase = Disc::KnockedOff;
+    if (disc.phase == Disc::AirSuperLobRight) return;
+    disc.phase = Disc::KnockedOff;
+    // Off toward the half the disc is on: the left one from the centre line.
+    if (std::fabs(disc.vx) < kStillAcross) disc.vx = disc.x <= court.centreX ? -kBarrierPush : kBarrierPush;
 }
 
 // The disc reached the left goal end: the right side scores.

@@ -10,6 +10,7 @@
 #include "effects/rubble_maker.h"
 #include "fighters/control/control_math.h"
 #include "fighters/control/dot_burst.h"
+#include "fighters/control/returned_speed.h"
 #include "fighters/control/reverse_throw.h"
 #include "shell/game_random.h"
 #include "shell/input_record.h"
@@ -595,11 +596,14 @@ private:
         mirror();
     }
 
-    // 150 (ground only): every reverse makes it 1.2 times faster.
+    // 150 (ground only): every reverse makes it 1.2 times faster, back along
+    // its knock-back. A disc caught with no speed over the court leaves
+    // straight at the thrower's opponent: its knock-back may be none too.
     void growing() {
         trail(30, 1);
-        const float s = 1.2f * w.computeDistance(0, 0, d.vx, d.vy);
-        const float a = 180 - directionOf(d.knockX, d.knockY);
+        const ReturnedSpeed back = returnedSpeed(w.computeDistance(0, 0, d.vx, d.vy), 1.2f);
+        const float s = back.speed;
+        const float a = back.fromStill ? (right() ? 180.0f : 0.0f) : 180 - directionOf(d.knockX, d.knockY);
         velocity(a, s);
         d.vz = 0;
         d.knockX = cosA(a) * s;

@@ -6,6 +6,7 @@
 
 #include "effects/effect_kind.h"
 #include "fighters/control/command_context.h"
+#include "fighters/control/returned_speed.h"
 #include "fighters/j/fighter_j_special_kit.h"
 #include "fighters/j/fighter_j_steps.h"
 #include "fighters/machine/shared_steps.h"
@@ -60,14 +61,17 @@ void groundSwing(FighterCopy& c)
 }
 
 // The disc sent back: doubled in speed, its y motion kept and its x motion
-// turned at the opponent's side, 10 above the court.
+// turned at the opponent's side, 10 above the court. A disc that came with
+// no speed over the court goes straight across instead (angle 0: the side's
+// sign below turns it at the opponent on every copy).
 void sendBackStraight(FighterCopy& c)
 {
     MatchWorld& w = c.world;
     DiscState& d = c.disc;
     d.z = -10.0f;
-    const float a = w.computeAngle(d.x, d.y, d.x + d.vx, d.y + d.vy);
-    const float speed = 2.0f * w.computeDistance(d.x, d.y, d.x + d.vx, d.y + d.vy);
+    const ReturnedSpeed back = returnedSpeed(w.computeDistance(d.x, d.y, d.x + d.vx, d.y + d.vy), 2.0f);
+    const float a = back.fromStill ? 0.0f : w.computeAngle(d.x, d.y, d.x + d.vx, d.y + d.vy);
+    const float speed = back.speed;
     d.vx = c.s * std::fabs(static_cast<float>(cosDeg(c, a) * speed));
     d.vy = static_cast<float>(sinDeg(c, a) * speed);
     d.vz = 0.0f;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_fixture.h"
+#include "disc/disc_phase.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -127,6 +128,29 @@ TEST_F(ReverseThrowTest, ReflectedThrowWithoutKnockBackLeavesLeftward) {
         const InputRecord in = keys("");
         w->relaunchReverse(side, false, &in);
         EXPECT_NEAR(w->disc.vx, -15, 1e-3);
+    }
+}
+
+// A fighter J return caught with no speed over the court (nor knock-back)
+// would leave as still as it came: it leaves straight at the thrower's
+// opponent, 1.2 times fighter J's straight throw speed, for a player and the
+// CPU alike.
+TEST_F(ReverseThrowTest, AStillReturnLeavesAtTheThrowersOpponent) {
+    for (int side : {0, 1}) {
+        for (bool cpu : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "side " << side << (cpu ? " CPU" : " player"));
+            hold(side, Disc::SpecialStraightFast);
+            DiscState& d = w->disc;
+            d.vx = d.vy = 0;
+            d.knockX = d.knockY = 0;
+            const InputRecord in = keys("");
+            w->relaunchReverse(side, false, cpu ? nullptr : &in);
+            EXPECT_EQ(d.phase, Disc::SpecialStraightFast);
+            const float a = side == 0 ? 0.0f : 180.0f;
+            EXPECT_NEAR(d.vx, c(a) * 24, 1e-3);
+            EXPECT_NEAR(d.vy, s(a) * 24, 1e-3);
+            EXPECT_NEAR(d.knockX, d.vx, 1e-3);
+        }
     }
 }
 

@@ -42,6 +42,36 @@ TEST_F(CourtPostTest, AHeadOnDiscIsKnockedOnAtAFifthOfItsSpeed) {
     EXPECT_EQ(activeDots(), 10);
 }
 
+// A disc falling straight down beside the post has no speed to knock on at a
+// fifth: knocked up with none it would fall back onto the post for good. It
+// is pushed off away from the post and lands beside it within a second.
+TEST_F(CourtPostTest, AStillDiscKnockedOffThePostLandsBesideIt) {
+    constexpr int kSecond = 60;
+    add(kPost);
+    // Where a second-court match left it, after a deflect.
+    placeDisc(Disc::KnockedOffHard, 304.56f, 207.87f, -25, 0, 0);
+    DiscState& d = world.disc;
+    d.vz = -2;
+    d.gravity = 0.28f;
+    d.knockX = 7;
+    d.knockY = 9.7f;
+    d.knockZ = 16;
+    fieldFrames(1);
+    ASSERT_EQ(d.phase, Disc::KnockedOffHard);
+    EXPECT_FLOAT_EQ(d.vz, 0.4f * 16);
+    EXPECT_LT(d.vx, 0.0f);  // off the post's left face, the way the disc lies from it
+    EXPECT_GT(d.vy, 0.0f);
+    EXPECT_NEAR(std::hypot(d.vx, d.vy), 1.0f, 1e-4f);
+    int frame = 0;
+    for (; frame < kSecond && d.phase != Disc::Grounded; ++frame) {
+        world.updateDisc();
+        world.moveDisc();
+        fieldFrames(1);
+    }
+    EXPECT_EQ(d.phase, Disc::Grounded) << "still in the air after " << frame << " frames";
+    EXPECT_FALSE(boxesOverlap(kPost.box, 0, d.hitBox, d.z, 30)) << "landed on the post at " << d.x << ", " << d.y;
+}
+
 TEST_F(CourtPostTest, ADiscAlreadyLeavingTheFaceKeepsItsCourse) {
     add(kPost);
     discOnPost(295, 200, -20, -5, 1);  // left of the post, moving away (D < 180)

@@ -67,6 +67,53 @@ TEST_F(FighterJSpecials, GroundReturnDoublesTheSpeedTowardTheOpponent)
     }
 }
 
+// A disc knocked off and falling straight down has no speed over the court
+// to double: sent back with none it would hang 10 above the court for good.
+// It goes straight at the opponent at twice fighter J's straight throw speed,
+// on every copy; a slow disc that still moves is doubled as ever.
+TEST_F(FighterJSpecials, GroundReturnSendsADiscWithNoSpeedAcrossAtTheOpponent)
+{
+    struct Case {
+        const char* what;
+        int side;
+        bool cpu;
+        float vx, vy;  // the disc's speed as it meets the box
+        float backVx, backVy;
+    };
+    const Case cases[] = {
+        {"left, falling straight down", 0, false, 0.0f, 0.0f, 40.0f, 0.0f},
+        {"right, falling straight down", 1, false, 0.0f, 0.0f, -40.0f, 0.0f},
+        {"CPU, falling straight down", 1, true, 0.0f, 0.0f, -40.0f, 0.0f},
+        {"left, all but still", 0, false, 0.3f, -0.2f, 40.0f, 0.0f},
+        {"left, slow", 0, false, -1.0f, 0.0f, 2.0f, 0.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        enter(k.side, ActionJ::GroundReturn, 10);
+        const PlayerRecord& p = player(k.side);
+        // Where the traced match left it: beside the fighter, off a deflect.
+        flyDiscAt(p.x + (k.side == 0 ? -43.0f : 43.0f), p.y + 34.0f, -8.0f, Disc::KnockedOff);
+        world.disc.vx = k.vx;
+        world.disc.vy = k.vy;
+        world.disc.vz = -2.0f;
+        knock(0.0f, 0.0f, 7.0f);
+        if (k.cpu)
+            runCpuMachine(k.side);
+        else
+            runMachine(k.side);
+        const DiscState& d = world.disc;
+        ASSERT_EQ(p.actionState, ActionJ::GroundReturnFollow);
+        EXPECT_EQ(d.phase, Disc::SpecialStraightFast);
+        EXPECT_NEAR(d.vx, k.backVx, 1e-4f);
+        EXPECT_NEAR(d.vy, k.backVy, 1e-4f);
+        // It flies off toward the centre line, not hanging where it was met.
+        const float from = d.x;
+        for (int frame = 0; frame < 3; ++frame) world.moveDisc();
+        EXPECT_NEAR(d.x - from, 3.0f * k.backVx, 1e-3f);
+    }
+}
+
 TEST_F(FighterJSpecials, GroundReturnStopsAForeignSpecialInPlace)
 {
     struct Case {

@@ -72,6 +72,8 @@ struct DiscWatch {
     float x = 0, y = 0, z = 0;
     DiscPhase phase = 0;
     bool beyondAllowed = false;  // the last frame's position was past a line by a rule below
+    // Where the last frame left each fighter: where its step of this frame starts.
+    float fighterX[2] = {}, fighterY[2] = {};
 
     void reset() { *this = DiscWatch{}; }
 };
@@ -104,14 +106,21 @@ inline bool beyondExplained(const MatchWorld& world, const DiscWatch& was, const
     // state places the disc before the movement moves the fighter; a
     // standing catch slide carries the disc through the whole step, the
     // velocity times the count before this frame's, before the clamp holds
-    // the fighter in its half).
+    // the fighter in its half). Measured from where the slide's step of this
+    // frame started, the disc is never farther than that step: a fighter
+    // sliding along a limit is set back by the clamp every other frame, the
+    // disc is not, so from the clamped place it may lie up to two steps off.
     if (d.phase == Disc::Held || d.phase == Disc::AirHeld) {
-        for (const PlayerRecord& p : world.players) {
+        for (int side = 0; side < 2; ++side) {
+            const PlayerRecord& p = world.players[side];
             const bool countedSlide = p.actionState == Action::HeavySlide || p.actionState == Action::CatchSlide;
             const float steps = countedSlide ? static_cast<float>(p.stateFrames + 1) : 1.0f;
             const float reach = countedSlide ? courtMargin(p.fighterKind) : 0.0f;
             if (std::fabs(d.x - p.x) <= std::fabs(p.vx) * steps + reach + kSlack &&
                 std::fabs(d.y - p.y) <= std::fabs(p.vy) * steps + reach + kSlack)
+                return true;
+            if (countedSlide && was.seen && std::fabs(d.x - was.fighterX[side]) <= std::fabs(p.vx) * steps + kSlack &&
+                std::fabs(d.y - was.fighterY[side]) <= std::fabs(p.vy) * steps + kSlack)
                 return true;
         }
     }
@@ -201,6 +210,10 @@ inline void expectDiscInRange(const MatchWorld& world, DiscWatch& watch)
                              << b.belowCourt;
     }
     watch = DiscWatch{true, d.x, d.y, d.z, d.phase, allowed};
+    for (int side = 0; side < 2; ++side) {
+        watch.fighterX[side] = world.players[side].x;
+        watch.fighterY[side] = world.players[side].y;
+    }
 }
 
 }  // namespace soak

@@ -127,9 +127,7 @@ inline void expectFighterInRange(const MatchWorld& world, int side, bool ran, Fi
 // reported once per stay: the fighter leaves each state within
 // kFrozenUpdates updates. The CPU opponent stands still while the disc
 // is out of its reach in the other half; a disc can stay there for as long
-// as the clock runs (one that drops beside the centre barrier with no speed
-// across is thrown up by the barrier again each time it comes down), so that
-// wait is no freeze.
+// as the other side keeps it there, so that wait is no freeze.
 inline void expectNotStuck(const MatchWorld& world, int side, bool ran, bool cpuSide, FighterWatch& watch)
 {
     const PlayerRecord& p = world.players[side];

@@ -3,11 +3,17 @@
 // the matches taking turns over the two courts, the right side under the CPU
 // opponent in every other pair of matches and both gauges kept full in every
 // other four. Nothing may crash, every record stays in the range the game
-// allows, no fighter stays stuck in one state, and memory stays flat.
+// allows, no fighter stays stuck in one state, the disc never hangs still
+// and time-up never waits for good, and memory stays flat.
+//
+// Run by hand for longer or on other seeds: VORN_SOAK_FRAMES sets the frames
+// of each pairing, VORN_SOAK_SEED the seed of both the keys and the game's
+// random generator; the suite's run sets neither.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <ostream>
 #include <random>
@@ -17,6 +23,7 @@
 #include "shell/input_record.h"
 #include "soak/disc_watch.h"
 #include "soak/fighter_watch.h"
+#include "soak/stall_watch.h"
 #include "world/match_world.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -29,6 +36,8 @@ namespace {
 using namespace soak;
 
 constexpr int kFramesPerPairing = 150000;
+constexpr unsigned kKeysSeed = 20240613u;
+constexpr uint32_t kGameRandomStart = 1;
 constexpr int kMatchOver = 100, kLastPlayPhase = 10;
 constexpr int32_t kMaxSetPoints = 14 + 5;  // a set ends at 15: a 5-point goal from 14
 constexpr int32_t kSetsToWin = 2;
@@ -66,6 +75,17 @@ constexpr Pairing kPairings[] = {
     {Fighter::D, Fighter::J, "DvJ"}, {Fighter::D, Fighter::C, "DvC"}, {Fighter::D, Fighter::D, "DvD"},
 };
 
+// A positive whole number from the environment, or the fallback when the
+// variable is unset or not such a number.
+long positiveFromEnvironment(const char* name, long fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end == '\0' && value > 0 ? value : fallback;
+}
+
 void PrintTo(const Pairing& pairing, std::ostream* os) { *os << pairing.name; }
 
 // How the n-th match of a pairing is played.
@@ -90,6 +110,7 @@ protected:
     MatchSetting setting{};
     FighterWatch fighterWatches[2];
     DiscWatch discWatch;
+    StallWatch stallWatch;
 
     void startMatch(int match)
     {
@@ -107,6 +128,7 @@ protected:
         world.setMatchPhase(0);
         for (FighterWatch& w : fighterWatches) w.reset();
         discWatch.reset();
+        stallWatch.reset();
     }
 
     // Each side keeps its keys for a random while, then takes a new random set.
@@ -168,14 +190,17 @@ protected:
 
 TEST_P(RandomSoak, EveryMatchStaysInRange)
 {
-    setGameRandomState(1);
-    random.seed(20240613u + static_cast<unsigned>(GetParam().left * 3 + GetParam().right));
+    const long frames = positiveFromEnvironment("VORN_SOAK_FRAMES", kFramesPerPairing);
+    const long seed = positiveFromEnvironment("VORN_SOAK_SEED", 0);
+    setGameRandomState(seed > 0 ? static_cast<uint32_t>(seed) : kGameRandomStart);
+    const unsigned keysSeed = seed > 0 ? static_cast<unsigned>(seed) : kKeysSeed;
+    random.seed(keysSeed + static_cast<unsigned>(GetParam().left * 3 + GetParam().right));
     int matches = 0;
     // Whole matches by court and by the right side's control (player, CPU).
     int matchesBySetting[2][2] = {};
     size_t heapAfterFirstMatch = 0;
     startMatch(matches);
-    for (int n = 0; n < kFramesPerPairing; ++n) {
+    for (long n = 0; n < frames; ++n) {
         bool ran[2];
         frame(ran);
         SCOPED_TRACE(::testing::Message() << "frame " << n << " match " << matches << " court " << setting.court
@@ -186,6 +211,7 @@ TEST_P(RandomSoak, EveryMatchStaysInRange)
             expectNotStuck(world, side, ran[side], side == 1 && setting.rightIsCpu, fighterWatches[side]);
         }
         expectDiscInRange(world, discWatch);
+        expectNoStall(world, stallWatch);
         expectScoreInRange();
         if (HasFatalFailure()) return;
         if (world.score.phase == kMatchOver) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "disc/disc_phase.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
@@ -239,6 +240,54 @@ TEST_F(StageTest, TheBarrierKnocksOffOrdinaryDiscsWithSoundAndShakes) {
     w->updateStage();
     EXPECT_EQ(w->disc.phase, 115);
     EXPECT_FLOAT_EQ(w->disc.vz, 2.0f);
+}
+
+// A lob carries no knock-back across the court: the barrier would knock it
+// straight up and catch it again each time it comes down. It is pushed off
+// toward the half it came from and lands there like any falling disc; the
+// side whose half it fell in loses the point.
+TEST_F(StageTest, ALobComingDownOnTheBarrierLandsWithinASecondOnItsOwnHalf) {
+    constexpr int kSecond = 60;
+    struct Case {
+        float x, vx;  // the lob's start and speed across, toward the barrier
+        float knockY;
+        DiscPhase landed;
+        Side scorer;
+    };
+    // Each lob meets the barrier 20 pixels from its start (the centre line is 320).
+    const Case cases[] = {
+        {296, 2, 0, Disc::LandedInLeftHalf, kRightSide},
+        {344, -2, 0, Disc::LandedInRightHalf, kLeftSide},
+        {300, 2, 0, Disc::LandedInLeftHalf, kRightSide},  // on the centre line: off to the left
+        // Knocked along the barrier only, it would slide into a wall and hop there.
+        {296, 2, 10, Disc::LandedInLeftHalf, kRightSide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from x " << c.x << ", knock-back along the barrier " << c.knockY);
+        setUpCourt(0);
+        discInFlight(c.x, 250, -30);
+        DiscState& d = w->disc;
+        d.phase = Disc::Lob;
+        d.vx = c.vx;
+        d.vz = 0;
+        d.gravity = 0.5f;
+        d.knockX = 0;
+        d.knockY = c.knockY;
+        d.knockZ = 15;
+        int hitFrame = -1, landedFrame = -1;
+        for (int frame = 0; frame < 10 * kSecond && landedFrame < 0; ++frame) {
+            w->updateStage();
+            if (hitFrame < 0 && d.phase == Disc::KnockedOff) hitFrame = frame;
+            if (d.phase == c.landed) landedFrame = frame;
+            w->updateDisc();
+            w->moveDisc();
+        }
+        ASSERT_GE(hitFrame, 0) << "the lob never met the barrier";
+        ASSERT_GE(landedFrame, 0) << "the disc never landed";
+        EXPECT_LE(landedFrame - hitFrame, kSecond);
+        EXPECT_EQ(w->score.points[c.scorer], 4);
+        EXPECT_EQ(w->score.points[1 - c.scorer], 0);
+    }
 }
 
 TEST_F(StageTest, FighterCSupersAreOnlySetBesideTheBarrier) {
