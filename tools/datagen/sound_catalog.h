@@ -24,6 +24,8 @@ struct SoundCue {
     // Spoken and Effect: the loudness the cue is mastered to, as the game
     // plays it at the default volumes (LUFS, see sound_mastering.h).
     double playedLufs = 0.0;
+    // Spoken and Effect: the peak the cue is held under (full scale 1).
+    float peak = 0.0f;
 };
 
 // None for an id that names no file, or a file no row describes.
