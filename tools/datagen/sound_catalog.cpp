@@ -1,5 +1,6 @@
 #include "tools/datagen/sound_catalog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -111,18 +112,18 @@ struct CallRow {
 constexpr CallRow kCalls[] = {
     {"vs", Speaker::Announcer, "Versus!"},
     {"time_up", Speaker::Referee, "Time up!"},
-    {"draw", Speaker::Referee, "Draw!", 55},
+    {"draw", Speaker::Referee, "Draw!", 75},
     {"sudden_death", Speaker::Announcer, "Sudden death!"},
     {"next_fight", Speaker::Announcer, "Next fight!"},
     {"continue", Speaker::Announcer, "Continue?"},
-    {"game_point", Speaker::Referee, "Game point!"},
-    {"game_set", Speaker::Referee, "Game set!"},
+    {"game_point", Speaker::Referee, "Game point!", 80},
+    {"game_set", Speaker::Referee, "Game set!", 80},
     {"set_ready", Speaker::Referee, "Set. Ready!"},
     {"shoot", Speaker::Referee, "Shoot!"},
     {"select_fighter", Speaker::Announcer, "Select your fighter!"},
     {"3_point", Speaker::Referee, "Three points!"},
     {"4_point", Speaker::Referee, "Four points!"},
-    {"5_point", Speaker::Referee, "Five points!"},
+    {"5_point", Speaker::Referee, "Five points!", 85},
 };
 
 // A fighter's voices are its prefix and two digits ("j_00"); the digits pick
@@ -140,6 +141,12 @@ constexpr VoiceSetRow kVoiceSets[] = {
     {"w_", Speaker::FighterW}, {"a_", Speaker::FighterA}, {"b2_", Speaker::FighterB2},
 };
 
+// The lines of a won match start half a second into the winner's pose,
+// while the referee still calls "Game set!": they begin after a breath, so
+// the fighter answers the call rather than talking over it.
+constexpr int kWonMatchLines[] = {13, 14};
+constexpr double kAnswerAfter = 0.25;  // seconds
+
 constexpr const char* kShoutLines[] = {
     "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
     "Fly!",         "Hoo-ah!",  "Full power!", "Smash!",  "It's over!", "Crush!",     "Too easy!",
@@ -155,8 +162,10 @@ struct EffectRow {
 
 // family, seconds, pitch Hz, sweep, weight, tone, and for an effect the game
 // starts with a call, how long it holds back under the words: the goal and
-// the point calls start together, the fanfares with "Game point!" and (a few
-// frames after it) "Game set!", the whistle a few frames after "Shoot!".
+// the point calls start together (and a goal that wins the set is followed
+// within two seconds by "Game point!" or "Game set!"), the fanfares with
+// "Game point!" and (a few frames after it) "Game set!", the whistle a few
+// frames after "Shoot!".
 constexpr EffectRow kEffects[] = {
     // Throws, catches and the court, shared by every fighter.
     {"throw_0", {F::Whoosh, 0.30f, 500, 2.2f, 0.2f, 0.0f}},
@@ -175,7 +184,7 @@ constexpr EffectRow kEffects[] = {
     {"m_baku", {F::Explosion, 1.20f, 110, 1.0f, 0.7f, 0.6f}},
     {"d_k_hit", {F::Clang, 0.35f, 240, 1.0f, 0.5f, 0.3f}},
     {"d_srip", {F::Skid, 0.50f, 1800, 0.6f, 0.3f, 0.0f}},
-    {"goal", {F::Goal, 2.30f, 90, 1.0f, 0.8f, 0.0f, 1.0f}},
+    {"goal", {F::Goal, 2.90f, 90, 1.0f, 0.8f, 0.0f, 1.9f}},
     {"s_line_hit", {F::Clang, 0.50f, 420, 1.0f, 0.3f, 0.7f}},
     // Menus, the referee's whistle and the fanfares of the match flow.
     {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
@@ -323,9 +332,29 @@ int voiceLine(std::string_view name, std::string_view prefix) {
     return (tens - '0') * 10 + (units - '0');
 }
 
-// "CYRA" as the announcer says it, "Cyra!": capitals alone may be spelt out.
+// Names the synthesizer says more clearly spelt as they sound: each with a
+// vowel of its own and the stress on its first syllable, so that no two
+// names, nor a name and a call, sound alike.
+struct SaidAsRow {
+    const char* shown;
+    const char* said;
+};
+
+constexpr SaidAsRow kSaidAs[] = {
+    {"CYRA", "Sighra"},   // not "Sirra", which runs into "Juno"
+    {"HALLE", "Hallie"},  // two syllables, not "Hal"
+    {"ASHA", "Ahsha"},    // not "a-SHA"
+    {"DORAN", "Dorran"},  // a short vowel, not "Door-"
+};
+
+// Names are said a little slower than the announcer's pace.
+constexpr int kNamePacePercent = 85;
+
+// "CYRA" as the announcer says it, "Sighra!": capitals alone may be spelt out.
 std::string spokenName(const char* shown) {
     std::string words = shown ? shown : "";
+    for (const SaidAsRow& row : kSaidAs)
+        if (words == row.shown) words = row.said;
     for (size_t i = 1; i < words.size(); ++i)
         words[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[i])));
     return words + "!";
@@ -344,6 +373,7 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = Speaker::Announcer;
             cue.words = spokenName(fighterShownName(kind));
+            cue.pacePercent = kNamePacePercent;
             setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }
@@ -375,6 +405,8 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = row.speaker;
             cue.words = kShoutLines[line];
+            if (std::find(std::begin(kWonMatchLines), std::end(kWonMatchLines), line) != std::end(kWonMatchLines))
+                cue.leadIn = kAnswerAfter;
             setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }

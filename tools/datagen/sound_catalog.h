@@ -19,6 +19,7 @@ struct SoundCue {
     Speaker speaker = Speaker::Referee;  // Spoken
     std::string words;                   // Spoken: what the synthesizer is given
     int pacePercent = 100;               // Spoken: 100 the speaker's own pace, less is slower
+    double leadIn = 0.0;                 // Spoken: seconds of silence before the words
     EffectRecipe effect{};               // Effect
     MusicPiece music{};                  // Music
     // Spoken and Effect: the loudness the cue is mastered to, as the game

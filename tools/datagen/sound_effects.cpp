@@ -95,14 +95,19 @@ void explosion(Buffer& out, const EffectRecipe& r, uint64_t seed) {
 }
 
 // The referee calls the points on the frame the goal sounds: the blast is
-// over in a fraction of a second, and the crowd holds back under the call
-// and swells only as it ends.
+// over in a fraction of a second, and the crowd murmurs under the calls and
+// cheers only once they are said.
 void goal(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     constexpr double kBlastDecay = 0.12;
     constexpr float kBlast = 0.35f;  // the blast's level against the crowd's
     addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, kBlastDecay * 1.5}, kBlast);
     addRumble(out, 2500.0, 200.0, {0.005, kBlastDecay}, 1.2f * kBlast, layerSeed(seed, 0));
     addClick(out, 0.006, 800.0, 0.8f * kBlast, layerSeed(seed, 2));
+    constexpr float kMurmur = 0.08f;  // the crowd under the calls, against its cheer
+    constexpr double kMurmurFrom = 0.15;
+    Buffer murmur(out.size() - std::min(out.size(), size_t(framesOf(kMurmurFrom))), 0.0f);
+    addCrowd(murmur, {0.2, r.underCall}, kMurmur, layerSeed(seed, 3));
+    mixInto(out, murmur, size_t(framesOf(kMurmurFrom)), 1.0f);
     Buffer cheer = afterTheCall(out, r);
     addCrowd(cheer, {0.3, 0.5 * (r.seconds - r.underCall)}, 0.5f, layerSeed(seed, 1));
     mixInto(out, cheer, size_t(framesOf(r.underCall)), 1.0f);

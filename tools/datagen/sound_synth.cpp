@@ -48,7 +48,10 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     sound.quality = cue.kind == synth::CueKind::Music ? kMusicQuality : kCueQuality;
     switch (cue.kind) {
     case synth::CueKind::None: return sound;
-    case synth::CueKind::Spoken: sound.samples = spokenCue(soundId); break;
+    case synth::CueKind::Spoken:
+        sound.samples.assign(size_t(synth::framesOf(cue.leadIn)), 0.0f);
+        synth::mixInto(sound.samples, spokenCue(soundId), sound.samples.size(), 1.0f);
+        break;
     // The id seeds the effect's noise, so no two effects sound alike.
     case synth::CueKind::Effect: sound.samples = synth::makeEffect(cue.effect, uint64_t(soundId)); break;
     case synth::CueKind::Music:
