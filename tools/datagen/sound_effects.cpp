@@ -21,10 +21,14 @@ void wobble(Buffer& out, double hz, double depth) {
         out[i] *= float(1.0 - depth * 0.5 * (1.0 + std::sin(kTwoPi * hz * double(i) / kRate)));
 }
 
-// A buffer for what sounds once the call started with the effect is said:
-// from there to the effect's end.
-Buffer afterTheCall(const Buffer& out, const EffectRecipe& r) {
-    return Buffer(out.size() - std::min(out.size(), size_t(framesOf(r.underCall))), 0.0f);
+// Adds a layer that starts `from` seconds in: `fill` writes it into a buffer
+// that runs from there to the end of `out`.
+template <typename Fill>
+void addFrom(Buffer& out, double from, Fill fill) {
+    const size_t at = std::min(out.size(), size_t(framesOf(from)));
+    Buffer part(out.size() - at, 0.0f);
+    fill(part);
+    mixInto(out, part, at, 1.0f);
 }
 
 // The knock of a blow in the band small speakers still play: without it a
@@ -105,12 +109,11 @@ void goal(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addClick(out, 0.006, 800.0, 0.8f * kBlast, layerSeed(seed, 2));
     constexpr float kMurmur = 0.08f;  // the crowd under the calls, against its cheer
     constexpr double kMurmurFrom = 0.15;
-    Buffer murmur(out.size() - std::min(out.size(), size_t(framesOf(kMurmurFrom))), 0.0f);
-    addCrowd(murmur, {0.2, r.underCall}, kMurmur, layerSeed(seed, 3));
-    mixInto(out, murmur, size_t(framesOf(kMurmurFrom)), 1.0f);
-    Buffer cheer = afterTheCall(out, r);
-    addCrowd(cheer, {0.3, 0.5 * (r.seconds - r.underCall)}, 0.5f, layerSeed(seed, 1));
-    mixInto(out, cheer, size_t(framesOf(r.underCall)), 1.0f);
+    addFrom(out, kMurmurFrom,
+            [&](Buffer& murmur) { addCrowd(murmur, {0.2, r.underCall}, kMurmur, layerSeed(seed, 3)); });
+    addFrom(out, r.underCall, [&](Buffer& cheer) {
+        addCrowd(cheer, {0.3, 0.5 * (r.seconds - r.underCall)}, 0.5f, layerSeed(seed, 1));
+    });
 }
 
 void dash(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -176,9 +179,7 @@ void whistle(Buffer& out, const EffectRecipe& r, uint64_t seed) {
         blow(out, {0.005, 0.04}, 0.7f, 0);
         blow(out, {0.02, 2.0 * r.underCall}, kBreath, 1);
     }
-    Buffer blast = afterTheCall(out, r);
-    blow(blast, {0.015, r.seconds}, 1.0f, 2);
-    mixInto(out, blast, size_t(framesOf(r.underCall)), 1.0f);
+    addFrom(out, r.underCall, [&](Buffer& blast) { blow(blast, {0.015, r.seconds}, 1.0f, 2); });
     wobble(out, kTrill, 0.3);
 }
 
@@ -212,16 +213,15 @@ void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     const bool rising = r.sweep >= 1.0;
     const double opened = r.seconds - r.underCall;
     Buffer brass(out.size(), 0.0f);
-    Buffer full = afterTheCall(out, r);
     const auto note = [&](double ratio, float gain, double at) {
         const double hz = r.pitch * ratio;
         addTone(brass, Wave::Saw, hz, hz, {0.008, kStab}, gain, 5.0, 0.004, at);
         addTone(brass, Wave::Saw, hz, hz, {0.01, r.underCall + 0.35 * opened}, gain * kHold, 5.0, 0.004, at);
-        addTone(full, Wave::Saw, hz, hz, {kOpening, 0.35 * opened}, gain, 5.0, 0.004);
+        addFrom(brass, r.underCall,
+                [&](Buffer& full) { addTone(full, Wave::Saw, hz, hz, {kOpening, 0.35 * opened}, gain, 5.0, 0.004); });
     };
     for (int n = 0; n < 3; ++n) note(kChord[rising ? n : 2 - n], 0.4f, kNoteGap * n);
     note(2.0, 0.3f, kNoteGap * 3);
-    mixInto(brass, full, size_t(framesOf(r.underCall)), 1.0f);
     OnePole filter;
     for (size_t i = 0; i < brass.size(); ++i) {
         if (i % 16 == 0) filter.setCutoff(600.0 + 3000.0 * std::min(1.0, double(i) / kRate / 0.3));
