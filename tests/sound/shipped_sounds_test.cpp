@@ -86,6 +86,13 @@ protected:
         return out;
     }
     double playedLufs(int32_t id) { return lufsOf(played(id), kMixRate); }
+    // The loudest of the looping pieces that play in a match.
+    double loudestMatchMusicLufs() {
+        double loudest = -100.0;
+        for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
+            if (musicLoops(id)) loudest = std::max(loudest, playedLufs(id));
+        return loudest;
+    }
 
     static constexpr int32_t kMixRate = 22050;
 };
@@ -233,9 +240,7 @@ const char* const kActions[] = {"throw_0", "throw_1", "throw_2", "kyatti", "goal
 TEST_F(ShippedSoundsTest, CallsStandOverTheMusicAndThrowsCatchesAndTheGoalKeepUpWithIt) {
     // The referee calls over the match music, whichever looping piece after
     // the select music plays; the announcer over the select music.
-    double matchMusic = -100.0;
-    for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
-        if (musicLoops(id)) matchMusic = std::max(matchMusic, playedLufs(id));
+    const double matchMusic = loudestMatchMusicLufs();
     const double selectMusic = playedLufs(Sound::MusicSelect);
     ASSERT_GT(matchMusic, -30.0);
     ASSERT_GT(selectMusic, -30.0);
@@ -267,51 +272,63 @@ TEST_F(ShippedSoundsTest, AnEffectThatStartsWithACallRingsUnderItsWords) {
     }
 }
 
-// A call and what the game starts with it, mixed as played: the effect the
-// same frame or a few frames after the call, over the music of the screen
-// (as loud as the piece sounds on the whole). Over its first second (or all
+// A call and what the game starts with it, mixed as played: each sound the
+// same frame or a few frames after the call (or before it, still ringing),
+// over the music of the screen (as loud as the piece sounds on the whole). Over its first second (or all
 // of it, if shorter) the call stands this far over everything else.
 constexpr double kCallOverEverything = 4.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 TEST_F(ShippedSoundsTest, EveryCallStandsOverWhatStartsWithItAndTheMusic) {
+    struct Started {
+        std::string name;
+        int framesLater;  // less than 0: started before the call
+    };
     struct Together {
-        const char* effect;
-        const char* call;
-        int effectFramesLater;
+        std::string call;
+        std::vector<Started> with;
         bool onSelectScreen;
     };
-    const Together kTogether[] = {
-        {"goal", "3_point", 0, false},          {"goal", "4_point", 0, false},
-        {"goal", "5_point", 0, false},          {"game_point_on", "game_point", 0, false},
-        {"game_set_on", "game_set", 13, false}, {"shoot_on", "shoot", 7, false},
-        {"kettei", "jet", 0, true},             {"kettei", "ravi", 0, true},
-        {"kettei", "d", 0, true},               {"kettei", "tajio", 0, true},
-        {"kettei", "achi", 0, true},            {"kettei", "maguna", 0, true},
-        {"kettei", "w", 0, true},               {"kettei", "a", 0, true},
-        {"kettei", "b2", 0, true},
+    std::vector<Together> together = {
+        {"3_point", {{"goal", 0}}, false},        {"4_point", {{"goal", 0}}, false},
+        {"5_point", {{"goal", 0}}, false},        {"shoot", {{"shoot_on", 7}}, false},
+        // The goal that wins a set sounds on under "Game point!".
+        {"game_point", {{"game_point_on", 0}, {"goal", -50}}, false},
     };
-    double matchMusic = -100.0;
-    for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
-        if (musicLoops(id)) matchMusic = std::max(matchMusic, playedLufs(id));
+    // "Game set!" over the goal that won the match, with the fanfare and,
+    // once the winner has posed for half a second, one of the winner's two
+    // lines of a won match.
+    for (const char* fighter : {"j_", "c_", "d_", "t_", "h_", "b_", "w_", "a_", "b2_"})
+        for (const char* line : {"13", "14"})
+            together.push_back(
+                {"game_set", {{"goal", -72}, {"game_set_on", 13}, {std::string(fighter) + line, 30}}, false});
+    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"})
+        together.push_back({name, {{"kettei", 0}}, true});
+
+    const double matchMusic = loudestMatchMusicLufs();
     const double selectMusic = playedLufs(Sound::MusicSelect);
     const auto powerOf = [](double lufs) { return std::pow(10.0, lufs / 10.0); };
-    for (const Together& pair : kTogether) {
-        const std::vector<float> call = played(idNamed(pair.call));
-        const std::vector<float> effect = played(idNamed(pair.effect));
-        ASSERT_FALSE(call.empty()) << pair.call;
-        ASSERT_FALSE(effect.empty()) << pair.effect;
+    for (const Together& row : together) {
+        const std::vector<float> call = played(idNamed(row.call));
+        ASSERT_FALSE(call.empty()) << row.call;
         const size_t frames = std::min(call.size() / 2, size_t(kMixRate));
-        const size_t later = size_t(pair.effectFramesLater * kFrameSeconds * kMixRate);
-        std::vector<float> effectUnderCall(frames * 2, 0.0f);
-        for (size_t i = later; i < frames && i - later < effect.size() / 2; ++i)
-            for (size_t c = 0; c < 2; ++c) effectUnderCall[i * 2 + c] = effect[(i - later) * 2 + c];
+        std::vector<float> underCall(frames * 2, 0.0f);
+        std::string names;
+        for (const Started& other : row.with) {
+            const std::vector<float> sound = played(idNamed(other.name));
+            ASSERT_FALSE(sound.empty()) << other.name;
+            const long later = std::lround(other.framesLater * kFrameSeconds * kMixRate);
+            for (size_t i = 0; i < frames; ++i) {
+                const long at = long(i) - later;  // in the other sound
+                if (at < 0 || at >= long(sound.size() / 2)) continue;
+                for (size_t c = 0; c < 2; ++c) underCall[i * 2 + c] += sound[size_t(at) * 2 + c];
+            }
+            names += " " + other.name;
+        }
         const std::vector<float> callStart(call.begin(), call.begin() + long(frames * 2));
-        const double music = pair.onSelectScreen ? selectMusic : matchMusic;
-        const double everythingElse =
-            10.0 * std::log10(powerOf(lufsOf(effectUnderCall, kMixRate)) + powerOf(music));
-        EXPECT_GE(lufsOf(callStart, kMixRate), everythingElse + kCallOverEverything)
-            << pair.call << " with " << pair.effect;
+        const double music = row.onSelectScreen ? selectMusic : matchMusic;
+        const double everythingElse = 10.0 * std::log10(powerOf(lufsOf(underCall, kMixRate)) + powerOf(music));
+        EXPECT_GE(lufsOf(callStart, kMixRate), everythingElse + kCallOverEverything) << row.call << " with" << names;
     }
     EXPECT_TRUE(messages.empty());
 }
