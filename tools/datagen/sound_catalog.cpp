@@ -145,7 +145,7 @@ constexpr VoiceSetRow kVoiceSets[] = {
 // while the referee still calls "Game set!": they begin after a breath, so
 // the fighter answers the call rather than talking over it.
 constexpr int kWonMatchLines[] = {13, 14};
-constexpr double kAnswerAfter = 0.25;  // seconds
+constexpr double kAnswerAfter = 0.35;  // seconds
 
 constexpr const char* kShoutLines[] = {
     "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
@@ -190,8 +190,8 @@ constexpr EffectRow kEffects[] = {
     {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
     {"kettei", {F::Chime, 0.45f, 880, 1.5f, 0.0f, 0.0f}},
     {"shoot_on", {F::Whistle, 0.80f, 2900, 1.0f, 0.0f, 0.0f, 0.33f}},
-    {"game_point_on", {F::Stinger, 1.50f, 392, 1.5f, 0.0f, 0.5f, 0.8f}},
-    {"game_set_on", {F::Stinger, 1.50f, 262, 0.7f, 0.0f, 1.0f, 0.45f}},
+    {"game_point_on", {F::Stinger, 1.70f, 392, 1.5f, 0.0f, 0.5f, 1.0f}},
+    {"game_set_on", {F::Stinger, 1.70f, 262, 0.7f, 0.0f, 1.0f, 0.65f}},
     // Fighter J.
     {"j_hissatu_1", {F::Zap, 0.60f, 330, 2.0f, 0.4f, 0.3f}},
     {"j_hissatu_2", {F::Zap, 0.70f, 260, 2.6f, 0.5f, 0.6f}},
