@@ -184,7 +184,7 @@ constexpr EffectRow kEffects[] = {
     {"m_baku", {F::Explosion, 1.20f, 110, 1.0f, 0.7f, 0.6f}},
     {"d_k_hit", {F::Clang, 0.35f, 240, 1.0f, 0.5f, 0.3f}},
     {"d_srip", {F::Skid, 0.50f, 1800, 0.6f, 0.3f, 0.0f}},
-    {"goal", {F::Goal, 2.90f, 90, 1.0f, 0.8f, 0.0f, 1.9f}},
+    {"goal", {F::Goal, 2.95f, 90, 1.0f, 0.8f, 0.0f, 2.05f}},
     {"s_line_hit", {F::Clang, 0.50f, 420, 1.0f, 0.3f, 0.7f}},
     // Menus, the referee's whistle and the fanfares of the match flow.
     {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
