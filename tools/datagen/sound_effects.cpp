@@ -208,14 +208,15 @@ void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     constexpr double kChord[] = {1.0, 1.25992, 1.49831};
     constexpr double kNoteGap = 0.04;
     constexpr double kStab = 0.05;    // seconds of each note's bright fall
-    constexpr float kHold = 0.05f;    // the hold's level under the stab's
+    constexpr float kStabLevel = 0.5f;  // the stab's level against the full chord's
+    constexpr float kHold = 0.05f;      // the hold's level under the full chord's
     constexpr double kOpening = 0.1;  // seconds the full chord takes to come in
     const bool rising = r.sweep >= 1.0;
     const double opened = r.seconds - r.underCall;
     Buffer brass(out.size(), 0.0f);
     const auto note = [&](double ratio, float gain, double at) {
         const double hz = r.pitch * ratio;
-        addTone(brass, Wave::Saw, hz, hz, {0.008, kStab}, gain, 5.0, 0.004, at);
+        addTone(brass, Wave::Saw, hz, hz, {0.008, kStab}, gain * kStabLevel, 5.0, 0.004, at);
         addTone(brass, Wave::Saw, hz, hz, {0.01, r.underCall + 0.35 * opened}, gain * kHold, 5.0, 0.004, at);
         addFrom(brass, r.underCall,
                 [&](Buffer& full) { addTone(full, Wave::Saw, hz, hz, {kOpening, 0.35 * opened}, gain, 5.0, 0.004); });
