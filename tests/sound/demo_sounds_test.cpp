@@ -1,9 +1,9 @@
 // The demo sound files: every id of the table gets a file that the game's own
 // decoding path reads without a message, each one different, effects and
 // calls of a few seconds at most, music of at least half a minute; music
-// peaks around -12 dBFS, and the cues, mastered by loudness, peak no higher
-// (the coder may overshoot by a decibel and a half) and are never near
-// silent.
+// peaks around -15 dBFS, 3 dB under the cues, which are mastered by loudness
+// and peak no higher than -12 dBFS (the coder may overshoot by a decibel and
+// a half) and are never near silent.
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -57,8 +57,8 @@ TEST_F(DemoSoundsTest, EveryIdDecodesDistinctAtTheMasteredLevel) {
             EXPECT_GT(peakDb, -24.0) << id;
             EXPECT_LT(peakDb, -10.5) << id << " " << soundFileName(id);
         } else {
-            EXPECT_GT(peakDb, -14.0) << id;
-            EXPECT_LT(peakDb, -10.0) << id;
+            EXPECT_GT(peakDb, -17.0) << id;
+            EXPECT_LT(peakDb, -13.0) << id;
         }
     }
     EXPECT_EQ(distinct.size(), allSoundIds().size());

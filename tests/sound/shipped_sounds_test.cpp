@@ -1,11 +1,12 @@
 // The shipped sound files as the game decodes and plays them: the referee's
 // and the announcer's calls are spoken words of a sensible length that stand
-// well over the music they are called over, the sounds of play keep up with
-// the match music, an effect that starts with a call rings under it, every
-// looping piece of music runs a minute to a minute and a half, centred on
-// zero, and its end joins its start like any other pair of samples, the piece
-// that plays once fades out, and effects sound in their own part of the
-// spectrum.
+// well over the music they are called over and over whatever starts with
+// them, the sounds of play keep up with the match music, an effect that
+// starts with a call rings under it, every looping piece of music runs a
+// minute to a minute and a half, centred on zero, its end joins its start
+// like any other pair of samples and its loudness carries on across the
+// wrap, the piece that plays once fades out, and effects sound in their own
+// part of the spectrum, small speakers included.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -17,7 +18,8 @@
 #include "sound/sound_system.h"
 #include "sound_test_support.h"
 #include "support/demo_data.h"
-#include "support/loudness_meter.h"
+#include "tools/datagen/sound_catalog.h"
+#include "tools/datagen/sound_loudness.h"
 #include "world/sound_id.h"
 
 namespace {
@@ -29,6 +31,14 @@ struct Decoded {
     size_t frames() const { return channels ? samples.size() / size_t(channels) : 0; }
     double seconds() const { return rate ? double(frames()) / rate : 0.0; }
 };
+
+// Integrated loudness (LUFS) of interleaved stereo, measured as the
+// generator masters: with its own meter.
+double lufsOf(const std::vector<float>& stereo, int rate) {
+    synth::LoudnessMeter meter(2, rate);
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) meter.add(&stereo[i]);
+    return meter.integrated();
+}
 
 int32_t idNamed(const std::string& name) {
     for (int32_t id : allSoundIds())
@@ -75,7 +85,14 @@ protected:
         sound.engine().audio().mix(out.data(), int32_t(frames));
         return out;
     }
-    double playedLufs(int32_t id) { return loudness::integratedLufs(played(id), kMixRate); }
+    double playedLufs(int32_t id) { return lufsOf(played(id), kMixRate); }
+    // The loudest of the looping pieces that play in a match.
+    double loudestMatchMusicLufs() {
+        double loudest = -100.0;
+        for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
+            if (musicLoops(id)) loudest = std::max(loudest, playedLufs(id));
+        return loudest;
+    }
 
     static constexpr int32_t kMixRate = 22050;
 };
@@ -188,16 +205,20 @@ std::vector<float> smallSpeakers(std::vector<float> stereo, int rate) {
     return stereo;
 }
 
-// The landing and knock-down thuds keep a knock that small speakers play.
-TEST_F(ShippedSoundsTest, ThudsStillKnockOnSmallSpeakers) {
-    constexpr double kMostLost = 6.0;  // LU
-    for (const char* name : {"tyakuti", "down", "b_tyakuti", "b2_tyakuti", "h_thw_d_0"}) {
-        const std::vector<float> thud = played(idNamed(name));
-        ASSERT_FALSE(thud.empty()) << name;
-        const double full = loudness::integratedLufs(thud, kMixRate);
-        const double small = loudness::integratedLufs(smallSpeakers(thud, kMixRate), kMixRate);
-        EXPECT_GE(small, full - kMostLost) << name;
+// Every effect keeps most of its loudness on small speakers: the thuds and
+// hits carry a knock above the sub-bass, the booms do not lean on it alone.
+TEST_F(ShippedSoundsTest, EveryEffectStillSoundsOnSmallSpeakers) {
+    constexpr double kMostLost = 3.0;  // LU
+    int effects = 0;
+    for (int32_t id : allSoundIds()) {
+        if (synth::describeSound(id).kind != synth::CueKind::Effect) continue;
+        ++effects;
+        const std::vector<float> effect = played(id);
+        ASSERT_FALSE(effect.empty()) << soundFileName(id);
+        const double full = lufsOf(effect, kMixRate);
+        EXPECT_GE(lufsOf(smallSpeakers(effect, kMixRate), kMixRate), full - kMostLost) << soundFileName(id);
     }
+    EXPECT_GT(effects, 0);
 }
 
 // Loudness in LU that a call stands over the music under it, at the least;
@@ -219,9 +240,7 @@ const char* const kActions[] = {"throw_0", "throw_1", "throw_2", "kyatti", "goal
 TEST_F(ShippedSoundsTest, CallsStandOverTheMusicAndThrowsCatchesAndTheGoalKeepUpWithIt) {
     // The referee calls over the match music, whichever looping piece after
     // the select music plays; the announcer over the select music.
-    double matchMusic = -100.0;
-    for (int32_t id = Sound::MusicStage0; id <= kLastMusicId; ++id)
-        if (musicLoops(id)) matchMusic = std::max(matchMusic, playedLufs(id));
+    const double matchMusic = loudestMatchMusicLufs();
     const double selectMusic = playedLufs(Sound::MusicSelect);
     ASSERT_GT(matchMusic, -30.0);
     ASSERT_GT(selectMusic, -30.0);
@@ -248,9 +267,88 @@ TEST_F(ShippedSoundsTest, AnEffectThatStartsWithACallRingsUnderItsWords) {
         const size_t to = std::min(call.size(), effect.size());
         ASSERT_GT(to, from) << pair.effect;
         const std::vector<float> tail(effect.begin() + long(from), effect.begin() + long(to));
-        EXPECT_LE(loudness::integratedLufs(tail, kMixRate), loudness::integratedLufs(call, kMixRate) - kTailUnderCall)
+        EXPECT_LE(lufsOf(tail, kMixRate), lufsOf(call, kMixRate) - kTailUnderCall)
             << pair.effect << " under " << pair.call;
     }
+}
+
+// A call and what the game starts with it, mixed as played: each sound the
+// same frame or a few frames after the call (or before it, still ringing),
+// over the music of the screen (as loud as the piece sounds on the whole). Over its first second (or all
+// of it, if shorter) the call stands this far over everything else.
+constexpr double kCallOverEverything = 4.0;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+TEST_F(ShippedSoundsTest, EveryCallStandsOverWhatStartsWithItAndTheMusic) {
+    struct Started {
+        std::string name;
+        int framesLater;  // less than 0: started before the call
+    };
+    struct Together {
+        std::string call;
+        std::vector<Started> with;
+        bool onSelectScreen;
+    };
+    std::vector<Together> together = {
+        {"3_point", {{"goal", 0}}, false},        {"4_point", {{"goal", 0}}, false},
+        {"5_point", {{"goal", 0}}, false},        {"shoot", {{"shoot_on", 7}}, false},
+        // The goal that wins a set sounds on under "Game point!".
+        {"game_point", {{"game_point_on", 0}, {"goal", -50}}, false},
+    };
+    // "Game set!" over the goal that won the match, with the fanfare and,
+    // once the winner has posed for half a second, one of the winner's two
+    // lines of a won match.
+    for (const char* fighter : {"j_", "c_", "d_", "t_", "h_", "b_", "w_", "a_", "b2_"})
+        for (const char* line : {"13", "14"})
+            together.push_back(
+                {"game_set", {{"goal", -72}, {"game_set_on", 13}, {std::string(fighter) + line, 30}}, false});
+    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"})
+        together.push_back({name, {{"kettei", 0}}, true});
+
+    const double matchMusic = loudestMatchMusicLufs();
+    const double selectMusic = playedLufs(Sound::MusicSelect);
+    const auto powerOf = [](double lufs) { return std::pow(10.0, lufs / 10.0); };
+    for (const Together& row : together) {
+        const std::vector<float> call = played(idNamed(row.call));
+        ASSERT_FALSE(call.empty()) << row.call;
+        const size_t frames = std::min(call.size() / 2, size_t(kMixRate));
+        std::vector<float> underCall(frames * 2, 0.0f);
+        std::string names;
+        for (const Started& other : row.with) {
+            const std::vector<float> sound = played(idNamed(other.name));
+            ASSERT_FALSE(sound.empty()) << other.name;
+            const long later = std::lround(other.framesLater * kFrameSeconds * kMixRate);
+            for (size_t i = 0; i < frames; ++i) {
+                const long at = long(i) - later;  // in the other sound
+                if (at < 0 || at >= long(sound.size() / 2)) continue;
+                for (size_t c = 0; c < 2; ++c) underCall[i * 2 + c] += sound[size_t(at) * 2 + c];
+            }
+            names += " " + other.name;
+        }
+        const std::vector<float> callStart(call.begin(), call.begin() + long(frames * 2));
+        const double music = row.onSelectScreen ? selectMusic : matchMusic;
+        const double everythingElse = 10.0 * std::log10(powerOf(lufsOf(underCall, kMixRate)) + powerOf(music));
+        EXPECT_GE(lufsOf(callStart, kMixRate), everythingElse + kCallOverEverything) << row.call << " with" << names;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The loudness of the seconds just before a looping piece wraps and of the
+// seconds just after (its end and its start) stay this close: the loop does
+// not slump from its last chorus into a quiet intro.
+TEST_F(ShippedSoundsTest, LoopingMusicKeepsItsLoudnessAcrossTheWrap) {
+    constexpr double kMostMoved = 2.0;  // LU
+    constexpr double kAroundWrapSeconds = 3.0;
+    for (int32_t id = kFirstMusicId; id <= kLastMusicId; ++id) {
+        if (!musicLoops(id)) continue;
+        const std::vector<float> music = played(id);
+        const size_t span = size_t(kAroundWrapSeconds * kMixRate) * 2;
+        ASSERT_GT(music.size(), 2 * span) << id;
+        const std::vector<float> start(music.begin(), music.begin() + long(span));
+        const std::vector<float> end(music.end() - long(span), music.end());
+        EXPECT_NEAR(lufsOf(start, kMixRate), lufsOf(end, kMixRate), kMostMoved) << soundFileName(id);
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "tools/datagen/sound_catalog.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "screens/select_screen_tables.h"
 #include "shell/menu_input.h"
 #include "sound/sound_ids.h"
+#include "tools/datagen/sound_dsp.h"
 
 namespace synth {
 
@@ -15,22 +18,26 @@ namespace {
 using F = EffectFamily;
 
 // How loud each kind of cue plays, in LUFS as the game plays it at the
-// default volumes. The match music plays at about -11.5 to -15.5 LUFS and the
-// select music at about -14: the referee's calls stand over the loudest match
-// piece by about 5 LU and the announcer's over the select music by 6, the
-// shouts a little under the calls; the throws, catches and the goal sit level
-// with the match music, the heavy blows and the fanfares a little over it, the
-// steps, slides and menu ticks under it.
+// default volumes, and how far under the master peak its peaks are held. The
+// match music plays at about -14.5 to -18.5 LUFS and the select music at
+// about -17: the referee's calls stand over the loudest match piece by about
+// 7 LU and the announcer's over the select music by 8, the shouts a few LU
+// under the calls; the throws, catches and the goal sit level with the match
+// music, the heavy blows and the fanfares a little over it, the steps, slides
+// and menu ticks under it. A call's peaks are held a little under the
+// others': said over the music, the sum leaves the mix limiter little to take
+// off the words.
 enum class Level { RefereeCall, AnnouncerCall, Shout, Action, Heavy, Light, Signal, Menu };
 
 struct LevelRow {
     Level level;
     double playedLufs;
+    double peakDb = 0.0;  // under the master peak
 };
 
 constexpr LevelRow kLevels[] = {
-    {Level::RefereeCall, -6.0}, {Level::AnnouncerCall, -7.5}, {Level::Shout, -9.0}, {Level::Action, -11.5},
-    {Level::Heavy, -11.0},      {Level::Light, -13.5},        {Level::Signal, -10.5}, {Level::Menu, -12.0},
+    {Level::RefereeCall, -7.5, -2.5}, {Level::AnnouncerCall, -9.0, -2.5}, {Level::Shout, -12.0}, {Level::Action, -14.5},
+    {Level::Heavy, -14.0},            {Level::Light, -16.5},              {Level::Signal, -13.5}, {Level::Menu, -15.0},
 };
 
 struct SpeakerLevelRow {
@@ -67,24 +74,30 @@ constexpr LevelOverrideRow kLevelOverrides[] = {
     {"down", Level::Action},  // a fighter knocked down is news, not a step
 };
 
-double playedLufsOf(Level level) {
+const LevelRow& levelRow(Level level) {
     for (const LevelRow& row : kLevels)
-        if (row.level == level) return row.playedLufs;
-    return kLevels[0].playedLufs;
+        if (row.level == level) return row;
+    return kLevels[0];
 }
 
-double speakerLufs(Speaker speaker) {
+Level speakerLevel(Speaker speaker) {
     for (const SpeakerLevelRow& row : kSpeakerLevels)
-        if (row.speaker == speaker) return playedLufsOf(row.level);
-    return playedLufsOf(Level::Shout);
+        if (row.speaker == speaker) return row.level;
+    return Level::Shout;
 }
 
-double effectLufs(std::string_view name, EffectFamily family) {
+Level effectLevel(std::string_view name, EffectFamily family) {
     for (const LevelOverrideRow& row : kLevelOverrides)
-        if (name == row.name) return playedLufsOf(row.level);
+        if (name == row.name) return row.level;
     for (const FamilyLevelRow& row : kFamilyLevels)
-        if (row.family == family) return playedLufsOf(row.level);
-    return playedLufsOf(Level::Action);
+        if (row.family == family) return row.level;
+    return Level::Action;
+}
+
+void setLevel(SoundCue& cue, Level level) {
+    const LevelRow& row = levelRow(level);
+    cue.playedLufs = row.playedLufs;
+    cue.peak = kMasterPeak * float(std::pow(10.0, row.peakDb / 20.0));
 }
 
 // The referee's and the announcer's calls; a short call may be said slower
@@ -99,18 +112,18 @@ struct CallRow {
 constexpr CallRow kCalls[] = {
     {"vs", Speaker::Announcer, "Versus!"},
     {"time_up", Speaker::Referee, "Time up!"},
-    {"draw", Speaker::Referee, "Draw!", 55},
+    {"draw", Speaker::Referee, "Draw!", 75},
     {"sudden_death", Speaker::Announcer, "Sudden death!"},
     {"next_fight", Speaker::Announcer, "Next fight!"},
     {"continue", Speaker::Announcer, "Continue?"},
-    {"game_point", Speaker::Referee, "Game point!"},
-    {"game_set", Speaker::Referee, "Game set!"},
+    {"game_point", Speaker::Referee, "Game point!", 80},
+    {"game_set", Speaker::Referee, "Game set!", 80},
     {"set_ready", Speaker::Referee, "Set. Ready!"},
     {"shoot", Speaker::Referee, "Shoot!"},
     {"select_fighter", Speaker::Announcer, "Select your fighter!"},
     {"3_point", Speaker::Referee, "Three points!"},
     {"4_point", Speaker::Referee, "Four points!"},
-    {"5_point", Speaker::Referee, "Five points!"},
+    {"5_point", Speaker::Referee, "Five points!", 85},
 };
 
 // A fighter's voices are its prefix and two digits ("j_00"); the digits pick
@@ -128,6 +141,12 @@ constexpr VoiceSetRow kVoiceSets[] = {
     {"w_", Speaker::FighterW}, {"a_", Speaker::FighterA}, {"b2_", Speaker::FighterB2},
 };
 
+// The lines of a won match start half a second into the winner's pose,
+// while the referee still calls "Game set!": they begin after a breath, so
+// the fighter answers the call rather than talking over it.
+constexpr int kWonMatchLines[] = {13, 14};
+constexpr double kAnswerAfter = 0.35;  // seconds
+
 constexpr const char* kShoutLines[] = {
     "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
     "Fly!",         "Hoo-ah!",  "Full power!", "Smash!",  "It's over!", "Crush!",     "Too easy!",
@@ -141,7 +160,12 @@ struct EffectRow {
     EffectRecipe recipe;
 };
 
-// family, seconds, pitch Hz, sweep, weight, tone
+// family, seconds, pitch Hz, sweep, weight, tone, and for an effect the game
+// starts with a call, how long it holds back under the words: the goal and
+// the point calls start together (and a goal that wins the set is followed
+// within two seconds by "Game point!" or "Game set!"), the fanfares with
+// "Game point!" and (a few frames after it) "Game set!", the whistle a few
+// frames after "Shoot!".
 constexpr EffectRow kEffects[] = {
     // Throws, catches and the court, shared by every fighter.
     {"throw_0", {F::Whoosh, 0.30f, 500, 2.2f, 0.2f, 0.0f}},
@@ -160,14 +184,14 @@ constexpr EffectRow kEffects[] = {
     {"m_baku", {F::Explosion, 1.20f, 110, 1.0f, 0.7f, 0.6f}},
     {"d_k_hit", {F::Clang, 0.35f, 240, 1.0f, 0.5f, 0.3f}},
     {"d_srip", {F::Skid, 0.50f, 1800, 0.6f, 0.3f, 0.0f}},
-    {"goal", {F::Goal, 1.80f, 90, 1.0f, 0.8f, 0.0f}},
+    {"goal", {F::Goal, 2.95f, 90, 1.0f, 0.8f, 0.0f, 2.05f}},
     {"s_line_hit", {F::Clang, 0.50f, 420, 1.0f, 0.3f, 0.7f}},
     // Menus, the referee's whistle and the fanfares of the match flow.
     {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
     {"kettei", {F::Chime, 0.45f, 880, 1.5f, 0.0f, 0.0f}},
-    {"shoot_on", {F::Whistle, 0.55f, 2900, 1.0f, 0.0f, 0.0f}},
-    {"game_point_on", {F::Stinger, 0.90f, 392, 1.5f, 0.0f, 0.5f}},
-    {"game_set_on", {F::Stinger, 1.40f, 262, 0.7f, 0.0f, 1.0f}},
+    {"shoot_on", {F::Whistle, 0.80f, 2900, 1.0f, 0.0f, 0.0f, 0.33f}},
+    {"game_point_on", {F::Stinger, 1.70f, 392, 1.5f, 0.0f, 0.5f, 1.0f}},
+    {"game_set_on", {F::Stinger, 1.70f, 262, 0.7f, 0.0f, 1.0f, 0.65f}},
     // Fighter J.
     {"j_hissatu_1", {F::Zap, 0.60f, 330, 2.0f, 0.4f, 0.3f}},
     {"j_hissatu_2", {F::Zap, 0.70f, 260, 2.6f, 0.5f, 0.6f}},
@@ -275,27 +299,27 @@ using D = Density;
 // piece, so the referee's calls stand as far over it as over the others.
 constexpr MusicRow kMusic[] = {
     {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
-                   B::Eighths, H::Pad, D::Medium, 400, I::Flute, -21.6}},
+                   B::Eighths, H::Pad, D::Medium, 400, I::Flute, -24.60}},
     {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
-                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -23.85}},
+                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -26.85}},
     {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::Guitar, I::PluckBass,
-                      I::Guitar, B::Rock, H::PowerChords, D::Medium, 402, I::Organ, -22.7}},
+                      I::Guitar, B::Rock, H::PowerChords, D::Medium, 402, I::Organ, -25.70}},
     {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SubBass, I::Pluck,
-                      B::Octaves, H::Arpeggio, D::Busy, 403, I::StringPad, -22.45}},
+                      B::Octaves, H::Arpeggio, D::Busy, 403, I::StringPad, -25.45}},
     {"bgm_s_wide", {45, S::Major, 118, G::HalfTime, P::Pop, P::AnthemLift, I::Flute, I::SubBass, I::Pluck,
-                    B::HalfNotes, H::Strum, D::Medium, 404, I::StringPad, -22.3}},
+                    B::HalfNotes, H::Strum, D::Medium, 404, I::StringPad, -25.30}},
     {"bgm_ed", {39, S::Major, 90, G::Ballad, P::Ballad, P::BalladTurn, I::Bell, I::SubBass, I::WarmPad,
-                B::HalfNotes, H::Pad, D::Sparse, 405, I::StringPad, -21.2}},
+                B::HalfNotes, H::Pad, D::Sparse, 405, I::StringPad, -24.20}},
     {"bgm_boss", {36, S::HarmonicMinor, 184, G::Breakbeat, P::MinorBoss, P::MinorBossTurn, I::SawLead, I::SawBass,
-                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406, I::Organ, -21.9}},
+                  I::StringPad, B::Sixteenths, H::Pad, D::Busy, 406, I::Organ, -24.90}},
     {"bgm_s_china", {46, S::MajorPentatonic, 112, G::Temple, P::Pentatonic, P::PentatonicTurn, I::Flute,
-                     I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407, I::Bell, -23.7}},
+                     I::PluckBass, I::Koto, B::HalfNotes, H::Arpeggio, D::Medium, 407, I::Bell, -26.70}},
     {"bgm_s_india", {37, S::PhrygianDominant, 104, G::Tabla, P::Modal, P::ModalTurn, I::Sitar, I::SubBass,
-                     I::Drone, B::Drone, H::Drone, D::Medium, 408, I::Flute, -21.95}},
+                     I::Drone, B::Drone, H::Drone, D::Medium, 408, I::Flute, -24.95}},
     {"bgm_s_ejpt", {35, S::DoubleHarmonic, 114, G::Maqsum, P::Modal, P::ModalTurn, I::Reed, I::PluckBass,
-                    I::Pluck, B::Maqsum, H::Strum, D::Busy, 409, I::StringPad, -25.6}},
+                    I::Pluck, B::Maqsum, H::Strum, D::Busy, 409, I::StringPad, -28.60}},
     {"bgm_boss2", {42, S::Minor, 176, G::Drive, P::MinorDrive, P::MinorRise, I::PulseLead, I::SawBass,
-                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410, I::Bell, -22.15}},
+                   I::WarmPad, B::Sixteenths, H::OffbeatStabs, D::Busy, 410, I::Bell, -25.15}},
 };
 
 // The line number of a fighter's voice file ("j_07" is 7 for "j_"), or -1.
@@ -308,9 +332,29 @@ int voiceLine(std::string_view name, std::string_view prefix) {
     return (tens - '0') * 10 + (units - '0');
 }
 
-// "CYRA" as the announcer says it, "Cyra!": capitals alone may be spelt out.
+// Names the synthesizer says more clearly spelt as they sound: each with a
+// vowel of its own and the stress on its first syllable, so that no two
+// names, nor a name and a call, sound alike.
+struct SaidAsRow {
+    const char* shown;
+    const char* said;
+};
+
+constexpr SaidAsRow kSaidAs[] = {
+    {"CYRA", "Sighra"},   // not "Sirra", which runs into "Juno"
+    {"HALLE", "Hallie"},  // two syllables, not "Hal"
+    {"ASHA", "Ahsha"},    // not "a-SHA"
+    {"DORAN", "Dorran"},  // a short vowel, not "Door-"
+};
+
+// Names are said a little slower than the announcer's pace.
+constexpr int kNamePacePercent = 85;
+
+// "CYRA" as the announcer says it, "Sighra!": capitals alone may be spelt out.
 std::string spokenName(const char* shown) {
     std::string words = shown ? shown : "";
+    for (const SaidAsRow& row : kSaidAs)
+        if (words == row.shown) words = row.said;
     for (size_t i = 1; i < words.size(); ++i)
         words[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[i])));
     return words + "!";
@@ -329,7 +373,8 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = Speaker::Announcer;
             cue.words = spokenName(fighterShownName(kind));
-            cue.playedLufs = speakerLufs(cue.speaker);
+            cue.pacePercent = kNamePacePercent;
+            setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }
     for (const CallRow& row : kCalls)
@@ -338,14 +383,14 @@ SoundCue describeSound(int32_t soundId) {
             cue.speaker = row.speaker;
             cue.words = row.words;
             cue.pacePercent = row.pacePercent;
-            cue.playedLufs = speakerLufs(cue.speaker);
+            setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }
     for (const EffectRow& row : kEffects)
         if (name == row.name) {
             cue.kind = CueKind::Effect;
             cue.effect = row.recipe;
-            cue.playedLufs = effectLufs(name, row.recipe.family);
+            setLevel(cue, effectLevel(name, row.recipe.family));
             return cue;
         }
     for (const MusicRow& row : kMusic)
@@ -360,7 +405,9 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = row.speaker;
             cue.words = kShoutLines[line];
-            cue.playedLufs = speakerLufs(cue.speaker);
+            if (std::find(std::begin(kWonMatchLines), std::end(kWonMatchLines), line) != std::end(kWonMatchLines))
+                cue.leadIn = kAnswerAfter;
+            setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }
     }

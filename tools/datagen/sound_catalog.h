@@ -19,11 +19,14 @@ struct SoundCue {
     Speaker speaker = Speaker::Referee;  // Spoken
     std::string words;                   // Spoken: what the synthesizer is given
     int pacePercent = 100;               // Spoken: 100 the speaker's own pace, less is slower
+    double leadIn = 0.0;                 // Spoken: seconds of silence before the words
     EffectRecipe effect{};               // Effect
     MusicPiece music{};                  // Music
     // Spoken and Effect: the loudness the cue is mastered to, as the game
     // plays it at the default volumes (LUFS, see sound_mastering.h).
     double playedLufs = 0.0;
+    // Spoken and Effect: the peak the cue is held under (full scale 1).
+    float peak = 0.0f;
 };
 
 // None for an id that names no file, or a file no row describes.

@@ -89,9 +89,9 @@ public:
             writeDrums(bar);
         }
         for (const Section& section : sections_) {
-            if (!sectionPlan(section.kind).lead) continue;
-            writeMelody(section);
-            if (section.pass > 0) writeCounterMelody(section);
+            const SectionPlan& plan = sectionPlan(section.kind);
+            if (plan.lead) writeMelody(section);
+            if ((plan.lead && section.pass > 0) || plan.counter) writeCounterMelody(section);
         }
         return std::move(score_);
     }
@@ -155,7 +155,8 @@ private:
         const std::span<const int> chorus = progressionDegrees(piece_.chorus);
         switch (section.kind) {
         // The intro plays the chorus's closing bars, which lead into the verse.
-        case SectionKind::Intro: return chorus[size_t(kBarsPerSection - section.bars + at)];
+        case SectionKind::Intro:
+        case SectionKind::RunIn: return chorus[size_t(kBarsPerSection - section.bars + at)];
         case SectionKind::Verse: return verse[size_t(at)];
         case SectionKind::Chorus: return chorus[size_t(at)];
         // The bridge slows the verse's second half to a chord every two bars.

@@ -21,6 +21,23 @@ void wobble(Buffer& out, double hz, double depth) {
         out[i] *= float(1.0 - depth * 0.5 * (1.0 + std::sin(kTwoPi * hz * double(i) / kRate)));
 }
 
+// Adds a layer that starts `from` seconds in: `fill` writes it into a buffer
+// that runs from there to the end of `out`.
+template <typename Fill>
+void addFrom(Buffer& out, double from, Fill fill) {
+    const size_t at = std::min(out.size(), size_t(framesOf(from)));
+    Buffer part(out.size() - at, 0.0f);
+    fill(part);
+    mixInto(out, part, at, 1.0f);
+}
+
+// The knock of a blow in the band small speakers still play: without it a
+// thud or a hit is mostly sub-bass, silent on a laptop.
+void addKnock(Buffer& out, const EffectRecipe& r, float gain, uint64_t seed) {
+    addBody(out, 480.0, 260.0, 0.015, {0.001, 0.05 + 0.08 * r.weight}, gain);
+    addNoiseSweep(out, 900.0, 600.0, 1.5, {0.001, 0.04}, 1.5f * gain, seed);
+}
+
 void whoosh(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     const double len = r.seconds;
     // A narrow band of air gliding with the disc, over a wider, softer rush.
@@ -37,11 +54,9 @@ void thud(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addBody(out, r.pitch * 2.5, r.pitch, 0.03, {0.002, 0.05 + 0.12 * r.weight}, 1.0f);
     addClick(out, 0.003, 1500.0, 0.5f - 0.2f * r.weight, layerSeed(seed, 0));
     addRumble(out, 500.0, 120.0, {0.002, 0.04 + 0.1 * r.weight}, 0.8f, layerSeed(seed, 1));
-    addNoiseSweep(out, 2500.0, 1200.0, 1.0, {0.001, 0.03}, 0.4f * r.tone, layerSeed(seed, 2));
-    // The knock of the court boards, in the band small speakers still play:
-    // without it the thud is only sub-bass, silent on a laptop.
-    addBody(out, 480.0, 260.0, 0.015, {0.001, 0.05 + 0.08 * r.weight}, 2.0f);
-    addNoiseSweep(out, 900.0, 600.0, 1.5, {0.001, 0.04}, 3.0f, layerSeed(seed, 3));
+    // The slap of the contact, bright enough for small speakers to carry.
+    addNoiseSweep(out, 2500.0, 1200.0, 1.0, {0.001, 0.03}, 3.0f, layerSeed(seed, 2));
+    addKnock(out, r, 2.0f, layerSeed(seed, 3));
 }
 
 void hit(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -49,6 +64,7 @@ void hit(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addNoiseSweep(out, 2200.0, 700.0, 1.4, {0.001, 0.05}, 1.2f, layerSeed(seed, 0));
     addClick(out, 0.002, 2000.0, 0.7f, layerSeed(seed, 1));
     addPartials(out, r.pitch * 6.0, {1.0, 2.76, 5.4}, {0.001, 0.12}, 0.4f * r.tone);
+    addKnock(out, r, 2.0f + 2.0f * r.weight, layerSeed(seed, 2));
     saturate(out, 2.0 + 3.0 * r.weight);
 }
 
@@ -70,6 +86,7 @@ void clang(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addPartials(out, r.pitch, {1.0, 1.51, 2.26, 3.17, 4.6, 6.1}, {0.001, 0.2 + 0.3 * r.tone}, 1.0f);
     addBody(out, r.pitch * 0.6, r.pitch * 0.3, 0.03, {0.001, 0.08 + 0.1 * r.weight}, 0.8f);
     addClick(out, 0.003, 1000.0, 0.7f, layerSeed(seed, 0));
+    addKnock(out, r, 0.6f, layerSeed(seed, 1));
 }
 
 void explosion(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -82,17 +99,21 @@ void explosion(Buffer& out, const EffectRecipe& r, uint64_t seed) {
 }
 
 // The referee calls the points on the frame the goal sounds: the blast is
-// over in a fraction of a second, and the crowd holds back under the call
-// and swells only as it ends.
+// over in a fraction of a second, and the crowd murmurs under the calls and
+// cheers only once they are said.
 void goal(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     constexpr double kBlastDecay = 0.12;
-    constexpr double kCheerFrom = 0.7;  // seconds: the calls are about this long
-    addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, kBlastDecay * 1.5}, 1.0f);
-    addRumble(out, 2500.0, 200.0, {0.005, kBlastDecay}, 1.2f, layerSeed(seed, 0));
-    addClick(out, 0.006, 800.0, 0.8f, layerSeed(seed, 2));
-    Buffer cheer(out.size() - std::min(out.size(), size_t(framesOf(kCheerFrom))), 0.0f);
-    addCrowd(cheer, {0.3, 0.5 * (r.seconds - kCheerFrom)}, 0.5f, layerSeed(seed, 1));
-    mixInto(out, cheer, size_t(framesOf(kCheerFrom)), 1.0f);
+    constexpr float kBlast = 0.35f;  // the blast's level against the crowd's
+    addBody(out, r.pitch, r.pitch * 0.35, 0.12, {0.003, kBlastDecay * 1.5}, kBlast);
+    addRumble(out, 2500.0, 200.0, {0.005, kBlastDecay}, 1.2f * kBlast, layerSeed(seed, 0));
+    addClick(out, 0.006, 800.0, 0.8f * kBlast, layerSeed(seed, 2));
+    constexpr float kMurmur = 0.08f;  // the crowd under the calls, against its cheer
+    constexpr double kMurmurFrom = 0.15;
+    addFrom(out, kMurmurFrom,
+            [&](Buffer& murmur) { addCrowd(murmur, {0.2, r.underCall}, kMurmur, layerSeed(seed, 3)); });
+    addFrom(out, r.underCall, [&](Buffer& cheer) {
+        addCrowd(cheer, {0.3, 0.5 * (r.seconds - r.underCall)}, 0.5f, layerSeed(seed, 1));
+    });
 }
 
 void dash(Buffer& out, const EffectRecipe& r, uint64_t seed) {
@@ -144,12 +165,22 @@ void powerUp(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addBody(out, 180.0, 50.0, 0.05, {0.002, 0.15}, 0.7f * r.weight);
 }
 
+// The referee's whistle, its pea rattling in a fast trill of pitch and
+// level. Blown with a call, it gives a short chirp and only breathes under
+// the words, then sounds in full.
 void whistle(Buffer& out, const EffectRecipe& r, uint64_t seed) {
-    // The pea's rattle: a fast trill in pitch and level.
-    const double trill = 28.0;
-    addTone(out, Wave::Sine, r.pitch, r.pitch * r.sweep, {0.015, r.seconds}, 1.0f, trill, 0.03);
-    addNoiseSweep(out, r.pitch, r.pitch * r.sweep, 4.0, {0.015, r.seconds}, 0.35f, layerSeed(seed, 0));
-    wobble(out, trill, 0.3);
+    constexpr double kTrill = 28.0;
+    constexpr float kBreath = 0.08f;  // the breath's level under the full blast
+    const auto blow = [&](Buffer& into, Envelope env, float gain, int layer) {
+        addTone(into, Wave::Sine, r.pitch, r.pitch * r.sweep, env, gain, kTrill, 0.03);
+        addNoiseSweep(into, r.pitch, r.pitch * r.sweep, 4.0, env, 0.35f * gain, layerSeed(seed, layer));
+    };
+    if (r.underCall > 0.0f) {
+        blow(out, {0.005, 0.04}, 0.7f, 0);
+        blow(out, {0.02, 2.0 * r.underCall}, kBreath, 1);
+    }
+    addFrom(out, r.underCall, [&](Buffer& blast) { blow(blast, {0.015, r.seconds}, 1.0f, 2); });
+    wobble(out, kTrill, 0.3);
 }
 
 void blip(Buffer& out, const EffectRecipe& r, uint64_t) {
@@ -157,26 +188,38 @@ void blip(Buffer& out, const EffectRecipe& r, uint64_t) {
     addTone(out, Wave::Sine, r.pitch * 2.0, r.pitch * 2.0 * r.sweep, {0.001, 0.015}, 0.3f);
 }
 
+// A choice confirmed. On the select screen the announcer names the fighter
+// on the same frame: the chime is a short bright strike of two notes whose
+// ring falls at once to a soft tail under the name.
 void chime(Buffer& out, const EffectRecipe& r, uint64_t) {
-    addFm(out, r.pitch, r.pitch, 2.0, 2.5, {0.002, 0.12}, 0.7f);
-    addFm(out, r.pitch * r.sweep, r.pitch * r.sweep, 2.0, 2.5, {0.002, 0.2}, 0.8f, 0.07);
+    constexpr double kSecondNote = 0.07;
+    constexpr float kTail = 0.12f;
+    const double second = r.pitch * r.sweep;
+    addFm(out, r.pitch, r.pitch, 2.0, 2.5, {0.002, 0.05}, 0.7f);
+    addFm(out, second, second, 2.0, 2.5, {0.002, 0.07}, 0.8f, kSecondNote);
+    addFm(out, second, second, 2.0, 0.8, {0.01, 0.2}, 0.8f * kTail, kSecondNote);
 }
 
-// A fanfare sounds on the frame of a call: each note is a bright stab that
-// falls at once to a soft hold, so the brass rings under the words.
+// A fanfare sounds with a call: a bright stab of three quick notes spelling
+// a major chord (rising or falling as the sweep says) and its octave, the
+// chord held softly under the words, then opened up in full once they are
+// said. The brass brightens as it swells.
 void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
-    // A major chord spelled out by three quick notes, rising or falling as
-    // the sweep says, then held; the brass brightens as it swells.
     constexpr double kChord[] = {1.0, 1.25992, 1.49831};
     constexpr double kNoteGap = 0.04;
-    constexpr double kStab = 0.05;  // seconds of each note's bright fall
-    constexpr float kHold = 0.05f;  // the hold's level under the stab's
+    constexpr double kStab = 0.05;    // seconds of each note's bright fall
+    constexpr float kStabLevel = 0.5f;  // the stab's level against the full chord's
+    constexpr float kHold = 0.05f;      // the hold's level under the full chord's
+    constexpr double kOpening = 0.1;  // seconds the full chord takes to come in
     const bool rising = r.sweep >= 1.0;
+    const double opened = r.seconds - r.underCall;
     Buffer brass(out.size(), 0.0f);
     const auto note = [&](double ratio, float gain, double at) {
-        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.008, kStab}, gain, 5.0, 0.004, at);
-        addTone(brass, Wave::Saw, r.pitch * ratio, r.pitch * ratio, {0.01, 0.35 * r.seconds}, gain * kHold, 5.0,
-                0.004, at);
+        const double hz = r.pitch * ratio;
+        addTone(brass, Wave::Saw, hz, hz, {0.008, kStab}, gain * kStabLevel, 5.0, 0.004, at);
+        addTone(brass, Wave::Saw, hz, hz, {0.01, r.underCall + 0.35 * opened}, gain * kHold, 5.0, 0.004, at);
+        addFrom(brass, r.underCall,
+                [&](Buffer& full) { addTone(full, Wave::Saw, hz, hz, {kOpening, 0.35 * opened}, gain, 5.0, 0.004); });
     };
     for (int n = 0; n < 3; ++n) note(kChord[rising ? n : 2 - n], 0.4f, kNoteGap * n);
     note(2.0, 0.3f, kNoteGap * 3);

@@ -34,6 +34,10 @@ struct EffectRecipe {
     float sweep;    // where the pitch ends, as a multiple of where it starts
     float weight;   // 0..1: light and bright .. heavy and deep
     float tone;     // 0..1: how much of the family's ringing or tonal layer
+    // Seconds the sound holds back after its first strike, for one that the
+    // game starts with a call: it rings under the words and opens up only
+    // once they are said. 0 for a sound that stands alone.
+    float underCall = 0.0f;
 };
 
 // Mono at synth::kRate; `seed` makes the noise of each sound its own.

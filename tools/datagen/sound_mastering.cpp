@@ -53,7 +53,41 @@ void limitPeaks(std::vector<float>& x, float ceiling) {
     }
 }
 
+// What small speakers leave of a cue: a two-pole high-pass at about 250 Hz.
+std::vector<float> smallSpeakerPart(const std::vector<float>& mono) {
+    constexpr double kSmallSpeakerHz = 250.0;
+    OnePole first, second;
+    first.setCutoff(kSmallSpeakerHz);
+    second.setCutoff(kSmallSpeakerHz);
+    std::vector<float> high(mono.size());
+    for (size_t i = 0; i < mono.size(); ++i) high[i] = second.highPass(first.highPass(mono[i]));
+    return high;
+}
+
 }  // namespace
+
+double smallSpeakerLoss(const std::vector<float>& mono) {
+    return playedLoudness(mono) - playedLoudness(smallSpeakerPart(mono));
+}
+
+void fitSmallSpeakers(std::vector<float>& mono, double mostLost) {
+    constexpr int kMostSteps = 8;
+    // Each step takes the bass down by as many decibels as the cue loses
+    // over the mark, twice over (the bass is only part of what is lost),
+    // within these bounds.
+    constexpr double kLeastCut = 0.5, kMostCut = 6.0;  // dB
+    const std::vector<float> high = smallSpeakerPart(mono);
+    std::vector<float> low(mono.size());
+    for (size_t i = 0; i < mono.size(); ++i) low[i] = mono[i] - high[i];
+    double bassDb = 0.0;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const double over = smallSpeakerLoss(mono) - mostLost;
+        if (!(over > 0.0)) return;
+        bassDb -= std::clamp(2.0 * over, kLeastCut, kMostCut);
+        const float bass = float(dbToGain(bassDb));
+        for (size_t i = 0; i < mono.size(); ++i) mono[i] = high[i] + bass * low[i];
+    }
+}
 
 double playedLoudness(const std::vector<float>& mono) {
     LoudnessMeter meter(1, kRate);

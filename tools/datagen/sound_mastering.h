@@ -17,6 +17,16 @@ double playedLoudness(const std::vector<float>& mono);
 // the consonants comes forward, and a compressor rides the syllables.
 void levelSpeech(std::vector<float>& mono);
 
+// How much quieter a mono cue sounds on small speakers, which play nothing
+// under about 250 Hz, than on full-range ones, in LU.
+double smallSpeakerLoss(const std::vector<float>& mono);
+
+// Turns an effect's bass down, as far as it takes, until what small
+// speakers play of it (nothing under about 250 Hz) is at most `mostLost` LU
+// quieter than the whole: a boom keeps its weight on large speakers and is
+// still heard on a laptop's.
+void fitSmallSpeakers(std::vector<float>& mono, double mostLost);
+
 // Scales a mono cue to `playedLufs` (as `playedLoudness` measures it); peaks
 // that would pass `ceiling` are held under it by a look-ahead limiter.
 void masterCue(std::vector<float>& mono, double playedLufs, float ceiling);

@@ -40,6 +40,11 @@ constexpr double kLoudnessTolerance = 0.03;
 constexpr double kCodecLift = 0.2;
 constexpr int kFadeBars = 2;
 constexpr float kCodecHeadroom = 0.89f;  // -1 dB
+// The music peaks 3 dB under every other sound: a call said over it adds
+// its peaks to the music's, and the sum should leave the mix limiter little
+// to take off the words.
+constexpr float kUnderCues = 0.708f;  // -3 dB
+constexpr float kMusicPeak = kMasterPeak * kCodecHeadroom * kUnderCues;
 
 // The stereo mix, interleaved, and the mono send to the echo.
 struct Mix {
@@ -138,7 +143,7 @@ double masteredLoudness(const std::vector<float>& mix, float drive, size_t fade)
         }
         meter.add(frame);
     }
-    return meter.integrated() + 20.0 * std::log10(kMasterPeak * kCodecHeadroom / std::max(peak, 1e-9f));
+    return meter.integrated() + 20.0 * std::log10(kMusicPeak / std::max(peak, 1e-9f));
 }
 
 // The mix through the limiter at `drive`, faded, at the master peak.
@@ -150,9 +155,9 @@ void master(std::vector<float>& mix, float drive, size_t fade) {
             mix[i * kMusicChannels + c] = softClip(mix[i * kMusicChannels + c] * drive) * gain;
     }
     // The codec's noise rides on the limiter's flattened peaks and lifts them
-    // by a decibel or two: mastered a decibel low, the decoded music peaks at
-    // about the level of every other sound.
-    normalizePeak(mix, kMasterPeak * kCodecHeadroom);
+    // by a decibel or two: mastered a decibel low, the decoded music peaks
+    // where it should.
+    normalizePeak(mix, kMusicPeak);
 }
 
 }  // namespace

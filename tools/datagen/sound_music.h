@@ -1,7 +1,7 @@
 #pragma once
 // Music composed in code: a piece is a key, a scale, a tempo, a groove, two
 // chord progressions, the instruments that play them and the loudness it is
-// mastered to. The composer lays the piece out in sections (an intro, verses,
+// mastered to. The composer lays the piece out in sections (an intro or a run-in, verses,
 // choruses, a bridge) and writes melody, counter-melody, bass, harmony and
 // drums bar by bar; the sequencer renders them into a loop whose end joins
 // its start.
@@ -102,7 +102,7 @@ struct MusicPiece {
     double beatsPerMinute;
     Groove groove;
     Progression verse;   // the bridge slows its second half down
-    Progression chorus;  // the intro plays its last four bars
+    Progression chorus;  // the intro or run-in plays its last four bars
     Instrument lead;
     Instrument bass;
     Instrument harmony;
@@ -121,7 +121,7 @@ constexpr int kMusicChannels = 2;
 // minute and a half; one that plays once is an intro, a verse and a chorus. A looping
 // piece's notes ring past its end into its start, so played end to start it
 // has no seam; one that plays once ends with a fade to silence. The mix has
-// no offset from zero, peaks at the level of every other sound and sounds as
+// no offset from zero, peaks 3 dB under every other sound and sounds as
 // loud as the piece's `loudness`.
 std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minSeconds);
 

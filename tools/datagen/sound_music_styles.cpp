@@ -146,12 +146,16 @@ constexpr CellRow kCells[] = {
     {Density::Busy, kBusyCells},
 };
 
-// The intro brings the band in a part at a time; the bridge drops the drums
+// The intro brings the band in a part at a time, the run-in keeps the whole
+// band going with the second voice in place of the tune; the bridge drops the drums
 // and the bass to a held note, then builds back with a pulse and a roll.
 constexpr SectionPlan kSectionPlans[] = {
     {SectionKind::Intro,
      {{"--x-", '-'}, {"--x-", '-'}, {"x-x-", 'x'}, {"xfx-", 'x'}},
      false, false, false, false, 1.0f},
+    {SectionKind::RunIn,
+     {{"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xfxx", 'x'}},
+     false, false, true, true, 1.3f, true},
     {SectionKind::Verse,
      {{"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'},
       {"xxxp", 'x'}, {"xxxp", 'x'}, {"xxxp", 'x'}, {"xfxp", 'x'}},
@@ -167,11 +171,11 @@ constexpr SectionPlan kSectionPlans[] = {
 };
 
 using K = SectionKind;
-constexpr FormSection kLongForm[] = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8}, {K::Verse, 8},
+constexpr FormSection kLongForm[] = {{K::RunIn, 4},  {K::Verse, 8},  {K::Chorus, 8}, {K::Verse, 8},
                                      {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}};
-constexpr FormSection kMiddleForm[] = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8},
+constexpr FormSection kMiddleForm[] = {{K::RunIn, 4},  {K::Verse, 8},  {K::Chorus, 8},
                                        {K::Bridge, 8}, {K::Verse, 8}, {K::Chorus, 8}};
-constexpr FormSection kShortForm[] = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}};
+constexpr FormSection kShortForm[] = {{K::RunIn, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}};
 constexpr FormSection kOnceForm[] = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}};
 constexpr std::span<const FormSection> kLoopForms[] = {kLongForm, kMiddleForm, kShortForm};
 

@@ -22,7 +22,10 @@ std::span<const int> chordSteps(Scale scale);
 // The chord of each of the section's eight bars, as a degree of chordSteps.
 std::span<const int> progressionDegrees(Progression progression);
 
-enum class SectionKind { Intro, Verse, Chorus, Bridge };
+// A piece that plays once opens with an intro that brings the band in; a
+// looping piece with a run-in that carries the band on from the last chorus,
+// so the loop does not slump where it wraps.
+enum class SectionKind { Intro, RunIn, Verse, Chorus, Bridge };
 
 struct FormSection {
     SectionKind kind;
@@ -47,12 +50,15 @@ struct BarPlan {
 
 struct SectionPlan {
     SectionKind kind;
-    BarPlan bars[kBarsPerSection];  // an intro uses its first four
+    BarPlan bars[kBarsPerSection];  // an intro or run-in uses its first four
     bool lead;        // the melody plays
     bool heldChords;  // the harmony holds each chord instead of its pattern
     bool lift;        // the harmony doubles its chord an octave up
     bool accent;      // the groove's accent marks the section's start
     float harmonyLevel;  // a verse leaves the chorus room to open up
+    // The second voice plays from the start (elsewhere it joins a section
+    // with a tune when the section comes round again).
+    bool counter = false;
 };
 const SectionPlan& sectionPlan(SectionKind kind);
 

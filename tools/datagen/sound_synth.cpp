@@ -16,6 +16,10 @@ constexpr double kMusicSeconds = 61.0;
 // level; a minute of music would grow too large at that quality.
 constexpr float kCueQuality = 0.9f;
 constexpr float kMusicQuality = 0.2f;
+// What small speakers may take off an effect, in LU: a little under what is
+// allowed, for the codec and the mastering after.
+constexpr double kMostLostOnSmallSpeakers = 2.5;
+constexpr int kSmallSpeakerRounds = 6;
 
 // The speech synthesizer's state runs on from one utterance to the next, so
 // what a call sounds like depends on what was said before it. Every call and
@@ -44,7 +48,10 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     sound.quality = cue.kind == synth::CueKind::Music ? kMusicQuality : kCueQuality;
     switch (cue.kind) {
     case synth::CueKind::None: return sound;
-    case synth::CueKind::Spoken: sound.samples = spokenCue(soundId); break;
+    case synth::CueKind::Spoken:
+        sound.samples.assign(size_t(synth::framesOf(cue.leadIn)), 0.0f);
+        synth::mixInto(sound.samples, spokenCue(soundId), sound.samples.size(), 1.0f);
+        break;
     // The id seeds the effect's noise, so no two effects sound alike.
     case synth::CueKind::Effect: sound.samples = synth::makeEffect(cue.effect, uint64_t(soundId)); break;
     case synth::CueKind::Music:
@@ -57,10 +64,19 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     // first keeps the decoded peak under the master ceiling. Cues are then
     // brought to their loudness, not their peak. (Music is mastered by its own
     // mixing desk; a filter run from silence would also break the join of its
-    // loop.)
+    // loop.) The limiter that holds an effect's peaks under the ceiling
+    // bites on its sharp knock more than on its long boom: its bass is
+    // balanced for small speakers on the limited effect, then it is mastered
+    // again.
     if (cue.kind != synth::CueKind::Music) {
         synth::roundOffHighs(sound.samples, sound.channels);
-        synth::masterCue(sound.samples, cue.playedLufs, synth::kMasterPeak);
+        synth::masterCue(sound.samples, cue.playedLufs, cue.peak);
+        for (int round = 0; cue.kind == synth::CueKind::Effect && round < kSmallSpeakerRounds &&
+                            synth::smallSpeakerLoss(sound.samples) > kMostLostOnSmallSpeakers;
+             ++round) {
+            synth::fitSmallSpeakers(sound.samples, kMostLostOnSmallSpeakers);
+            synth::masterCue(sound.samples, cue.playedLufs, cue.peak);
+        }
     }
     return sound;
 }
