@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "sound/suk_file.h"
 
 namespace {
@@ -71,7 +72,8 @@ void SoundEngine::load(const std::string& path) {
     SoundEntry& entry = *(entries_[path] = std::make_unique<SoundEntry>());
 
     entry.engine = this;
-    entry.file = std::fopen(path.c_str(), "rb");
+    // A named pipe, a folder or a device reads as a file that is not there.
+    entry.file = platform::openRegularFile(path.c_str());
     if (!entry.file) {
         platform::showMessageBox(kFileMissingText, kMessageTitle);
         return;

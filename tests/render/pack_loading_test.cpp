@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "render_fixture.h"
+#include "support/held_pipe.h"
 
 using namespace render_test;
 
@@ -154,13 +155,17 @@ TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramWithCodeOneAndOneLineSayi
     ASSERT_TRUE(platform::encodePng(pixel, 1, 1, unshifted));
     writeBytes(dir / "unshifted.ghp", unshifted);
     std::filesystem::create_directories(dir / "folder.ghp");
+    std::vector<uint8_t> shifted(unshifted.size());
+    shiftPackBytes(unshifted.data(), shifted.data(), unshifted.size());
+    const HeldPipe pipe(dir / "pipe.ghp", shifted);  // a usable pack, were it read
+    ASSERT_TRUE(pipe.ok());
     const struct {
         const char* name;
         const char* why;
     } cases[] = {
         {"missing.ghp", "is missing"},         {"corrupt.ghp", "is not a PNG image"},
         {"empty.ghp", "is truncated"},         {"unshifted.ghp", "is not a PNG image"},
-        {"folder.ghp", "cannot be read"},
+        {"folder.ghp", "cannot be read"},      {"pipe.ghp", "cannot be read"},
     };
     for (const auto& c : cases) {
         const std::string path = (dir / c.name).string();
