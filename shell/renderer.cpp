@@ -43,6 +43,7 @@ void Renderer::descramblePack(const uint8_t* source, uint8_t* target, size_t len
 }
 
 void Renderer::loadPack(const char* path, int slot) {
+    if (keepLoading_ && !keepLoading_()) return;
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path, bytes)) abandonOnBadPack(path, readFault(path));
     descramblePack(bytes.data(), bytes.data(), bytes.size());

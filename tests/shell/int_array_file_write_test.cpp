@@ -69,7 +69,9 @@ TEST(IntArrayFileWrite, APipeOrAFolderInItsPlaceIsNeverReplaced) {
         }
         EXPECT_FALSE(IntArrayFile().write("values.bin", kNew, 2)) << int(type);
         EXPECT_EQ(fs::status("values.bin").type(), type);
-        if (held) EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        if (held) {
+            EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        }
         EXPECT_EQ(entriesIn("."), 1u) << int(type);
     }
 }

@@ -107,7 +107,9 @@ TEST_F(KeyFileAtStart, APipeOrAFolderInItsPlaceGivesTheDefaultsAndStaysAsItIs) {
         }
         EXPECT_EQ(std::filesystem::status(key).type(),
                   pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
-        if (pipe) EXPECT_EQ(held->unread(), int(sizeof settings)) << "the pipe was read";
+        if (pipe) {
+            EXPECT_EQ(held->unread(), int(sizeof settings)) << "the pipe was read";
+        }
     }
 }
 

@@ -131,6 +131,33 @@ TEST_F(SoundEngineTest, APipeOrAFolderReadsAsAMissingFile) {
     EXPECT_EQ(pipe.unread(), int(stream.size())) << "the pipe was read";
 }
 
+TEST_F(SoundEngineTest, LoadingToldToStopLeavesTheFileUnloadedWithoutAMessage) {
+    // A second of stereo at 44.1 kHz decodes in three blocks: asked before the
+    // file, then before each block.
+    const std::string path = file("long");
+    writeSukTone(path, 2, 44100, 44100);
+    for (const int goOnFor : {0, 1, 2, 3}) {
+        SCOPED_TRACE(goOnFor);
+        int asked = 0;
+        engine.setKeepLoading([&] { return asked++ < goOnFor; });
+        engine.load(path);
+        if (goOnFor == 0) {
+            EXPECT_EQ(engine.find(path), nullptr);
+        } else {
+            ASSERT_NE(engine.find(path), nullptr);
+            EXPECT_EQ(engine.find(path)->segment, nullptr);
+            EXPECT_TRUE(engine.find(path)->image.empty());
+            EXPECT_EQ(engine.find(path)->file, nullptr);
+        }
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(isVorbisLibraryBound());
+        engine.unload(path);
+    }
+    engine.setKeepLoading([] { return true; });
+    engine.load(path);
+    EXPECT_NE(engine.find(path)->segment, nullptr);
+}
+
 TEST_F(SoundEngineTest, CorruptFileUnbindsTheDecoderWhileEarlierSoundsPlayOn) {
     const std::string before = file("before"), corrupt = file("corrupt"), after = file("after");
     writeSukTone(before, 1, 8000, 800);
