@@ -55,7 +55,8 @@ PackFault packFaultOf(platform::ImageFault fault) {
         case platform::ImageFault::NotPng: return PackFault::NotPng;
         case platform::ImageFault::TooLarge: return PackFault::TooLarge;
         case platform::ImageFault::Truncated: return PackFault::Truncated;
-        case platform::ImageFault::None:  // not a fault: only asked after a failure
+        case platform::ImageFault::None:     // not a fault: only asked after a failure
+        case platform::ImageFault::Stopped:  // not the pack's: the caller stopped it
         case platform::ImageFault::Damaged: break;
     }
     return PackFault::Damaged;

@@ -26,10 +26,11 @@ protected:
         app->world->setStageType(0);
         app->scene = load;
     }
-    // The event arrives while the load asks for its third pack.
-    void sendAtThirdPack(Event event) {
-        app->renderer->setKeepLoading([this, event, asked = 0]() mutable {
-            if (++asked == 3) {
+    // The event arrives once the load has put two packs in their slots.
+    void sendAfterTwoPacks(Event event) {
+        app->renderer->setKeepLoading([this, event, sent = false]() mutable {
+            if (!sent && packsLoaded() == 2) {
+                sent = true;
                 if (event == Event::Escape) platform::test::pushKeyDown(*app->window, platform::KeyEscape);
                 if (event == Event::CloseBox) platform::test::pushClose(*app->window);
                 if (event == Event::AltEnter) platform::test::pushKeyDown(*app->window, platform::KeyReturn, true);
@@ -60,7 +61,7 @@ TEST_F(LoadQuit, AQuitStopsTheLoadAtTheFileWhereItIsReadAndNoFrameFollows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scene " << c.load << ", event " << int(c.quit));
         freshAt(c.load);
-        sendAtThirdPack(c.quit);
+        sendAfterTwoPacks(c.quit);
         update();
         EXPECT_EQ(packsLoaded(), 2);
         EXPECT_EQ(app->sound->engine().entryCount(), 0u);  // every load here reads packs first
@@ -75,7 +76,7 @@ TEST_F(LoadQuit, AQuitStopsTheLoadAtTheFileWhereItIsReadAndNoFrameFollows) {
 
 TEST_F(LoadQuit, OtherEventsAreHandledDuringTheLoadWhichGoesOn) {
     freshAt(Scenes::LoadSystem);
-    sendAtThirdPack(Event::AltEnter);
+    sendAfterTwoPacks(Event::AltEnter);
     update();
     EXPECT_TRUE(app->device->isFullscreen()) << "Alt+Enter waited for the load";
     EXPECT_EQ(packsLoaded(), 12);

@@ -48,6 +48,26 @@ TEST_F(RendererTest, LoadingASlotAgainReplacesItsTextureAndSize) {
     EXPECT_EQ(device.textureCount(), 1);
 }
 
+TEST_F(RendererTest, ALoadToldToStopLeavesTheSlotAsItWas) {
+    // Asked before the file, then every few rows while it decodes.
+    const auto dir = scratchDir("stopped");
+    writeSolidPack(dir / "a.ghp", 8, 4, 0xFF112233);
+    writeSolidPack(dir / "tall.ghp", 3, 100, 0xFF445566);
+    renderer.loadPack((dir / "a.ghp").string().c_str(), 41);
+    const platform::TextureId first = renderer.textures[41];
+    for (const int goOnFor : {0, 1, 3}) {
+        int asked = 0;
+        renderer.setKeepLoading([&] { return asked++ < goOnFor; });
+        renderer.loadPack((dir / "tall.ghp").string().c_str(), 41);
+        EXPECT_EQ(renderer.textures[41], first) << goOnFor;
+        EXPECT_EQ(renderer.imageInfo[41].height, 4u) << goOnFor;
+        EXPECT_EQ(device.textureCount(), 1) << goOnFor;
+    }
+    renderer.setKeepLoading([] { return true; });
+    renderer.loadPack((dir / "tall.ghp").string().c_str(), 41);
+    EXPECT_EQ(renderer.imageInfo[41].height, 100u);
+}
+
 namespace {
 
 // Runs the game's loaders in a folder whose vorn_data/ holds solid packs, one
