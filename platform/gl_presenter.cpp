@@ -591,9 +591,17 @@ void Presenter::present(const GfxDevice& device) {
     watchRetrace();
 }
 
+// A read-back first waits for every command already given to the driver.
+// glReadPixels alone does not suffice: once the back buffer has been sampled
+// (the scaling into the window), a software rasterizer may still be drawing
+// the frame into it on its own threads while the read copies the pixels out,
+// and the read then returns the previous frame.
+void Presenter::waitForDrawing() const { gl_->Finish(); }
+
 std::vector<uint8_t> Presenter::readBackBuffer() const {
     GlState& gl = *gl_;
     std::vector<uint8_t> rgba(size_t(kLogicalWidth) * kLogicalHeight * 4);
+    waitForDrawing();
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.ReadPixels(0, 0, kLogicalWidth, kLogicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -609,6 +617,7 @@ std::vector<uint8_t> Presenter::readWindow(int& width, int& height) const {
     // After a swap the front picture is what the window shows; the back
     // buffer of a double-buffered context is undefined, so redraw it first.
     const_cast<Presenter*>(this)->showInWindow();
+    waitForDrawing();
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     gl.ReadBuffer(GL_BACK);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);

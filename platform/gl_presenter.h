@@ -31,6 +31,7 @@ public:
     bool pacedByDisplay() const { return pacedByDisplay_; }
 
     // The logical back buffer as RGBA8, top row first (tests, screenshots).
+    // Both reads wait until every frame presented so far is fully drawn.
     std::vector<uint8_t> readBackBuffer() const;
     // The window's picture as RGBA8, top row first, and its size.
     std::vector<uint8_t> readWindow(int& width, int& height) const;
@@ -47,6 +48,7 @@ private:
     void drawFrame(const GfxDevice& device);
     void showInWindow();
     void watchRetrace();
+    void waitForDrawing() const;
 
     Window* window_ = nullptr;
     void* context_ = nullptr;

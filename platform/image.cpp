@@ -11,6 +11,8 @@ namespace {
 
 // The most libpng may allocate for one chunk's data.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+// How many rows are decoded between two questions to keepGoing.
+constexpr png_uint_32 kRowsBetweenChecks = 32;
 
 // The bytes libpng reads from: a pack already in memory.
 struct MemoryReader {
@@ -37,8 +39,11 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 void quietWarning(png_structp, png_const_charp) {}
 
 // Decodes into `image`, which the caller owns: this function holds no C++
-// object with a destructor, since libpng leaves it by longjmp.
-bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& image) {
+// object with a destructor, since libpng leaves it by longjmp (keepGoing is
+// called between libpng's calls and returns normally). `stopped` tells a
+// decoding given up on keepGoing's word.
+bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& image,
+               const std::function<bool()>& keepGoing, bool& stopped) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, reader, readFromMemory);
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
@@ -65,8 +70,13 @@ bool decodePng(png_structp png, png_infop info, MemoryReader* reader, Image& ima
     image.rgba.resize(static_cast<size_t>(width) * height * 4);
     // Interlaced images fill the same rows once per pass.
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y)
+        for (png_uint_32 y = 0; y < height; ++y) {
+            if (keepGoing && y % kRowsBetweenChecks == 0 && !keepGoing()) {
+                stopped = true;
+                return false;
+            }
             png_read_row(png, image.rgba.data() + static_cast<size_t>(y) * width * 4, nullptr);
+        }
     }
     png_read_end(png, nullptr);
     return true;
@@ -113,7 +123,8 @@ bool headerTooLarge(const uint8_t* bytes, size_t length) {
     return width > uint32_t{kMaxImageSide} || height > uint32_t{kMaxImageSide};
 }
 
-ImageFault decodeInto(const uint8_t* bytes, size_t length, Image& decoded) {
+ImageFault decodeInto(const uint8_t* bytes, size_t length, Image& decoded,
+                      const std::function<bool()>& keepGoing) {
     // Only PNG is read: any other format is no pack.
     if (length == 0) return ImageFault::Truncated;  // an empty file is a PNG cut before its first byte
     if (!bytes) return ImageFault::NotPng;
@@ -128,17 +139,20 @@ ImageFault decodeInto(const uint8_t* bytes, size_t length, Image& decoded) {
         return ImageFault::Damaged;
     }
     MemoryReader reader{bytes, length, 0, false};
-    const bool ok = decodePng(png, info, &reader, decoded);
+    bool stopped = false;
+    const bool ok = decodePng(png, info, &reader, decoded, keepGoing, stopped);
     png_destroy_read_struct(&png, &info, nullptr);
     if (ok) return ImageFault::None;
+    if (stopped) return ImageFault::Stopped;
     return reader.ranOut ? ImageFault::Truncated : ImageFault::Damaged;
 }
 
 }  // namespace
 
-bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault) {
+bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault,
+                 const std::function<bool()>& keepGoing) {
     Image decoded;
-    const ImageFault why = decodeInto(bytes, length, decoded);
+    const ImageFault why = decodeInto(bytes, length, decoded, keepGoing);
     if (fault) *fault = why;
     if (why != ImageFault::None) return false;
     // Only an exactly opaque pure green pixel is keyed out; any other alpha

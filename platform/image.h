@@ -4,6 +4,7 @@
 // alone (by its signature) and nothing larger than kMaxImageSide a side.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -27,12 +28,16 @@ enum class ImageFault : uint8_t {
     TooLarge,   // wider or taller than kMaxImageSide
     Truncated,  // the bytes end inside the signature, a chunk or before the image's end
     Damaged,    // anything else the decoder refuses (checksums, compressed data, header values)
+    Stopped,    // the caller's keepGoing said no: given up, whatever the bytes
 };
 
 // False when the bytes are no PNG, hold an image wider or taller than
 // kMaxImageSide, or do not decode; `image` is then left as it was and
-// `fault`, when given, says why (ImageFault::None on success).
-bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault = nullptr);
+// `fault`, when given, says why (ImageFault::None on success). A large image
+// takes a while: `keepGoing`, when given, is asked every few rows and may
+// stop the decoding.
+bool decodeImage(const uint8_t* bytes, size_t length, Image& image, ImageFault* fault = nullptr,
+                 const std::function<bool()>& keepGoing = {});
 
 // Encodes RGBA8 pixels as a PNG file image (the same bytes every time).
 bool encodePng(const uint8_t* rgba, int width, int height, std::vector<uint8_t>& png);

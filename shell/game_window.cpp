@@ -27,10 +27,16 @@ GameWindow::GameWindow(const char* name) {
     world = new MatchWorld();
     world->setInputManager(input);
     renderer = new Renderer(device->device());
+    // A quit read during a load stops it there: the loop ends before the
+    // frame draws, so nothing half loaded is ever shown or played.
+    const auto keepLoading = [this] { return pumpMessages(); };
+    renderer->setKeepLoading(keepLoading);
+    sound->setKeepLoading(keepLoading);
 }
 
 GameWindow::~GameWindow() {
     std::erase_if(registry, [this](const auto& entry) { return entry.second == this; });
+    sound->setKeepLoading(nullptr);  // it outlives this object
     renderer->shutdown();
     delete renderer;
     delete world;
@@ -78,21 +84,36 @@ intptr_t GameWindow::handleMessage(const platform::Message& msg) {
     return 0;
 }
 
+void GameWindow::dispatch(const platform::Message& msg) {
+    if (msg.type == platform::MessageType::Quit) {
+        quitRead_ = true;
+        return;
+    }
+    const int32_t command = platform::translateAccelerator(accelerators, 3, msg);
+    if (command >= 0) {
+        windowProc(msg.window, platform::Message{platform::MessageType::Command, msg.window, command, 0});
+    } else {
+        windowProc(msg.window, msg);
+    }
+}
+
+bool GameWindow::pumpMessages() {
+    if (!window) return true;
+    platform::Message msg;
+    while (!quitRead_ && window->peek(msg)) dispatch(msg);
+    return !quitRead_;
+}
+
 void GameWindow::run() {
     if (!window) return;
     platform::Message msg;
-    for (;;) {
+    while (!quitRead_) {
         if (window->peek(msg)) {
-            if (msg.type == platform::MessageType::Quit) return;
-            const int32_t command = platform::translateAccelerator(accelerators, 3, msg);
-            if (command >= 0) {
-                windowProc(msg.window, platform::Message{platform::MessageType::Command, msg.window, command, 0});
-            } else {
-                windowProc(msg.window, msg);
-            }
+            dispatch(msg);
         } else if (window->isInFront()) {
             input->poll();
             update();
+            if (quitRead_) return;  // read by a load of this frame, which it cut short
             draw();
             flushSounds();
         } else {

@@ -25,6 +25,10 @@ public:
 
     // The message loop; returns once the window has been destroyed.
     void run();
+    // Handles every pending message as the loop does, without running a
+    // frame; false once the loop has been told to end. The loads call it
+    // between files, so that Escape and the close box act during them too.
+    bool pumpMessages();
     // The window procedure of this object; returns the message result.
     intptr_t handleMessage(const platform::Message& msg);
     // Finds the object of a window in the registry and hands it the message.
@@ -49,4 +53,9 @@ public:
     char className[128] = {};
 
     static std::map<platform::WindowId, GameWindow*> registry;
+
+private:
+    void dispatch(const platform::Message& msg);
+
+    bool quitRead_ = false;  // the loop's end: no frame runs any more
 };

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+
+#include "platform/regular_file.h"
 
 void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
     for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] - kPackShift);
@@ -13,10 +14,9 @@ void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
 }
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    // A folder opens and "seeks" on Linux but is no file to read.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // A folder opens and "seeks" on Linux but is no file to read, and a named
+    // pipe would hold the game until something wrote to it.
+    std::FILE* file = platform::openRegularFile(path.c_str());
     if (!file) return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
     const long length = ok ? std::ftell(file) : -1;
@@ -55,7 +55,8 @@ PackFault packFaultOf(platform::ImageFault fault) {
         case platform::ImageFault::NotPng: return PackFault::NotPng;
         case platform::ImageFault::TooLarge: return PackFault::TooLarge;
         case platform::ImageFault::Truncated: return PackFault::Truncated;
-        case platform::ImageFault::None:  // not a fault: only asked after a failure
+        case platform::ImageFault::None:     // not a fault: only asked after a failure
+        case platform::ImageFault::Stopped:  // not the pack's: the caller stopped it
         case platform::ImageFault::Damaged: break;
     }
     return PackFault::Damaged;

@@ -9,14 +9,19 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/regular_file.h"
+
 static_assert(std::endian::native == std::endian::little,
               "the key file's items are copied raw and are little-endian");
 
 void IntArrayFile::read(const char* name, int32_t* array, int n) {
-    std::FILE* f = std::fopen(name, "rb");
+    // Anything but a regular file (a named pipe, a folder) reads as a file
+    // that cannot be opened.
+    std::FILE* f = platform::openRegularFile(name);
     if (!f) {
-        // Create the file only when it does not exist: "x" never truncates a
-        // file that exists but cannot be read (its settings are kept).
+        // Create the file only when it does not exist: "x" never truncates
+        // nor replaces what is there (a file that cannot be read keeps its
+        // settings; a pipe or a folder stays as it is).
         if (std::FILE* created = std::fopen(name, "wx")) std::fclose(created);
         return;
     }
@@ -55,6 +60,8 @@ bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
     struct stat old{};
     const bool exists = ::stat(name, &old) == 0;
     if (exists && ::access(name, W_OK) != 0) return false;
+    // Nor is anything but a regular file (a named pipe, a folder) replaced.
+    if (exists && !S_ISREG(old.st_mode)) return false;
 
     // Write a temporary file beside the target and rename it over the target
     // only once it is complete: a failure at any point (full disk, folder not

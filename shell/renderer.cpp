@@ -43,13 +43,16 @@ void Renderer::descramblePack(const uint8_t* source, uint8_t* target, size_t len
 }
 
 void Renderer::loadPack(const char* path, int slot) {
+    if (keepLoading_ && !keepLoading_()) return;
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path, bytes)) abandonOnBadPack(path, readFault(path));
     descramblePack(bytes.data(), bytes.data(), bytes.size());
     platform::Image image;
     platform::ImageFault fault = platform::ImageFault::None;
-    if (!platform::decodeImage(bytes.data(), bytes.size(), image, &fault))
+    if (!platform::decodeImage(bytes.data(), bytes.size(), image, &fault, keepLoading_)) {
+        if (fault == platform::ImageFault::Stopped) return;  // loading was told to stop
         abandonOnBadPack(path, packFaultOf(fault));
+    }
     const platform::TextureId texture =
         device->createTexture(image.rgba.data(), image.width, image.height);
     if (texture == platform::kNoTexture) abandonOnBadPack(path, PackFault::NoTexture);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "effects/effect_sprite_args.h"
 #include "effects/effect_sprites.h"
@@ -65,6 +66,10 @@ public:
     // be opened, sized, read or made into a texture ends the program with
     // exit code 1 and no message.
     void loadPack(const char* path, int slot);
+    // Asked before each pack is loaded and every few rows of its decoding:
+    // false once loading should stop (the program is ending); the slot is then
+    // left as it was.
+    void setKeepLoading(std::function<bool()> keepLoading) { keepLoading_ = std::move(keepLoading); }
     static void descramblePack(const uint8_t* source, uint8_t* target, size_t length);
     void releaseSlot(int slot);
 
@@ -144,4 +149,6 @@ private:
     void releaseFighterPacks(int side);
     void drawDebugBox(int32_t left, int32_t top, int32_t right, int32_t bottom,
                       SpriteColour colour);
+
+    std::function<bool()> keepLoading_;
 };

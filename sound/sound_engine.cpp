@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "sound/suk_file.h"
 
 namespace {
@@ -68,10 +69,12 @@ void SoundEngine::load(const std::string& path) {
     // Without a bound decoder (never bound, or unbound by a bad file) a load
     // adds nothing: every decoder call would go through a null entry point.
     if (!isVorbisLibraryBound()) return;
+    if (!keepLoading()) return;
     SoundEntry& entry = *(entries_[path] = std::make_unique<SoundEntry>());
 
     entry.engine = this;
-    entry.file = std::fopen(path.c_str(), "rb");
+    // A named pipe, a folder or a device reads as a file that is not there.
+    entry.file = platform::openRegularFile(path.c_str());
     if (!entry.file) {
         platform::showMessageBox(kFileMissingText, kMessageTitle);
         return;
@@ -82,7 +85,7 @@ void SoundEngine::load(const std::string& path) {
     }
     uint32_t pcmBytes;
     std::memcpy(&pcmBytes, entry.record->header + 42, 4);
-    decodeAll(entry, pcmBytes);
+    if (!decodeAll(entry, pcmBytes)) return;
     entry.segment = performance_->createSegment(entry.image.data(), entry.image.size());
 }
 
@@ -117,7 +120,7 @@ bool SoundEngine::openOgg(SoundEntry& entry) {
     return true;
 }
 
-void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
+bool SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     void* state = entry.record->state;
     // The stream's claimed length is not trusted with memory: the image grows
     // with the samples the decoder actually gives, at most doubling at a time
@@ -127,7 +130,13 @@ void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     const size_t fullSize = size_t(kWaveHeaderSize) + pcmBytes;
     uint32_t done = 0;
     int32_t section = 0;
+    // A long piece of music takes a while: loading may be told to stop.
+    bool stopped = false;
     while (done < pcmBytes) {
+        if (!keepLoading()) {
+            stopped = true;
+            break;
+        }
         const uint32_t ask = std::min(kDecodeBlockBytes, pcmBytes - done);
         const size_t wanted = size_t(kWaveHeaderSize) + done + ask;
         if (wanted > image.capacity()) image.reserve(std::min(fullSize, std::max(wanted, 2 * image.capacity())));
@@ -136,6 +145,13 @@ void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
         const long got = vorbisRead(state, at, int32_t(ask), 0, 2, 1, &section);
         if (got <= 0) break;
         done += uint32_t(got);
+    }
+    vorbisClear(state);
+    closeFileOnce(entry);
+    if (stopped) {
+        image.clear();
+        image.shrink_to_fit();
+        return false;
     }
     // A stream that ends short of its claim by more than the rounding of P
     // (less than one frame) is cut where its samples end, header and all.
@@ -147,8 +163,7 @@ void SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     image.resize(size_t(kWaveHeaderSize) + pcmBytes, 0);
     image.shrink_to_fit();
     std::memcpy(image.data(), entry.record->header, kWaveHeaderSize);
-    vorbisClear(state);
-    closeFileOnce(entry);
+    return true;
 }
 
 // The decoder's clear closes the file through the close callback (which

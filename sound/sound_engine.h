@@ -6,6 +6,7 @@
 // the music path, each path at its own volume.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ public:
     int32_t musicVolume() const { return musicVolume_; }
 
     void load(const std::string& path);
+    // Asked before each file is loaded and between the blocks of its
+    // decoding: false once loading should stop (the program is ending). A file
+    // whose decoding stops there is left without a segment, and no message.
+    void setKeepLoading(std::function<bool()> keepLoading) { keepLoading_ = std::move(keepLoading); }
     void playEffect(const std::string& path);
     void playMusic(const std::string& path, bool loop);
     void stop(const std::string& path);
@@ -66,14 +71,16 @@ public:
 private:
     bool prepareDecoder(SoundEntry& entry);
     bool openOgg(SoundEntry& entry);
-    void decodeAll(SoundEntry& entry, uint32_t pcmBytes);
+    bool decodeAll(SoundEntry& entry, uint32_t pcmBytes);
     void closeFileOnce(SoundEntry& entry);
+    bool keepLoading() const { return !keepLoading_ || keepLoading_(); }
 
     std::unique_ptr<platform::AudioEngine> performance_;
     std::map<std::string, std::unique_ptr<SoundEntry>> entries_;
     VorbisCallbacks callbacks_;
     int32_t effectVolume_ = 100;
     int32_t musicVolume_ = 100;
+    std::function<bool()> keepLoading_;
 };
 
 // The engine the game creates: its read hook undoes the sound files' shift.

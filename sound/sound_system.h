@@ -2,6 +2,7 @@
 // The game's one door to sound: it owns the sound engine, binds the decoder
 // library at start, and plays, loads and unloads sounds by SoundId.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     int32_t effectVolume() const { return engine_->effectVolume(); }
     int32_t musicVolume() const { return engine_->musicVolume(); }
 
+    // Asked before each sound file is loaded and while a long one decodes:
+    // false once loading should stop (the program is ending).
+    void setKeepLoading(std::function<bool()> keepLoading) { engine_->setKeepLoading(std::move(keepLoading)); }
     void loadCommonSounds();
     void loadFighterSounds(int32_t fighterKind);
     void unloadFighterSounds(int32_t fighterKind);

@@ -253,3 +253,30 @@ TEST_F(PresenterTest, TheGameViewportClipsDrawing) {
     EXPECT_EQ(rgb(pixel(img, 640, 100, 10)), 0u);
     EXPECT_EQ(rgb(pixel(img, 640, 10, 50)), 0u);
 }
+
+TEST_F(PresenterTest, EveryReadBackShowsTheFramePresentedJustBefore) {
+    // Frames that alternate between a full-screen quad and a bare clear, each
+    // read back at once, the back buffer and the window each in a run of its
+    // own: a read that does not wait for the drawing returns the frame before
+    // (on a busy machine the software rasterizer's threads lag behind).
+    enum class Read { BackBuffer, Window };
+    SpriteVertex v[4];
+    for (const Read read : {Read::BackBuffer, Read::Window}) {
+        for (int frame = 0; frame < 24; ++frame) {
+            const bool drawn = frame % 2 == 0;
+            dev.clear(0xFF000000u, true);
+            dev.beginScene();
+            if (drawn) {
+                quad(v, 0, 0, 640, 480, 0xFFFF0000u);
+                dev.drawQuad(v);
+            }
+            dev.endScene();
+            dev.present();
+            int width = 640, height = 480;
+            const auto shown = read == Read::BackBuffer ? presenter->readBackBuffer()
+                                                        : presenter->readWindow(width, height);
+            EXPECT_EQ(rgb(pixel(shown, width, width / 2, height / 2)), drawn ? 0xFF0000u : 0u)
+                << (read == Read::BackBuffer ? "back buffer" : "window") << ", frame " << frame;
+        }
+    }
+}

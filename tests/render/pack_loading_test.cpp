@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "render_fixture.h"
+#include "support/held_pipe.h"
 
 using namespace render_test;
 
@@ -45,6 +46,26 @@ TEST_F(RendererTest, LoadingASlotAgainReplacesItsTextureAndSize) {
     ASSERT_NE(device.texture(renderer.textures[41]), nullptr);
     EXPECT_EQ(device.texture(renderer.textures[41])->rgba[0], 0x44);
     EXPECT_EQ(device.textureCount(), 1);
+}
+
+TEST_F(RendererTest, ALoadToldToStopLeavesTheSlotAsItWas) {
+    // Asked before the file, then every few rows while it decodes.
+    const auto dir = scratchDir("stopped");
+    writeSolidPack(dir / "a.ghp", 8, 4, 0xFF112233);
+    writeSolidPack(dir / "tall.ghp", 3, 100, 0xFF445566);
+    renderer.loadPack((dir / "a.ghp").string().c_str(), 41);
+    const platform::TextureId first = renderer.textures[41];
+    for (const int goOnFor : {0, 1, 3}) {
+        int asked = 0;
+        renderer.setKeepLoading([&] { return asked++ < goOnFor; });
+        renderer.loadPack((dir / "tall.ghp").string().c_str(), 41);
+        EXPECT_EQ(renderer.textures[41], first) << goOnFor;
+        EXPECT_EQ(renderer.imageInfo[41].height, 4u) << goOnFor;
+        EXPECT_EQ(device.textureCount(), 1) << goOnFor;
+    }
+    renderer.setKeepLoading([] { return true; });
+    renderer.loadPack((dir / "tall.ghp").string().c_str(), 41);
+    EXPECT_EQ(renderer.imageInfo[41].height, 100u);
 }
 
 namespace {
@@ -154,13 +175,17 @@ TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramWithCodeOneAndOneLineSayi
     ASSERT_TRUE(platform::encodePng(pixel, 1, 1, unshifted));
     writeBytes(dir / "unshifted.ghp", unshifted);
     std::filesystem::create_directories(dir / "folder.ghp");
+    std::vector<uint8_t> shifted(unshifted.size());
+    shiftPackBytes(unshifted.data(), shifted.data(), unshifted.size());
+    const HeldPipe pipe(dir / "pipe.ghp", shifted);  // a usable pack, were it read
+    ASSERT_TRUE(pipe.ok());
     const struct {
         const char* name;
         const char* why;
     } cases[] = {
         {"missing.ghp", "is missing"},         {"corrupt.ghp", "is not a PNG image"},
         {"empty.ghp", "is truncated"},         {"unshifted.ghp", "is not a PNG image"},
-        {"folder.ghp", "cannot be read"},
+        {"folder.ghp", "cannot be read"},      {"pipe.ghp", "cannot be read"},
     };
     for (const auto& c : cases) {
         const std::string path = (dir / c.name).string();

@@ -75,6 +75,19 @@ TEST_F(GameLoop, ADestroyRequestFromTheFrameTakesEffectAfterDrawAndFlush) {
     EXPECT_EQ(probe->log.substr(probe->log.size() - 3), "udf");
 }
 
+TEST_F(GameLoop, AQuitReadByALoadOfTheFrameEndsTheLoopBeforeTheFrameDraws) {
+    bool goOn = true;
+    probe->atFrame = [&](int f) {
+        if (f == 2) {
+            test::pushClose(*probe->window);
+            goOn = probe->pumpMessages();  // as a load does between files
+        }
+    };
+    probe->run();
+    EXPECT_FALSE(goOn);
+    EXPECT_EQ(probe->log, "udfu");
+}
+
 TEST_F(GameLoop, TheCloseBoxEndsTheLoop) {
     probe->atFrame = [&](int f) {
         if (f == 2) test::pushClose(*probe->window);

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "shell/int_array_file.h"
+#include "support/held_pipe.h"
 #include "support/unprivileged.h"
 #include "work_folder.h"
 
@@ -53,6 +55,25 @@ TEST(IntArrayFileWrite, AMissingFolderIsNotCreatedAndNothingIsWritten) {
     EXPECT_FALSE(IntArrayFile().write("no_such_folder/values.bin", kNew, 2));
     EXPECT_FALSE(fs::exists("no_such_folder"));
     EXPECT_EQ(entriesIn("."), 0u);
+}
+
+TEST(IntArrayFileWrite, APipeOrAFolderInItsPlaceIsNeverReplaced) {
+    for (const fs::file_type type : {fs::file_type::fifo, fs::file_type::directory}) {
+        WorkFolder folder;
+        std::optional<HeldPipe> held;
+        if (type == fs::file_type::fifo) {
+            held.emplace("values.bin", std::vector<uint8_t>{});
+            ASSERT_TRUE(held->ok());
+        } else {
+            fs::create_directory("values.bin");
+        }
+        EXPECT_FALSE(IntArrayFile().write("values.bin", kNew, 2)) << int(type);
+        EXPECT_EQ(fs::status("values.bin").type(), type);
+        if (held) {
+            EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        }
+        EXPECT_EQ(entriesIn("."), 1u) << int(type);
+    }
 }
 
 // Each case: what to deny the unprivileged writer; the old file must stay

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
+#include "shell/control_settings.h"
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
 #include "shell/int_array_file.h"
 #include "sound/sound_system.h"
+#include "support/held_pipe.h"
 #include "support/unprivileged.h"
 #include "work_folder.h"
 
@@ -80,6 +84,33 @@ TEST_F(KeyFileAtStart, NoFileLeavesAnEmptyKeyFileAndUsesTheDefaults) {
     EXPECT_FALSE(app.device->isFullscreen());
     EXPECT_EQ(app.sound->effectVolume(), 100);
     EXPECT_EQ(app.sound->musicVolume(), 100);
+}
+
+TEST_F(KeyFileAtStart, APipeOrAFolderInItsPlaceGivesTheDefaultsAndStaysAsItIs) {
+    const std::filesystem::path key = folder.path() / "vorn_data/key.bin";
+    const int32_t settings[kControlSettingsCount] = {9, 9, 9, 9, 9, 9, 9, 9, 1, 7, 7};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(settings);
+    for (const bool pipe : {true, false}) {
+        std::filesystem::remove_all(key);
+        std::optional<HeldPipe> held;
+        if (pipe) {
+            held.emplace(key, std::vector<uint8_t>(bytes, bytes + sizeof settings));
+            ASSERT_TRUE(held->ok());
+        } else {
+            std::filesystem::create_directory(key);
+        }
+        {
+            GameApp app;
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(app.controlSettings.pad1Buttons[i], i) << pipe;
+            EXPECT_FALSE(app.device->isFullscreen()) << pipe;
+            EXPECT_EQ(app.sound->effectVolume(), 100) << pipe;
+        }
+        EXPECT_EQ(std::filesystem::status(key).type(),
+                  pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        if (pipe) {
+            EXPECT_EQ(held->unread(), int(sizeof settings)) << "the pipe was read";
+        }
+    }
 }
 
 TEST_F(KeyFileAtStart, AFullFileSetsPadsScreenAndVolumesAndIsNeverModified) {

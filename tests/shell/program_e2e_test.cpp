@@ -99,6 +99,19 @@ void pressEscapeIn(Display* dpy, Window w) {
     XSync(dpy, False);
 }
 
+// The close box, as a window manager sends it.
+void pressCloseBoxOf(Display* dpy, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &e);
+    XSync(dpy, False);
+}
+
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -195,7 +208,7 @@ namespace {
 class ProgramWithABoxUp : public ::testing::Test {
 protected:
     enum class Box { DialogTool, OwnBox };
-    enum class Ending { Sigterm, Escape, Sigkill };
+    enum class Ending { Sigterm, Escape, Sigkill, CloseBox };
 
     void SetUp() override {
         ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
@@ -246,11 +259,12 @@ protected:
     }
     // Ends the game the given way; its exit code as waitExit gives it.
     int end(pid_t game, Ending ending) {
-        if (ending == Ending::Escape) {
+        if (ending == Ending::Escape || ending == Ending::CloseBox) {
             const Window w = findWindow(dpy, "VORN_TRIAL");
             int code = -1;
             for (int attempt = 0; attempt < 40 && code == -1; ++attempt) {
-                pressEscapeIn(dpy, w);
+                if (ending == Ending::Escape) pressEscapeIn(dpy, w);
+                else pressCloseBoxOf(dpy, w);
                 code = waitExit(game, 0.5, attempt < 39);
             }
             return code;
@@ -302,4 +316,22 @@ TEST_F(ProgramWithABoxUp, TheDesktopToolShowsTheTextAsGivenAndGoesWithTheGame) {
 
 TEST_F(ProgramWithABoxUp, WithoutADesktopToolItsOwnBoxShowsAndGoesWithTheGameToo) {
     endEachWayAndLeaveNothing(Box::OwnBox);
+}
+
+TEST_F(ProgramWithABoxUp, AQuitWhileTheStartUpLoadShowsItsBoxEndsTheLoadThere) {
+    // Every sound is missing, so the start-up load would show its message for
+    // each; the quit stops the load at the file after the first.
+    const std::string line = "[メッセージボックス] んなふぁいるないですよ\n";
+    for (const Ending ending : {Ending::Escape, Ending::CloseBox, Ending::Sigterm}) {
+        const int way = static_cast<int>(ending);
+        const pid_t game = start(Box::DialogTool);
+        ASSERT_GT(game, 0);
+        ASSERT_TRUE(waitForBox(Box::DialogTool)) << way << fileText("game.err");
+        EXPECT_EQ(end(game, ending), 0) << way << fileText("game.err");
+        const std::string err = fileText("game.err");
+        size_t lines = 0;
+        for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << way << err;
+        EXPECT_TRUE(nothingLeftBehind()) << way << ": a process outlived the game";
+    }
 }

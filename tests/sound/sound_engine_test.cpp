@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sound_test_support.h"
+#include "support/held_pipe.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -111,6 +112,50 @@ TEST_F(SoundEngineTest, MissingFileShowsItsMessageAndStaysSilent) {
     EXPECT_TRUE(isVorbisLibraryBound());  // a missing file unbinds nothing
     engine.unload(path);                  // an entry without a segment still goes
     EXPECT_EQ(engine.entryCount(), 0u);
+}
+
+TEST_F(SoundEngineTest, APipeOrAFolderReadsAsAMissingFile) {
+    std::vector<uint8_t> stream = encodeOggVorbis(soundtest::tone(1, 8000, 800), 1, 8000);
+    shiftSukBytes(stream.data(), stream.size());
+    const HeldPipe pipe(file("pipe"), stream);  // a playable sound, were it read
+    ASSERT_TRUE(pipe.ok());
+    std::filesystem::create_directory(file("folder"));
+    for (const std::string name : {"pipe", "folder"}) {
+        messages.clear();
+        engine.load(file(name));
+        EXPECT_EQ(messages, (std::vector<Message>{{kFileMissing, kTitle}})) << name;
+        ASSERT_NE(engine.find(file(name)), nullptr) << name;
+        EXPECT_EQ(engine.find(file(name))->segment, nullptr) << name;
+        EXPECT_TRUE(isVorbisLibraryBound()) << name;
+    }
+    EXPECT_EQ(pipe.unread(), int(stream.size())) << "the pipe was read";
+}
+
+TEST_F(SoundEngineTest, LoadingToldToStopLeavesTheFileUnloadedWithoutAMessage) {
+    // A second of stereo at 44.1 kHz decodes in three blocks: asked before the
+    // file, then before each block.
+    const std::string path = file("long");
+    writeSukTone(path, 2, 44100, 44100);
+    for (const int goOnFor : {0, 1, 2, 3}) {
+        SCOPED_TRACE(goOnFor);
+        int asked = 0;
+        engine.setKeepLoading([&] { return asked++ < goOnFor; });
+        engine.load(path);
+        if (goOnFor == 0) {
+            EXPECT_EQ(engine.find(path), nullptr);
+        } else {
+            ASSERT_NE(engine.find(path), nullptr);
+            EXPECT_EQ(engine.find(path)->segment, nullptr);
+            EXPECT_TRUE(engine.find(path)->image.empty());
+            EXPECT_EQ(engine.find(path)->file, nullptr);
+        }
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(isVorbisLibraryBound());
+        engine.unload(path);
+    }
+    engine.setKeepLoading([] { return true; });
+    engine.load(path);
+    EXPECT_NE(engine.find(path)->segment, nullptr);
 }
 
 TEST_F(SoundEngineTest, CorruptFileUnbindsTheDecoderWhileEarlierSoundsPlayOn) {
