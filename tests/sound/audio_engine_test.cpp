@@ -51,7 +51,7 @@ TEST_F(AudioEngineTest, WaveImagesConvertToStereoAtTheMixRate) {
     const auto mono = waveImage(1, kRate, {1000, -2000});
     auto segment = engine.createSegment(mono.data(), mono.size());
     ASSERT_TRUE(segment);
-    EXPECT_EQ(segment->frames, (std::vector<float>{1000 / 32768.0f, 1000 / 32768.0f, -2000 / 32768.0f,
+    EXPECT_EQ(segment->floatFrames(), (std::vector<float>{1000 / 32768.0f, 1000 / 32768.0f, -2000 / 32768.0f,
                                                    -2000 / 32768.0f}));
 
     // Four channels keep the first two; half the rate doubles the length.
@@ -59,10 +59,11 @@ TEST_F(AudioEngineTest, WaveImagesConvertToStereoAtTheMixRate) {
     segment = engine.createSegment(quad.data(), quad.size());
     ASSERT_TRUE(segment);
     ASSERT_EQ(segment->frameCount(), 4u);
-    EXPECT_FLOAT_EQ(segment->frames[0], 100 / 32768.0f);
-    EXPECT_FLOAT_EQ(segment->frames[1], 200 / 32768.0f);
-    EXPECT_FLOAT_EQ(segment->frames[2], 300 / 32768.0f);  // halfway between frames
-    EXPECT_FLOAT_EQ(segment->frames[4], 500 / 32768.0f);
+    const std::vector<float> frames = segment->floatFrames();
+    EXPECT_FLOAT_EQ(frames[0], 100 / 32768.0f);
+    EXPECT_FLOAT_EQ(frames[1], 200 / 32768.0f);
+    EXPECT_FLOAT_EQ(frames[2], 300 / 32768.0f);  // halfway between frames
+    EXPECT_FLOAT_EQ(frames[4], 500 / 32768.0f);
 
     std::vector<uint8_t> broken = mono;
     broken[20] = 3;  // not PCM
@@ -221,9 +222,11 @@ TEST_F(LoudMixTest, APileUpOfLoudSoundsStaysUnderFullScaleAndLoud) {
     // What the voices add up to before the limiter: far past full scale.
     const float gain = std::pow(10.0f, 0.5f);
     float unlimited = 0.0f;
+    const std::vector<float> musicFrames = music->floatFrames(), landingFrames = landing->floatFrames(),
+                             shoutFrames = shout->floatFrames();
     for (size_t i = 0; i < 2 * landing->frameCount(); ++i) {
-        const float sum = music->frames[(kMixRate / 4 * 2 + i) % music->frames.size()] + 2 * landing->frames[i] +
-                          (i < shout->frames.size() ? shout->frames[i] : 0.0f);
+        const float sum = musicFrames[(kMixRate / 4 * 2 + i) % musicFrames.size()] + 2 * landingFrames[i] +
+                          (i < shoutFrames.size() ? shoutFrames[i] : 0.0f);
         unlimited = std::max(unlimited, std::fabs(sum * gain));
     }
     ASSERT_GT(unlimited, 1.5f);
@@ -240,7 +243,8 @@ TEST_F(LoudMixTest, AQuietCuePassesUntouchedAlsoOnceALoudMomentHasPassed) {
     for (int round = 0; round < 2; ++round) {
         engine.playSecondary(cue, AudioPath::Effects);
         const std::vector<float> out = mixFrames(engine, int(cue->frameCount()));
-        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f + cue->frames[i] * gain) << round << " " << i;
+        const std::vector<float> cueFrames = cue->floatFrames();
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f + cueFrames[i] * gain) << round << " " << i;
         // A loud moment, then a second of quiet for the limiter to let go.
         engine.playSecondary(landing, AudioPath::Effects);
         engine.playSecondary(landing, AudioPath::Effects);
@@ -256,19 +260,20 @@ TEST_F(LoudMixTest, ASingleLoudCueIsTurnedDownAsAWholeNotReshaped) {
     auto tone = segment(1.0, [](double t) { return kPeak * std::sin(2 * kPi * 55 * t); });
     engine.playSecondary(tone, AudioPath::Effects);
     const std::vector<float> out = mixFrames(engine, kMixRate);
+    const std::vector<float> toneFrames = tone->floatFrames();
     const float master = std::pow(10.0f, 0.5f);
     for (int32_t cycle = 10; cycle < 50; cycle += 13) {
         const size_t from = size_t(cycle * kCycle);
         float inPeak = 0.0f, outPeak = 0.0f;
         for (size_t i = from; i < from + kCycle; ++i) {
-            inPeak = std::max(inPeak, std::fabs(tone->frames[2 * i] * master));
+            inPeak = std::max(inPeak, std::fabs(toneFrames[2 * i] * master));
             outPeak = std::max(outPeak, std::fabs(out[2 * i]));
         }
         const float scale = outPeak / inPeak;
         EXPECT_LT(outPeak, MixLimiter::kThreshold * 1.03f) << cycle;
         float worst = 0.0f;
         for (size_t i = from; i < from + kCycle; ++i)
-            worst = std::max(worst, std::fabs(out[2 * i] - tone->frames[2 * i] * master * scale));
+            worst = std::max(worst, std::fabs(out[2 * i] - toneFrames[2 * i] * master * scale));
         EXPECT_LT(worst, 0.01f * outPeak) << cycle;
     }
 }
