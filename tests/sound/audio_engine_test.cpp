@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -309,6 +310,76 @@ TEST_F(AudioEngineTest, MusicThatStopsOrGivesWayFadesOutWithinAFewMilliseconds) 
         EXPECT_EQ(out[4 * fadeFrames - 2], 0.0f) << c.how;
         engine.stop(*silence);
         mixFrames(engine, 2 * fadeFrames);
+    }
+}
+
+// The float stereo frames at `outRate` that a WAVE image's samples make:
+// mono to both sides, the first two of more channels, the rate changed by
+// linear interpolation, each frame worked out whole in float.
+std::vector<float> floatStereo(const std::vector<int16_t>& values, int32_t channels, int32_t rate, int32_t outRate) {
+    const size_t frames = values.size() / size_t(channels);
+    const double step = double(rate) / double(outRate);
+    const size_t outFrames = size_t(double(frames) / step);
+    std::vector<float> out(outFrames * 2);
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double at = double(i) * step;
+        const size_t f0 = size_t(at), f1 = std::min(f0 + 1, frames - 1);
+        const float t = float(at - double(f0));
+        for (size_t side = 0; side < 2; ++side) {
+            const size_t channel = side == 1 && channels > 1 ? 1 : 0;
+            const float a = float(values[f0 * size_t(channels) + channel]) / 32768.0f;
+            const float b = float(values[f1 * size_t(channels) + channel]) / 32768.0f;
+            out[i * 2 + side] = a + (b - a) * t;
+        }
+    }
+    return out;
+}
+
+TEST(SegmentMix, PlaysTheImagesSamplesAsTheirFloatStereoFramesSampleForSample) {
+    // Music that loops at a path volume of -6 dB, mixed in buffers that end
+    // anywhere in the segment, then stopped: what comes out is each float
+    // frame times the gain, and on the way out times the fade, to the bit.
+    constexpr int32_t kMixRate = 48000;
+    const struct {
+        int32_t channels, rate;
+    } cases[] = {{1, 8000}, {2, 22050}, {2, 44100}, {2, 48000}, {3, 32000}, {1, 96000}};
+    for (const auto& c : cases) {
+        std::vector<int16_t> values(size_t(c.channels) * size_t(c.rate / 20));
+        uint32_t noise = 12345;
+        for (int16_t& v : values) {
+            noise = noise * 1103515245u + 12345u;
+            v = int16_t(int32_t(noise >> 16) % 6000 - 3000);
+        }
+        const std::vector<float> frames = floatStereo(values, c.channels, c.rate, kMixRate);
+        AudioEngine engine{{false, kMixRate}};
+        const auto image = waveImage(c.channels, c.rate, values);
+        auto music = engine.createSegment(image.data(), image.size());
+        ASSERT_TRUE(music);
+        ASSERT_EQ(music->frameCount() * 2, frames.size()) << c.rate;
+        EXPECT_EQ(music->floatFrames(), frames) << c.rate;
+
+        engine.setPathVolume(AudioPath::Music, -600);
+        const float gain = 1.0f * platform::gainFromHundredthsDb(-600);  // master times path
+        engine.setRepeatForever(*music, true);
+        engine.playPrimary(music, AudioPath::Music);
+        const size_t length = music->frameCount();
+        size_t played = 0;
+        for (int32_t chunk : {1000, 777, 4096, 1024, 3001}) {
+            const std::vector<float> out = mixFrames(engine, chunk);
+            for (size_t i = 0; i < out.size(); ++i)
+                ASSERT_EQ(out[i], 0.0f + frames[((played + i / 2) % length) * 2 + i % 2] * gain)
+                    << c.channels << " channels at " << c.rate << ", sample " << played * 2 + i;
+            played += size_t(chunk);
+        }
+        engine.stop(*music);
+        const int32_t fade = kMixRate * AudioEngine::kMusicFadeMilliseconds / 1000;
+        const std::vector<float> out = mixFrames(engine, fade);
+        for (int32_t i = 0; i < fade; ++i) {
+            const float level = gain * (float(fade - 1 - i) / float(fade));
+            for (size_t side = 0; side < 2; ++side)
+                ASSERT_EQ(out[size_t(i) * 2 + side], 0.0f + frames[((played + size_t(i)) % length) * 2 + side] * level)
+                    << c.channels << " channels at " << c.rate << ", fade frame " << i;
+        }
     }
 }
 
