@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <malloc.h>
+
 #include "platform/gl_presenter.h"
 
 namespace platform {
@@ -109,11 +111,16 @@ void GfxDevice::present() {
     if (presenter_) {
         // The presenter uploads every live texture it does not hold yet.
         presenter_->present(*this);
+        bool dropped = false;
         for (TextureData& t : textures_) {
             if (!t.live || t.withPresenter) continue;
             t.withPresenter = true;
             dropPixels(t);
+            dropped = true;
         }
+        // Pixels come and go in blocks of megabytes, which the allocator
+        // would keep for later: the system gets them back.
+        if (dropped) malloc_trim(0);
     }
     ++presented_;
     if (pacing_ && !(presenter_ && presenter_->pacedByDisplay())) pacer_.waitForDeadline();

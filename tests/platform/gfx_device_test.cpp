@@ -324,12 +324,12 @@ TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
         {"opaque columns one to one", at(10, 14, 0, 4), alpha, true, {false, DepthUse::None}},
         {"mirrored", at(10, 14, 4, 0), alpha, true, {false, DepthUse::None}},
         {"magnified four times", at(10, 26, 0, 4), alpha, true, {false, DepthUse::None}},
-        {"one translucent column", at(10, 15, 0, 5), alpha, true, {true, DepthUse::None}},
-        {"vertex alpha below one", at(10, 14, 0, 4, 0xFEFFFFFFu), alpha, true, {true, DepthUse::None}},
-        {"additive", at(10, 14, 0, 4), additive, true, {true, DepthUse::None}},
+        {"one translucent column", at(10, 15, 0, 5), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
+        {"vertex alpha below one", at(10, 14, 0, 4, 0xFEFFFFFFu), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
+        {"additive", at(10, 14, 0, 4), additive, true, {true, DepthUse::None, NoOpFragments::Clear}},
         {"alpha on black", at(10, 14, 0, 4), alphaOnBlack, true, {false, DepthUse::None}},
         {"untextured", at(10, 14, 4, 8), alpha, false, {false, DepthUse::None}},
-        {"off the screen", at(-20, -10, 4, 8), alpha, true, {true, DepthUse::None}},
+        {"off the screen", at(-20, -10, 4, 8), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
         {"not blended, writing depth", at(10, 14, 4, 8), unblended, true, {false, DepthUse::WriteOnly}},
         {"behind depth 0", at(10, 14, 0, 4, 0xFFFFFFFFu, 0.5f), alpha, true, {false, DepthUse::Test}},
     };
@@ -344,17 +344,37 @@ TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
     turned.state = alpha;
     turned.v[1].y += 1.0f;
     EXPECT_TRUE(planQuad(turned, &half).blend);
+
+    // The fragments each blend pair of the game adds nothing with: with S
+    // the source, S x src + picture x dst is the picture when S is empty and
+    // dst is one for it, or when S is clear and src is zero for it too.
+    using F = BlendFactor;
+    const struct {
+        F src, dst;
+        NoOpFragments noOp;
+    } pairs[] = {
+        {F::SrcAlpha, F::InvSrcAlpha, NoOpFragments::Clear}, {F::SrcAlpha, F::One, NoOpFragments::Clear},
+        {F::SrcColor, F::One, NoOpFragments::Empty},         {F::Zero, F::InvSrcColor, NoOpFragments::Empty},
+        {F::SrcColor, F::SrcAlpha, NoOpFragments::None},     {F::InvSrcAlpha, F::InvSrcColor, NoOpFragments::Empty},
+        {F::One, F::SrcAlpha, NoOpFragments::None},          {F::SrcAlpha, F::Zero, NoOpFragments::None},
+    };
+    for (const auto& p : pairs) {
+        RecordedQuad q = at(10, 15, 0, 5, 0x80FFFFFFu);
+        q.state = DrawState{1, true, p.src, p.dst, false};
+        EXPECT_EQ(planQuad(q, &half).noOp, p.noOp) << int(p.src) << " " << int(p.dst);
+    }
 }
 
 TEST_F(PresenterTest, LeavingOutBlendingAndDepthTestsThatCannotMatterLeavesThePictureAsItIs) {
-    // A 16 x 16 texture: opaque colours on the left half, the right half
-    // fading from opaque to clear.
+    // A 16 x 16 texture: opaque colours on the left half, then fading
+    // towards clear, a clear column with colour and an empty one.
     std::vector<uint8_t> texels(16 * 16 * 4);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             uint8_t* p = &texels[size_t(y * 16 + x) * 4];
             p[0] = uint8_t(x * 16), p[1] = uint8_t(y * 16), p[2] = uint8_t(255 - x * 8);
-            p[3] = x < 8 ? 255 : uint8_t(255 - (x - 8) * 32);
+            p[3] = x < 8 ? 255 : x < 14 ? uint8_t(255 - (x - 8) * 40) : 0;
+            if (x == 15) p[0] = p[1] = p[2] = 0;
         }
     const TextureId tex = dev.createTexture(texels.data(), 16, 16);
     SpriteVertex v[4];
@@ -378,6 +398,15 @@ TEST_F(PresenterTest, LeavingOutBlendingAndDepthTestsThatCannotMatterLeavesThePi
     draw(300, 50, 380, 90, 0, 0.5f, 0x80FFFFFFu, A, InvA);            // opaque texels, translucent colour
     draw(200, 200, 232, 232, 0, 0.5f, 0xFFFFFFFFu, A, BlendFactor::Zero);
     draw(210, 150, 330, 260, 0, 1, 0xFF808080u, A, BlendFactor::One);  // additive glow
+    // Every other blend pair of the game, over the picture so far.
+    const BlendFactor pairs[][2] = {{BlendFactor::SrcColor, BlendFactor::One},
+                                    {BlendFactor::Zero, BlendFactor::InvSrcColor},
+                                    {BlendFactor::SrcColor, BlendFactor::SrcAlpha},
+                                    {BlendFactor::InvSrcAlpha, BlendFactor::InvSrcColor},
+                                    {BlendFactor::One, BlendFactor::SrcAlpha}};
+    for (int i = 0; i < 5; ++i)
+        draw(float(40 + 50 * i), float(60 + 20 * i), float(200 + 50 * i), float(160 + 20 * i), 0, 1,
+             0xC0FFFFFFu - 0x00102030u * uint32_t(i), pairs[i][0], pairs[i][1]);
     draw(10, 330, 50, 370, 0, 0.5f, 0xFFFFFFFFu, BlendFactor::One, BlendFactor::Zero, true);  // writes depth 0 ...
     draw(0, 320, 80, 400, 0, 0.5f, 0xFF00FF00u, A, InvA, false, 0.5f);                      // ... which hides this
     dev.setTexture(kNoTexture);
