@@ -90,7 +90,7 @@ struct GlState {
 #undef VORN_GL_MEMBER
 
     GLuint program = 0;
-    GLint uTarget = -1, uUseTexture = -1, uTexture = -1, uNoOp = -1;
+    GLint uTarget = -1, uUseTexture = -1, uTexture = -1;
     GLuint vao = 0, vbo = 0;
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     std::vector<GLuint> textures;          // by device texture id - 1
@@ -123,14 +123,11 @@ void main() {
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
 uniform int uUseTexture;
-uniform int uNoOp;  // fragments the blend adds nothing to: 1 clear ones, 2 empty ones
 in vec4 vColor;
 in vec2 vUV;
 out vec4 fragColor;
 void main() {
-    vec4 c = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
-    if ((uNoOp == 1 && c.a == 0.0) || (uNoOp == 2 && c == vec4(0.0))) discard;
-    fragColor = c;
+    fragColor = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
 }
 )";
 
@@ -234,7 +231,6 @@ bool Presenter::init() {
     }
     gl.uTarget = gl.GetUniformLocation(gl.program, "uTarget");
     gl.uUseTexture = gl.GetUniformLocation(gl.program, "uUseTexture");
-    gl.uNoOp = gl.GetUniformLocation(gl.program, "uNoOp");
     gl.uTexture = gl.GetUniformLocation(gl.program, "uTexture");
 
     gl.GenVertexArrays(1, &gl.vao);
@@ -370,7 +366,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.plans.resize(quads.size());
     for (size_t q = 0; q < quads.size(); ++q) {
         const GLuint tex = glTexture(quads[q].state.texture);
-        gl.plans[q] = drawAsRecorded_ ? QuadPlan{quads[q].state.blendEnabled, DepthUse::Test, NoOpFragments::None}
+        gl.plans[q] = drawAsRecorded_ ? QuadPlan{quads[q].state.blendEnabled, DepthUse::Test}
                                       : planQuad(quads[q], tex ? &gl.opacity[size_t(quads[q].state.texture) - 1] : nullptr);
     }
     gl.BindVertexArray(gl.vao);
@@ -412,7 +408,6 @@ void Presenter::drawFrame(const GfxDevice& device) {
         const GLuint tex = glTexture(s.texture);
         gl.BindTexture(GL_TEXTURE_2D, tex);
         gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
-        gl.Uniform1i(gl.uNoOp, int(plan.noOp));
         if (plan.blend) {
             gl.Enable(GL_BLEND);
             gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 namespace platform {
@@ -67,21 +66,6 @@ bool sourceAloneWhenOpaque(const DrawState& s) {
            (s.dstBlend == BlendFactor::InvSrcAlpha || s.dstBlend == BlendFactor::Zero);
 }
 
-bool oneOf(BlendFactor f, std::initializer_list<BlendFactor> set) {
-    return std::find(set.begin(), set.end(), f) != set.end();
-}
-
-// With S the source colour and D the picture, every channel becomes
-// S x src + D x dst. An empty source leaves D where dst is one for it;
-// source alpha 0 also makes a source-alpha factor 0 and an inverse one 1.
-NoOpFragments noOpUnder(const DrawState& s) {
-    using F = BlendFactor;
-    if (oneOf(s.srcBlend, {F::SrcAlpha, F::Zero}) && oneOf(s.dstBlend, {F::One, F::InvSrcAlpha}))
-        return NoOpFragments::Clear;
-    if (oneOf(s.dstBlend, {F::One, F::InvSrcAlpha, F::InvSrcColor})) return NoOpFragments::Empty;
-    return NoOpFragments::None;
-}
-
 }  // namespace
 
 QuadPlan planQuad(const RecordedQuad& quad, const OpacityMask* texels) {
@@ -95,7 +79,6 @@ QuadPlan planQuad(const RecordedQuad& quad, const OpacityMask* texels) {
             std::all_of(quad.v, quad.v + 4, [](const SpriteVertex& v) { return v.diffuse >> 24 == 0xFF; });
         plan.blend = !(opaqueColour && (!texels || samplesOnlyOpaque(quad, *texels)));
     }
-    if (plan.blend) plan.noOp = noOpUnder(s);
     return plan;
 }
 

@@ -4,9 +4,7 @@
 // the depth test (less or equal) whatever the depth buffer holds, so only
 // its depth writes, if any, are left to do. A quad whose every fragment is
 // opaque, under a blend that then takes the source alone, is written
-// without blending: source x 1 + destination x 0 is the source. And a
-// fragment that its blend would add nothing to (a clear or an empty colour,
-// by the blend) is left out.
+// without blending: source x 1 + destination x 0 is the source.
 #include <cstdint>
 
 #include "platform/gfx_device.h"
@@ -20,17 +18,9 @@ enum class DepthUse : uint8_t {
     None,       // neither
 };
 
-// The fragments whose blend leaves the picture as it is.
-enum class NoOpFragments : uint8_t {
-    None,
-    Clear,  // alpha 0
-    Empty,  // every channel 0
-};
-
 struct QuadPlan {
     bool blend = false;
     DepthUse depth = DepthUse::Test;
-    NoOpFragments noOp = NoOpFragments::None;
     bool operator==(const QuadPlan&) const = default;
 };
 

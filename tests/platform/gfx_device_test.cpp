@@ -324,12 +324,12 @@ TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
         {"opaque columns one to one", at(10, 14, 0, 4), alpha, true, {false, DepthUse::None}},
         {"mirrored", at(10, 14, 4, 0), alpha, true, {false, DepthUse::None}},
         {"magnified four times", at(10, 26, 0, 4), alpha, true, {false, DepthUse::None}},
-        {"one translucent column", at(10, 15, 0, 5), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
-        {"vertex alpha below one", at(10, 14, 0, 4, 0xFEFFFFFFu), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
-        {"additive", at(10, 14, 0, 4), additive, true, {true, DepthUse::None, NoOpFragments::Clear}},
+        {"one translucent column", at(10, 15, 0, 5), alpha, true, {true, DepthUse::None}},
+        {"vertex alpha below one", at(10, 14, 0, 4, 0xFEFFFFFFu), alpha, true, {true, DepthUse::None}},
+        {"additive", at(10, 14, 0, 4), additive, true, {true, DepthUse::None}},
         {"alpha on black", at(10, 14, 0, 4), alphaOnBlack, true, {false, DepthUse::None}},
         {"untextured", at(10, 14, 4, 8), alpha, false, {false, DepthUse::None}},
-        {"off the screen", at(-20, -10, 4, 8), alpha, true, {true, DepthUse::None, NoOpFragments::Clear}},
+        {"off the screen", at(-20, -10, 4, 8), alpha, true, {true, DepthUse::None}},
         {"not blended, writing depth", at(10, 14, 4, 8), unblended, true, {false, DepthUse::WriteOnly}},
         {"behind depth 0", at(10, 14, 0, 4, 0xFFFFFFFFu, 0.5f), alpha, true, {false, DepthUse::Test}},
     };
@@ -345,24 +345,6 @@ TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
     turned.v[1].y += 1.0f;
     EXPECT_TRUE(planQuad(turned, &half).blend);
 
-    // The fragments each blend pair of the game adds nothing with: with S
-    // the source, S x src + picture x dst is the picture when S is empty and
-    // dst is one for it, or when S is clear and src is zero for it too.
-    using F = BlendFactor;
-    const struct {
-        F src, dst;
-        NoOpFragments noOp;
-    } pairs[] = {
-        {F::SrcAlpha, F::InvSrcAlpha, NoOpFragments::Clear}, {F::SrcAlpha, F::One, NoOpFragments::Clear},
-        {F::SrcColor, F::One, NoOpFragments::Empty},         {F::Zero, F::InvSrcColor, NoOpFragments::Empty},
-        {F::SrcColor, F::SrcAlpha, NoOpFragments::None},     {F::InvSrcAlpha, F::InvSrcColor, NoOpFragments::Empty},
-        {F::One, F::SrcAlpha, NoOpFragments::None},          {F::SrcAlpha, F::Zero, NoOpFragments::None},
-    };
-    for (const auto& p : pairs) {
-        RecordedQuad q = at(10, 15, 0, 5, 0x80FFFFFFu);
-        q.state = DrawState{1, true, p.src, p.dst, false};
-        EXPECT_EQ(planQuad(q, &half).noOp, p.noOp) << int(p.src) << " " << int(p.dst);
-    }
 }
 
 TEST_F(PresenterTest, LeavingOutBlendingAndDepthTestsThatCannotMatterLeavesThePictureAsItIs) {
