@@ -2,13 +2,17 @@
 // trails, the disc in flight with its trail, every effect pool half full,
 // system effects live, stage 0. Measured: the scene machine's match update,
 // the recording of the frame's picture, and the quads a frame records
-// against the draw calls the presenter makes of them.
+// against the draw calls the presenter makes of them; the presenter's time
+// for the quads of a match frame (ms), as play starts and in the busy frame;
+// and the resident memory of the game in a match (MB).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,6 +22,7 @@
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
 #include "shell/renderer.h"
+#include "sound/sound_system.h"
 #include "world/match_world.h"
 
 namespace {
@@ -165,5 +170,111 @@ void BM_MatchDrawWithEveryFieldObjectKind(benchmark::State& state) {
     state.counters["quads_per_frame"] = static_cast<double>(device.frameQuads().size());
 }
 BENCHMARK(BM_MatchDrawWithEveryFieldObjectKind);
+
+// A recorded frame, to be handed to the presenter again and again.
+struct FrameCopy {
+    std::vector<platform::RecordedQuad> quads;
+    std::vector<platform::RecordedClear> clears;
+
+    explicit FrameCopy(const platform::GfxDevice& device)
+        : quads(device.frameQuads()), clears(device.frameClears()) {}
+
+    void record(platform::GfxDevice& device) const {
+        size_t clear = 0;
+        for (size_t q = 0; q <= quads.size(); ++q) {
+            for (; clear < clears.size() && clears[clear].beforeQuad == q; ++clear)
+                device.clear(clears[clear].argb, clears[clear].depth);
+            if (q == quads.size()) break;
+            const platform::DrawState& s = quads[q].state;
+            device.setTexture(s.texture);
+            device.setBlendEnabled(s.blendEnabled);
+            device.setBlend(s.srcBlend, s.dstBlend);
+            device.setDepthWrite(s.depthWrite);
+            device.drawQuad(quads[q].v);
+        }
+    }
+    // Screen pixels the frame's quads cover (clipped to the screen),
+    // counting overlaps as often as they are drawn.
+    double coveredPixels() const {
+        double sum = 0;
+        for (const platform::RecordedQuad& q : quads) {
+            float x0 = q.v[0].x, x1 = q.v[0].x, y0 = q.v[0].y, y1 = q.v[0].y;
+            for (const platform::SpriteVertex& v : q.v) {
+                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+            }
+            x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+            x1 = std::min(x1, float(platform::kLogicalWidth)), y1 = std::min(y1, float(platform::kLogicalHeight));
+            if (x1 > x0 && y1 > y0) sum += double(x1 - x0) * double(y1 - y0);
+        }
+        return sum;
+    }
+};
+
+// The presenter drawing and showing the quads of one match frame; the frame
+// is `busy` (above) or the court as play starts after the opening calls.
+void presentMatchFrame(benchmark::State& state, bool busy) {
+    BusyMatch match;
+    platform::GfxDevice& device = *match.app->device->device();
+    platform::Presenter* presenter = device.presenter();
+    if (!presenter) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    if (!busy) {
+        match.app->world->clearPools();
+        for (int frame = 0; frame < 240; ++frame) match.app->update();
+    }
+    match.app->draw();  // uploads the textures
+    const FrameCopy frame(device);
+    for (auto _ : state) {
+        frame.record(device);
+        device.present();
+    }
+    (void)presenter->readBackBuffer();  // waits for the last frame to finish
+    state.counters["quads"] = double(frame.quads.size());
+    state.counters["draw_calls"] = presenter->drawCallsLastFrame();
+    state.counters["covered_px"] = frame.coveredPixels();
+}
+void BM_PresentMatchFrameAsPlayStarts(benchmark::State& state) { presentMatchFrame(state, false); }
+BENCHMARK(BM_PresentMatchFrameAsPlayStarts)->Unit(benchmark::kMillisecond);
+void BM_PresentBusyMatchFrame(benchmark::State& state) { presentMatchFrame(state, true); }
+BENCHMARK(BM_PresentBusyMatchFrame)->Unit(benchmark::kMillisecond);
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The game's resident memory in a two-player match of fighter C against
+// fighter J: the system packs, both sides' packs and the stage's on screen,
+// the common sounds and both fighters' sounds loaded, the stage music
+// playing. Run it on its own (--benchmark_filter), as the figure is the
+// whole process's.
+void BM_ResidentMemoryInAMatch(benchmark::State& state) {
+    double megabytes = 0;
+    for (auto _ : state) {
+        BusyMatch match;
+        GameApp& app = *match.app;
+        app.renderer->releaseFighterPacksRight(Fighter::C);
+        app.world->setFighterKind(kRightSide, Fighter::J);
+        app.renderer->loadFighterPacksRight(Fighter::J);
+        app.sound->loadCommonSounds();
+        app.sound->loadFighterSounds(Fighter::C);
+        app.sound->loadFighterSounds(Fighter::J);
+        app.startStageMusic();
+        for (int frame = 0; frame < 60; ++frame) {
+            app.update();
+            app.draw();
+            app.flushSounds();
+        }
+        megabytes = residentMegabytes();
+        app.sound->unloadFighterSounds(Fighter::J);
+        app.sound->unloadFighterSounds(Fighter::C);
+    }
+    state.counters["resident_MB"] = megabytes;
+}
+BENCHMARK(BM_ResidentMemoryInAMatch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

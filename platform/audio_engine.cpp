@@ -52,10 +52,15 @@ AudioEngine::~AudioEngine() {
     }
 }
 
-std::shared_ptr<AudioSegment> AudioEngine::createSegment(const uint8_t* image, size_t size) const {
+std::shared_ptr<AudioSegment> AudioEngine::createSegment(WaveImage image) const {
     WavePcm pcm;
-    if (!parseWaveImage(image, size, pcm)) return nullptr;
-    return convertToMixFormat(pcm, mixRate_);
+    if (!image || !parseWaveImage(image->data(), image->size(), pcm)) return nullptr;
+    return std::make_shared<AudioSegment>(std::move(image), pcm, mixRate_);
+}
+
+std::shared_ptr<AudioSegment> AudioEngine::createSegment(const uint8_t* image, size_t size) const {
+    if (!image) return nullptr;
+    return createSegment(std::make_shared<const std::vector<uint8_t>>(image, image + size));
 }
 
 void AudioEngine::setRepeatForever(AudioSegment& segment, bool forever) {
@@ -125,14 +130,18 @@ void AudioEngine::mix(float* out, int32_t frames) {
 
 void AudioEngine::mixVoice(Voice& voice, float* out, size_t frames) const {
     const float gain = masterGain_ * pathGain_[int(voice.path)];
-    const float* samples = voice.segment->frames.data();
-    const size_t length = voice.segment->frameCount();
+    const AudioSegment& segment = *voice.segment;
+    const size_t length = segment.frameCount();
     size_t done = 0;
     while (done < frames && voice.position < length) {
         const size_t run = std::min(frames - done, length - voice.position);
-        const float* from = samples + voice.position * 2;
         float* to = out + done * 2;
-        for (size_t i = 0; i < run * 2; ++i) to[i] += from[i] * gain;
+        for (size_t i = 0; i < run; ++i) {
+            float left, right;
+            segment.frameAt(voice.position + i, left, right);
+            to[i * 2] += left * gain;
+            to[i * 2 + 1] += right * gain;
+        }
         done += run;
         voice.position += run;
         if (voice.position == length && voice.repeatForever) voice.position = 0;
@@ -142,13 +151,15 @@ void AudioEngine::mixVoice(Voice& voice, float* out, size_t frames) const {
 // A straight ramp from the voice's level down to silence.
 void AudioEngine::mixFadingVoice(Voice& voice, float* out, size_t frames) const {
     const float gain = masterGain_ * pathGain_[int(voice.path)];
-    const float* samples = voice.segment->frames.data();
-    const size_t length = voice.segment->frameCount();
+    const AudioSegment& segment = *voice.segment;
+    const size_t length = segment.frameCount();
     for (size_t i = 0; i < frames && voice.fadeLeft > 0 && voice.position < length; ++i) {
         --voice.fadeLeft;
         const float level = gain * (float(voice.fadeLeft) / float(fadeFrames_));
-        out[i * 2] += samples[voice.position * 2] * level;
-        out[i * 2 + 1] += samples[voice.position * 2 + 1] * level;
+        float left, right;
+        segment.frameAt(voice.position, left, right);
+        out[i * 2] += left * level;
+        out[i * 2 + 1] += right * level;
         ++voice.position;
         if (voice.position == length && voice.repeatForever) voice.position = 0;
     }

@@ -39,8 +39,10 @@ public:
     bool isAudible() const { return audible_; }
     int32_t mixRate() const { return mixRate_; }
 
-    // A segment from a WAVE image, or null when the image is not 16-bit PCM.
-    // The image is not kept.
+    // A segment that plays the samples of a WAVE image, or null when the
+    // image is not 16-bit PCM. The segment shares the image.
+    std::shared_ptr<AudioSegment> createSegment(WaveImage image) const;
+    // The same from a copy of the bytes.
     std::shared_ptr<AudioSegment> createSegment(const uint8_t* image, size_t size) const;
 
     // Sticky repeat setting of a segment: forever, or once.

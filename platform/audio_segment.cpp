@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
 
 uint32_t readU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t readU16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-
-float sampleAt(const WavePcm& pcm, size_t frame, int32_t channel) {
-    int16_t s;
-    std::memcpy(&s, reinterpret_cast<const uint8_t*>(pcm.samples) +
-                        (frame * size_t(pcm.channels) + size_t(channel)) * 2, 2);
-    return float(s) / 32768.0f;
-}
 
 }  // namespace
 
@@ -46,26 +40,18 @@ bool parseWaveImage(const uint8_t* image, size_t size, WavePcm& out) {
     return false;
 }
 
-std::shared_ptr<AudioSegment> convertToMixFormat(const WavePcm& pcm, int32_t outputRate) {
-    auto segment = std::make_shared<AudioSegment>();
-    if (pcm.frameCount == 0) return segment;
-    const int32_t right = pcm.channels > 1 ? 1 : 0;
-    const double step = double(pcm.rate) / double(outputRate);
-    const size_t outFrames = size_t(double(pcm.frameCount) / step);
-    segment->frames.resize(outFrames * 2);
-    for (size_t i = 0; i < outFrames; ++i) {
-        const double at = double(i) * step;
-        const size_t f0 = size_t(at);
-        const size_t f1 = std::min(f0 + 1, pcm.frameCount - 1);
-        const float t = float(at - double(f0));
-        for (int32_t side = 0; side < 2; ++side) {
-            const int32_t channel = side == 0 ? 0 : right;
-            const float a = sampleAt(pcm, f0, channel);
-            const float b = sampleAt(pcm, f1, channel);
-            segment->frames[i * 2 + size_t(side)] = a + (b - a) * t;
-        }
-    }
-    return segment;
+AudioSegment::AudioSegment(WaveImage image, const WavePcm& pcm, int32_t outputRate)
+    : image_(std::move(image)), pcm_(pcm), rightChannel_(pcm.channels > 1 ? 1 : 0) {
+    if (pcm_.frameCount == 0) return;
+    step_ = double(pcm_.rate) / double(outputRate);
+    sameRate_ = pcm_.rate == outputRate;
+    frameCount_ = size_t(double(pcm_.frameCount) / step_);
+}
+
+std::vector<float> AudioSegment::floatFrames() const {
+    std::vector<float> frames(frameCount_ * 2);
+    for (size_t i = 0; i < frameCount_; ++i) frameAt(i, frames[i * 2], frames[i * 2 + 1]);
+    return frames;
 }
 
 }  // namespace platform

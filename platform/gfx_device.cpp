@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <malloc.h>
+
 #include "platform/gl_presenter.h"
 
 namespace platform {
@@ -19,6 +21,7 @@ TextureId GfxDevice::createTexture(const uint8_t* rgba, int width, int height) {
     t.height = height;
     t.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
     t.live = true;
+    t.withPresenter = false;
     t.generation = nextGeneration_++;
     return static_cast<TextureId>(slot + 1);
 }
@@ -27,8 +30,8 @@ void GfxDevice::releaseTexture(TextureId id) {
     if (!textureExists(id)) return;
     TextureData& t = textures_[size_t(id) - 1];
     t.live = false;
-    t.rgba.clear();
-    t.rgba.shrink_to_fit();
+    t.withPresenter = false;
+    dropPixels(t);
     t.generation = nextGeneration_++;
 }
 
@@ -45,6 +48,23 @@ int GfxDevice::textureCount() const {
 const GfxDevice::TextureData* GfxDevice::texture(TextureId id) const {
     if (id <= 0 || size_t(id) > textures_.size()) return nullptr;
     return &textures_[size_t(id) - 1];
+}
+
+void GfxDevice::dropPixels(TextureData& t) {
+    t.rgba.clear();
+    t.rgba.shrink_to_fit();
+}
+
+void GfxDevice::attachPresenter(Presenter* presenter) {
+    if (presenter_ && presenter != presenter_) {
+        for (size_t i = 0; i < textures_.size(); ++i) {
+            TextureData& t = textures_[i];
+            if (!t.live || !t.withPresenter) continue;
+            t.rgba = presenter_->readTexture(static_cast<TextureId>(i + 1), t.width, t.height);
+            t.withPresenter = false;
+        }
+    }
+    presenter_ = presenter;
 }
 
 void GfxDevice::setTexture(TextureId id) { state_.texture = id; }
@@ -88,7 +108,20 @@ void GfxDevice::endScene() { inScene_ = false; }
 void GfxDevice::present() {
     openFrame();
     frameOpen_ = false;
-    if (presenter_) presenter_->present(*this);
+    if (presenter_) {
+        // The presenter uploads every live texture it does not hold yet.
+        presenter_->present(*this);
+        bool dropped = false;
+        for (TextureData& t : textures_) {
+            if (!t.live || t.withPresenter) continue;
+            t.withPresenter = true;
+            dropPixels(t);
+            dropped = true;
+        }
+        // Pixels come and go in blocks of megabytes, which the allocator
+        // would keep for later: the system gets them back.
+        if (dropped) malloc_trim(0);
+    }
     ++presented_;
     if (pacing_ && !(presenter_ && presenter_->pacedByDisplay())) pacer_.waitForDeadline();
 }

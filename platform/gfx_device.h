@@ -94,13 +94,17 @@ public:
     uint32_t clearColor() const { return clearColor_; }
     uint64_t presentedFrames() const { return presented_; }
 
-    void attachPresenter(Presenter* presenter) { presenter_ = presenter; }
+    // A presenter that is replaced or detached first hands back the pixels
+    // of the textures it holds, so the next one gets every texture.
+    void attachPresenter(Presenter* presenter);
     Presenter* presenter() const { return presenter_; }
-    // Texture pixels, for presenters created after textures were made.
+    // A texture's pixels are kept only until a presenter holds them (after
+    // its first present): one copy of each picture, the driver's.
     struct TextureData {
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;
+        std::vector<uint8_t> rgba;  // empty while the presenter holds them
         bool live = false;
+        bool withPresenter = false;
         uint32_t generation = 0;  // changes whenever the id gets new pixels
     };
     const TextureData* texture(TextureId id) const;
@@ -113,6 +117,7 @@ public:
 private:
     // The first operation after a present starts the next frame's recording.
     void openFrame();
+    static void dropPixels(TextureData& t);
 
     std::vector<TextureData> textures_;  // index = id - 1
     std::vector<RecordedQuad> quads_;

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/gfx_device.h"
 #include "platform/gl_driver_residence.h"
+#include "platform/opacity_mask.h"
+#include "platform/quad_plan.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -40,6 +42,7 @@ namespace platform {
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                      \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                        \
+    X(PFNGLGETTEXIMAGEPROC, GetTexImage)                                      \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                  \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                  \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                              \
@@ -95,6 +98,8 @@ struct GlState {
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     std::vector<GLuint> textures;          // by device texture id - 1
     std::vector<uint32_t> generations;     // device generation uploaded
+    std::vector<OpacityMask> opacity;      // which texels of each texture are opaque
+    std::vector<QuadPlan> plans;           // per quad of the frame
     std::vector<SpriteVertex> vertices;    // six per quad, rebuilt per frame
     std::vector<uint8_t> drawnLarger;      // per quad, rebuilt per frame
 };
@@ -236,7 +241,7 @@ GLenum glFactor(BlendFactor f) {
     return GL_ONE;
 }
 
-bool sameBatch(const DrawState& a, const DrawState& b) {
+bool sameState(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.blendEnabled == b.blendEnabled &&
            a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.depthWrite == b.depthWrite;
 }
@@ -420,6 +425,7 @@ void Presenter::syncTextures(const GfxDevice& device) {
         if (i >= gl.textures.size()) {
             gl.textures.resize(i + 1, 0);
             gl.generations.resize(i + 1, 0);
+            gl.opacity.resize(i + 1);
         }
         if (gl.generations[i] == t->generation) continue;
         gl.generations[i] = t->generation;
@@ -427,7 +433,9 @@ void Presenter::syncTextures(const GfxDevice& device) {
             gl.DeleteTextures(1, &gl.textures[i]);
             gl.textures[i] = 0;
         }
+        gl.opacity[i] = OpacityMask();
         if (!t->live) continue;
+        gl.opacity[i] = OpacityMask(t->rgba.data(), t->width, t->height);
         gl.GenTextures(1, &gl.textures[i]);
         gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -440,6 +448,10 @@ void Presenter::syncTextures(const GfxDevice& device) {
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
+}
+
+GLuint Presenter::glTexture(TextureId id) const {
+    return id > 0 && size_t(id) <= gl_->textures.size() ? gl_->textures[size_t(id) - 1] : 0;
 }
 
 void Presenter::drawFrame(const GfxDevice& device) {
@@ -459,7 +471,6 @@ void Presenter::drawFrame(const GfxDevice& device) {
     // The old device's fixed defaults: depth test less-or-equal, and
     // triangles wound counter-clockwise on the screen are culled. GL judges
     // winding as seen on the screen too, so clockwise is the front face.
-    gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
@@ -474,6 +485,12 @@ void Presenter::drawFrame(const GfxDevice& device) {
         SpriteVertex* out = &gl.vertices[q * 6];
         out[0] = v[0]; out[1] = v[1]; out[2] = v[2];
         out[3] = v[2]; out[4] = v[1]; out[5] = v[3];
+    }
+    gl.plans.resize(quads.size());
+    for (size_t q = 0; q < quads.size(); ++q) {
+        const GLuint tex = glTexture(quads[q].state.texture);
+        gl.plans[q] = drawAsRecorded_ ? QuadPlan{quads[q].state.blendEnabled, DepthUse::Test}
+                                      : planQuad(quads[q], tex ? &gl.opacity[size_t(quads[q].state.texture) - 1] : nullptr);
     }
     gl.BindVertexArray(gl.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
@@ -512,24 +529,32 @@ void Presenter::drawFrame(const GfxDevice& device) {
     };
     while (q < quads.size()) {
         runClears(q);
-        // One draw call for the run of quads sharing this state (and drawn at
-        // their own size or not), up to the next clear.
+        // One draw call for the run of quads sharing this state and plan (and
+        // drawn at their own size or not), up to the next clear.
         const DrawState& s = quads[q].state;
+        const QuadPlan& plan = gl.plans[q];
         size_t end = q + 1;
         const size_t limit = nextClear < clears.size() ? clears[nextClear].beforeQuad : quads.size();
-        while (end < limit && sameBatch(quads[end].state, s) && gl.drawnLarger[end] == gl.drawnLarger[q]) ++end;
+        while (end < limit && sameState(quads[end].state, s) && gl.plans[end] == plan &&
+               gl.drawnLarger[end] == gl.drawnLarger[q])
+            ++end;
 
-        const GLuint tex = (s.texture > 0 && size_t(s.texture) <= gl.textures.size())
-                               ? gl.textures[size_t(s.texture) - 1] : 0;
+        const GLuint tex = glTexture(s.texture);
         gl.BindTexture(GL_TEXTURE_2D, tex);
         const GLuint program = tex != 0 && gl.drawnLarger[q] ? gl.smoothProgram : gl.program;
         if (program != inUse) gl.UseProgram(inUse = program);
         if (program == gl.program) gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
-        if (s.blendEnabled) {
+        if (plan.blend) {
             gl.Enable(GL_BLEND);
             gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));
         } else {
             gl.Disable(GL_BLEND);
+        }
+        if (plan.depth == DepthUse::None) {
+            gl.Disable(GL_DEPTH_TEST);
+        } else {
+            gl.Enable(GL_DEPTH_TEST);
+            gl.DepthFunc(plan.depth == DepthUse::Test ? GL_LEQUAL : GL_ALWAYS);
         }
         gl.DepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
         gl.DrawArrays(GL_TRIANGLES, GLint(q * 6), GLsizei((end - q) * 6));
@@ -557,8 +582,12 @@ void Presenter::showInWindow() {
 
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl.Viewport(0, 0, dw, dh);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
+    // Black bars where the picture leaves room; a picture that fills the
+    // window covers every pixel by itself.
+    if (pw != dw || ph != dh) {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gl.fbo);
     const int bottom = dh - pictureRect_.y - ph;
     gl.BlitFramebuffer(0, 0, kLogicalWidth, kLogicalHeight, pictureRect_.x, bottom,
@@ -607,6 +636,19 @@ std::vector<uint8_t> Presenter::readBackBuffer() const {
     gl.ReadPixels(0, 0, kLogicalWidth, kLogicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     flipRows(rgba, kLogicalWidth, kLogicalHeight);
+    return rgba;
+}
+
+std::vector<uint8_t> Presenter::readTexture(TextureId id, int width, int height) const {
+    GlState& gl = *gl_;
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    const size_t i = size_t(id) - 1;
+    if (id <= 0 || i >= gl.textures.size() || !gl.textures[i]) return rgba;
+    // Another presenter's context may be the current one.
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_->nativeWindow()), static_cast<SDL_GLContext>(context_));
+    gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return rgba;
 }
 

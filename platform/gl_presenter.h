@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx_device.h"
+
 namespace platform {
 
-class GfxDevice;
 class Window;
 struct GlState;
 
@@ -33,6 +34,9 @@ public:
     // The logical back buffer as RGBA8, top row first (tests, screenshots).
     // Both reads wait until every frame presented so far is fully drawn.
     std::vector<uint8_t> readBackBuffer() const;
+    // The pixels of a texture this presenter holds, as RGBA8 of the given
+    // size, top row first (zeros for one it does not hold).
+    std::vector<uint8_t> readTexture(TextureId id, int width, int height) const;
     // The window's picture as RGBA8, top row first, and its size.
     std::vector<uint8_t> readWindow(int& width, int& height) const;
     // The rectangle of the window the picture was scaled into at the last
@@ -40,12 +44,17 @@ public:
     struct Rect { int x = 0, y = 0, width = 0, height = 0; };
     Rect lastPictureRect() const { return pictureRect_; }
     int drawCallsLastFrame() const { return drawCalls_; }
+    // Draws every quad with its recorded state as it stands, skipping no
+    // blending and no depth test that cannot change a pixel (to show that
+    // skipping them leaves the picture as it is).
+    void setDrawAsRecorded(bool on) { drawAsRecorded_ = on; }
 
 private:
     Presenter() = default;
     bool init();
     void syncTextures(const GfxDevice& device);
     void drawFrame(const GfxDevice& device);
+    unsigned glTexture(TextureId id) const;  // 0 when the presenter holds none
     void showInWindow();
     void watchRetrace();
     void waitForDrawing() const;
@@ -56,6 +65,7 @@ private:
     bool pacedByDisplay_ = false;
     Rect pictureRect_;
     int drawCalls_ = 0;
+    bool drawAsRecorded_ = false;
     // Retrace watch: the first swaps show whether vsync really waits.
     int watchedFrames_ = 0;
     double watchStart_ = 0;

@@ -86,7 +86,7 @@ void SoundEngine::load(const std::string& path) {
     uint32_t pcmBytes;
     std::memcpy(&pcmBytes, entry.record->header + 42, 4);
     if (!decodeAll(entry, pcmBytes)) return;
-    entry.segment = performance_->createSegment(entry.image.data(), entry.image.size());
+    entry.segment = performance_->createSegment(entry.image);
 }
 
 bool SoundEngine::prepareDecoder(SoundEntry& entry) {
@@ -125,8 +125,7 @@ bool SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     // The stream's claimed length is not trusted with memory: the image grows
     // with the samples the decoder actually gives, at most doubling at a time
     // and never past P, so a claim far beyond the stream costs nothing.
-    std::vector<uint8_t>& image = entry.image;
-    image.assign(kWaveHeaderSize, 0);
+    std::vector<uint8_t> image(kWaveHeaderSize, 0);
     const size_t fullSize = size_t(kWaveHeaderSize) + pcmBytes;
     uint32_t done = 0;
     int32_t section = 0;
@@ -148,11 +147,8 @@ bool SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     }
     vorbisClear(state);
     closeFileOnce(entry);
-    if (stopped) {
-        image.clear();
-        image.shrink_to_fit();
-        return false;
-    }
+    // A stopped load keeps no image: the entry has nothing to play.
+    if (stopped) return false;
     // A stream that ends short of its claim by more than the rounding of P
     // (less than one frame) is cut where its samples end, header and all.
     // Otherwise the bytes of the data chunk the stream did not fill are zero.
@@ -163,6 +159,7 @@ bool SoundEngine::decodeAll(SoundEntry& entry, uint32_t pcmBytes) {
     image.resize(size_t(kWaveHeaderSize) + pcmBytes, 0);
     image.shrink_to_fit();
     std::memcpy(image.data(), entry.record->header, kWaveHeaderSize);
+    entry.image = std::make_shared<const std::vector<uint8_t>>(std::move(image));
     return true;
 }
 
@@ -206,6 +203,6 @@ void SoundEngine::unload(const std::string& path) {
     if (entry.segment) performance_->stop(*entry.segment);
     entry.record.reset();
     entry.segment.reset();
-    entry.image.clear();
+    entry.image.reset();
     entries_.erase(it);
 }

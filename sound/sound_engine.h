@@ -32,7 +32,7 @@ struct SoundEntry {
     FILE* file = nullptr;  // open from the start of the load until decoding ends
     SoundEngine* engine = nullptr;  // whose read hook treats the bytes read
     std::unique_ptr<OggWaveRecord> record;
-    std::vector<uint8_t> image;  // the WAVE image the segment was made from
+    platform::WaveImage image;  // the WAVE image, shared with the segment that plays it
 };
 
 class SoundEngine {

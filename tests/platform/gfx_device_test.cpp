@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/gfx_device.h"
 #include "platform/gl_presenter.h"
+#include "platform/opacity_mask.h"
+#include "platform/quad_plan.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -279,4 +282,158 @@ TEST_F(PresenterTest, EveryReadBackShowsTheFramePresentedJustBefore) {
                 << (read == Read::BackBuffer ? "back buffer" : "window") << ", frame " << frame;
         }
     }
+}
+
+TEST_F(PresenterTest, TexturePixelsLeaveTheDeviceOnceShownAndComeBackForTheNextPresenter) {
+    const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+    const std::vector<uint8_t> original(texels, texels + 8);
+    const TextureId tex = dev.createTexture(texels, 2, 1);
+    EXPECT_EQ(dev.texture(tex)->rgba, original);  // held until a presenter has it
+    SpriteVertex v[4];
+    auto showRedTexel = [&] {
+        dev.clear(0xFF000000u, true);
+        dev.beginScene();
+        dev.setTexture(tex);
+        quad(v, 0, 0, 4, 4, 0xFFFFFFFFu);
+        v[1].u = v[3].u = 0.5f;
+        dev.drawQuad(v);
+        dev.endScene();
+        dev.present();
+        return rgb(pixel(presenter->readBackBuffer(), 640, 1, 1));
+    };
+    EXPECT_EQ(showRedTexel(), 0xFF0000u);
+    EXPECT_TRUE(dev.texture(tex)->rgba.empty()) << "one copy: the driver's";
+
+    // A presenter made later (here after the window is made again) gets
+    // every texture: the one it replaces hands their pixels back first.
+    dev.attachPresenter(nullptr);
+    EXPECT_EQ(dev.texture(tex)->rgba, original);
+    presenter.reset();
+    window = Window::create("presenter test");
+    ASSERT_TRUE(window);
+    presenter = Presenter::create(*window);
+    ASSERT_TRUE(presenter);
+    dev.attachPresenter(presenter.get());
+    EXPECT_EQ(showRedTexel(), 0xFF0000u);
+    EXPECT_TRUE(dev.texture(tex)->rgba.empty());
+
+    dev.releaseTexture(tex);
+    EXPECT_TRUE(dev.texture(tex)->rgba.empty());
+    EXPECT_EQ(dev.textureCount(), 0);
+}
+
+TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
+    // An 8 x 8 texture whose left half is opaque and whose right half is not.
+    std::vector<uint8_t> rgba(8 * 8 * 4, 200);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) rgba[size_t(y * 8 + x) * 4 + 3] = x < 4 ? 255 : 128;
+    const OpacityMask half(rgba.data(), 8, 8);
+    const DrawState alpha{1, true, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, false};
+    const DrawState additive{1, true, BlendFactor::SrcAlpha, BlendFactor::One, false};
+    const DrawState alphaOnBlack{1, true, BlendFactor::SrcAlpha, BlendFactor::Zero, false};
+    const DrawState unblended{1, false, BlendFactor::One, BlendFactor::Zero, true};
+    // A quad over pixels [x0, x1) x [10, 18) showing texel columns u0..u1
+    // (in eighths) of every row.
+    auto at = [](float x0, float x1, float u0, float u1, uint32_t argb = 0xFFFFFFFFu, float z = 0.0f) {
+        RecordedQuad q{};
+        quad(q.v, x0, 10, x1, 18, argb, z);
+        q.v[0].u = q.v[2].u = u0 / 8;
+        q.v[1].u = q.v[3].u = u1 / 8;
+        return q;
+    };
+    const struct {
+        const char* name;
+        RecordedQuad quad;
+        DrawState state;
+        bool textured;
+        QuadPlan plan;
+    } cases[] = {
+        {"opaque columns one to one", at(10, 14, 0, 4), alpha, true, {false, DepthUse::None}},
+        {"mirrored", at(10, 14, 4, 0), alpha, true, {false, DepthUse::None}},
+        {"magnified four times", at(10, 26, 0, 4), alpha, true, {false, DepthUse::None}},
+        {"one translucent column", at(10, 15, 0, 5), alpha, true, {true, DepthUse::None}},
+        {"vertex alpha below one", at(10, 14, 0, 4, 0xFEFFFFFFu), alpha, true, {true, DepthUse::None}},
+        {"additive", at(10, 14, 0, 4), additive, true, {true, DepthUse::None}},
+        {"alpha on black", at(10, 14, 0, 4), alphaOnBlack, true, {false, DepthUse::None}},
+        {"untextured", at(10, 14, 4, 8), alpha, false, {false, DepthUse::None}},
+        {"off the screen", at(-20, -10, 4, 8), alpha, true, {true, DepthUse::None}},
+        {"not blended, writing depth", at(10, 14, 4, 8), unblended, true, {false, DepthUse::WriteOnly}},
+        {"behind depth 0", at(10, 14, 0, 4, 0xFFFFFFFFu, 0.5f), alpha, true, {false, DepthUse::Test}},
+    };
+    for (const auto& c : cases) {
+        RecordedQuad q = c.quad;
+        q.state = c.state;
+        EXPECT_EQ(planQuad(q, c.textured ? &half : nullptr), c.plan) << c.name;
+    }
+    // A turned quad is judged by its corners' texels alone, which here reach
+    // the wrapped-round last column: it stays blended.
+    RecordedQuad turned = at(10, 14, 0, 4);
+    turned.state = alpha;
+    turned.v[1].y += 1.0f;
+    EXPECT_TRUE(planQuad(turned, &half).blend);
+
+}
+
+TEST_F(PresenterTest, LeavingOutBlendingAndDepthTestsThatCannotMatterLeavesThePictureAsItIs) {
+    // A 16 x 16 texture: opaque colours on the left half, then fading
+    // towards clear, a clear column with colour and an empty one.
+    std::vector<uint8_t> texels(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &texels[size_t(y * 16 + x) * 4];
+            p[0] = uint8_t(x * 16), p[1] = uint8_t(y * 16), p[2] = uint8_t(255 - x * 8);
+            p[3] = x < 8 ? 255 : x < 14 ? uint8_t(255 - (x - 8) * 40) : 0;
+            if (x == 15) p[0] = p[1] = p[2] = 0;
+        }
+    const TextureId tex = dev.createTexture(texels.data(), 16, 16);
+    SpriteVertex v[4];
+    auto draw = [&](float x0, float y0, float x1, float y1, float u0, float u1, uint32_t argb, BlendFactor src,
+                    BlendFactor dst, bool depthWrite = false, float z = 0.0f) {
+        quad(v, x0, y0, x1, y1, argb, z);
+        v[0].u = v[2].u = u0;
+        v[1].u = v[3].u = u1;
+        dev.setBlendEnabled(true);
+        dev.setBlend(src, dst);
+        dev.setDepthWrite(depthWrite);
+        dev.drawQuad(v);
+    };
+    const BlendFactor A = BlendFactor::SrcAlpha, InvA = BlendFactor::InvSrcAlpha;
+    dev.clear(0xFF203040u, true);
+    dev.beginScene();
+    dev.setTexture(tex);
+    draw(-40, -40, 700, 520, 0, 0.5f, 0xFFFFFFFFu, A, InvA);          // an opaque court, larger than the screen
+    draw(20, 20, 220, 120, 0, 1, 0xFFFFFFFFu, A, InvA);                // a panel with a translucent side
+    draw(40, 140, 120, 300, 0.5f, 0, 0xFFC08040u, A, InvA);           // opaque, mirrored and magnified
+    draw(300, 50, 380, 90, 0, 0.5f, 0x80FFFFFFu, A, InvA);            // opaque texels, translucent colour
+    draw(200, 200, 232, 232, 0, 0.5f, 0xFFFFFFFFu, A, BlendFactor::Zero);
+    draw(210, 150, 330, 260, 0, 1, 0xFF808080u, A, BlendFactor::One);  // additive glow
+    // Every other blend pair of the game, over the picture so far.
+    const BlendFactor pairs[][2] = {{BlendFactor::SrcColor, BlendFactor::One},
+                                    {BlendFactor::Zero, BlendFactor::InvSrcColor},
+                                    {BlendFactor::SrcColor, BlendFactor::SrcAlpha},
+                                    {BlendFactor::InvSrcAlpha, BlendFactor::InvSrcColor},
+                                    {BlendFactor::One, BlendFactor::SrcAlpha}};
+    for (int i = 0; i < 5; ++i)
+        draw(float(40 + 50 * i), float(60 + 20 * i), float(200 + 50 * i), float(160 + 20 * i), 0, 1,
+             0xC0FFFFFFu - 0x00102030u * uint32_t(i), pairs[i][0], pairs[i][1]);
+    draw(10, 330, 50, 370, 0, 0.5f, 0xFFFFFFFFu, BlendFactor::One, BlendFactor::Zero, true);  // writes depth 0 ...
+    draw(0, 320, 80, 400, 0, 0.5f, 0xFF00FF00u, A, InvA, false, 0.5f);                      // ... which hides this
+    dev.setTexture(kNoTexture);
+    draw(500, 300, 600, 400, 0, 1, 0xFF0000FFu, A, InvA);             // untextured, opaque
+    draw(520, 320, 620, 420, 0, 1, 0x60FF0000u, A, InvA);             // untextured, translucent
+    dev.endScene();
+    dev.present();
+    const std::vector<uint8_t> shown = presenter->readBackBuffer();
+
+    presenter->setDrawAsRecorded(true);
+    presenter->present(dev);
+    const std::vector<uint8_t> asRecorded = presenter->readBackBuffer();
+    presenter->setDrawAsRecorded(false);
+    ASSERT_EQ(shown.size(), asRecorded.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != asRecorded[i];
+    EXPECT_EQ(differing, 0u);
+    // The quad behind depth 0 shows only around it (its colour has no blue).
+    EXPECT_NE(pixel(shown, 640, 30, 350) & 0xFFu, 0u);
+    EXPECT_EQ(pixel(shown, 640, 5, 325) & 0xFFu, 0u);
 }

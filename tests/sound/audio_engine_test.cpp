@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -51,7 +52,7 @@ TEST_F(AudioEngineTest, WaveImagesConvertToStereoAtTheMixRate) {
     const auto mono = waveImage(1, kRate, {1000, -2000});
     auto segment = engine.createSegment(mono.data(), mono.size());
     ASSERT_TRUE(segment);
-    EXPECT_EQ(segment->frames, (std::vector<float>{1000 / 32768.0f, 1000 / 32768.0f, -2000 / 32768.0f,
+    EXPECT_EQ(segment->floatFrames(), (std::vector<float>{1000 / 32768.0f, 1000 / 32768.0f, -2000 / 32768.0f,
                                                    -2000 / 32768.0f}));
 
     // Four channels keep the first two; half the rate doubles the length.
@@ -59,10 +60,11 @@ TEST_F(AudioEngineTest, WaveImagesConvertToStereoAtTheMixRate) {
     segment = engine.createSegment(quad.data(), quad.size());
     ASSERT_TRUE(segment);
     ASSERT_EQ(segment->frameCount(), 4u);
-    EXPECT_FLOAT_EQ(segment->frames[0], 100 / 32768.0f);
-    EXPECT_FLOAT_EQ(segment->frames[1], 200 / 32768.0f);
-    EXPECT_FLOAT_EQ(segment->frames[2], 300 / 32768.0f);  // halfway between frames
-    EXPECT_FLOAT_EQ(segment->frames[4], 500 / 32768.0f);
+    const std::vector<float> frames = segment->floatFrames();
+    EXPECT_FLOAT_EQ(frames[0], 100 / 32768.0f);
+    EXPECT_FLOAT_EQ(frames[1], 200 / 32768.0f);
+    EXPECT_FLOAT_EQ(frames[2], 300 / 32768.0f);  // halfway between frames
+    EXPECT_FLOAT_EQ(frames[4], 500 / 32768.0f);
 
     std::vector<uint8_t> broken = mono;
     broken[20] = 3;  // not PCM
@@ -221,9 +223,11 @@ TEST_F(LoudMixTest, APileUpOfLoudSoundsStaysUnderFullScaleAndLoud) {
     // What the voices add up to before the limiter: far past full scale.
     const float gain = std::pow(10.0f, 0.5f);
     float unlimited = 0.0f;
+    const std::vector<float> musicFrames = music->floatFrames(), landingFrames = landing->floatFrames(),
+                             shoutFrames = shout->floatFrames();
     for (size_t i = 0; i < 2 * landing->frameCount(); ++i) {
-        const float sum = music->frames[(kMixRate / 4 * 2 + i) % music->frames.size()] + 2 * landing->frames[i] +
-                          (i < shout->frames.size() ? shout->frames[i] : 0.0f);
+        const float sum = musicFrames[(kMixRate / 4 * 2 + i) % musicFrames.size()] + 2 * landingFrames[i] +
+                          (i < shoutFrames.size() ? shoutFrames[i] : 0.0f);
         unlimited = std::max(unlimited, std::fabs(sum * gain));
     }
     ASSERT_GT(unlimited, 1.5f);
@@ -240,7 +244,8 @@ TEST_F(LoudMixTest, AQuietCuePassesUntouchedAlsoOnceALoudMomentHasPassed) {
     for (int round = 0; round < 2; ++round) {
         engine.playSecondary(cue, AudioPath::Effects);
         const std::vector<float> out = mixFrames(engine, int(cue->frameCount()));
-        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f + cue->frames[i] * gain) << round << " " << i;
+        const std::vector<float> cueFrames = cue->floatFrames();
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f + cueFrames[i] * gain) << round << " " << i;
         // A loud moment, then a second of quiet for the limiter to let go.
         engine.playSecondary(landing, AudioPath::Effects);
         engine.playSecondary(landing, AudioPath::Effects);
@@ -256,19 +261,20 @@ TEST_F(LoudMixTest, ASingleLoudCueIsTurnedDownAsAWholeNotReshaped) {
     auto tone = segment(1.0, [](double t) { return kPeak * std::sin(2 * kPi * 55 * t); });
     engine.playSecondary(tone, AudioPath::Effects);
     const std::vector<float> out = mixFrames(engine, kMixRate);
+    const std::vector<float> toneFrames = tone->floatFrames();
     const float master = std::pow(10.0f, 0.5f);
     for (int32_t cycle = 10; cycle < 50; cycle += 13) {
         const size_t from = size_t(cycle * kCycle);
         float inPeak = 0.0f, outPeak = 0.0f;
         for (size_t i = from; i < from + kCycle; ++i) {
-            inPeak = std::max(inPeak, std::fabs(tone->frames[2 * i] * master));
+            inPeak = std::max(inPeak, std::fabs(toneFrames[2 * i] * master));
             outPeak = std::max(outPeak, std::fabs(out[2 * i]));
         }
         const float scale = outPeak / inPeak;
         EXPECT_LT(outPeak, MixLimiter::kThreshold * 1.03f) << cycle;
         float worst = 0.0f;
         for (size_t i = from; i < from + kCycle; ++i)
-            worst = std::max(worst, std::fabs(out[2 * i] - tone->frames[2 * i] * master * scale));
+            worst = std::max(worst, std::fabs(out[2 * i] - toneFrames[2 * i] * master * scale));
         EXPECT_LT(worst, 0.01f * outPeak) << cycle;
     }
 }
@@ -304,6 +310,76 @@ TEST_F(AudioEngineTest, MusicThatStopsOrGivesWayFadesOutWithinAFewMilliseconds) 
         EXPECT_EQ(out[4 * fadeFrames - 2], 0.0f) << c.how;
         engine.stop(*silence);
         mixFrames(engine, 2 * fadeFrames);
+    }
+}
+
+// The float stereo frames at `outRate` that a WAVE image's samples make:
+// mono to both sides, the first two of more channels, the rate changed by
+// linear interpolation, each frame worked out whole in float.
+std::vector<float> floatStereo(const std::vector<int16_t>& values, int32_t channels, int32_t rate, int32_t outRate) {
+    const size_t frames = values.size() / size_t(channels);
+    const double step = double(rate) / double(outRate);
+    const size_t outFrames = size_t(double(frames) / step);
+    std::vector<float> out(outFrames * 2);
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double at = double(i) * step;
+        const size_t f0 = size_t(at), f1 = std::min(f0 + 1, frames - 1);
+        const float t = float(at - double(f0));
+        for (size_t side = 0; side < 2; ++side) {
+            const size_t channel = side == 1 && channels > 1 ? 1 : 0;
+            const float a = float(values[f0 * size_t(channels) + channel]) / 32768.0f;
+            const float b = float(values[f1 * size_t(channels) + channel]) / 32768.0f;
+            out[i * 2 + side] = a + (b - a) * t;
+        }
+    }
+    return out;
+}
+
+TEST(SegmentMix, PlaysTheImagesSamplesAsTheirFloatStereoFramesSampleForSample) {
+    // Music that loops at a path volume of -6 dB, mixed in buffers that end
+    // anywhere in the segment, then stopped: what comes out is each float
+    // frame times the gain, and on the way out times the fade, to the bit.
+    constexpr int32_t kMixRate = 48000;
+    const struct {
+        int32_t channels, rate;
+    } cases[] = {{1, 8000}, {2, 22050}, {2, 44100}, {2, 48000}, {3, 32000}, {1, 96000}};
+    for (const auto& c : cases) {
+        std::vector<int16_t> values(size_t(c.channels) * size_t(c.rate / 20));
+        uint32_t noise = 12345;
+        for (int16_t& v : values) {
+            noise = noise * 1103515245u + 12345u;
+            v = int16_t(int32_t(noise >> 16) % 6000 - 3000);
+        }
+        const std::vector<float> frames = floatStereo(values, c.channels, c.rate, kMixRate);
+        AudioEngine engine{{false, kMixRate}};
+        const auto image = waveImage(c.channels, c.rate, values);
+        auto music = engine.createSegment(image.data(), image.size());
+        ASSERT_TRUE(music);
+        ASSERT_EQ(music->frameCount() * 2, frames.size()) << c.rate;
+        EXPECT_EQ(music->floatFrames(), frames) << c.rate;
+
+        engine.setPathVolume(AudioPath::Music, -600);
+        const float gain = 1.0f * platform::gainFromHundredthsDb(-600);  // master times path
+        engine.setRepeatForever(*music, true);
+        engine.playPrimary(music, AudioPath::Music);
+        const size_t length = music->frameCount();
+        size_t played = 0;
+        for (int32_t chunk : {1000, 777, 4096, 1024, 3001}) {
+            const std::vector<float> out = mixFrames(engine, chunk);
+            for (size_t i = 0; i < out.size(); ++i)
+                ASSERT_EQ(out[i], 0.0f + frames[((played + i / 2) % length) * 2 + i % 2] * gain)
+                    << c.channels << " channels at " << c.rate << ", sample " << played * 2 + i;
+            played += size_t(chunk);
+        }
+        engine.stop(*music);
+        const int32_t fade = kMixRate * AudioEngine::kMusicFadeMilliseconds / 1000;
+        const std::vector<float> out = mixFrames(engine, fade);
+        for (int32_t i = 0; i < fade; ++i) {
+            const float level = gain * (float(fade - 1 - i) / float(fade));
+            for (size_t side = 0; side < 2; ++side)
+                ASSERT_EQ(out[size_t(i) * 2 + side], 0.0f + frames[((played + size_t(i)) % length) * 2 + side] * level)
+                    << c.channels << " channels at " << c.rate << ", fade frame " << i;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(DemoSoundsTest, EveryIdDecodesDistinctAtTheMasteredLevel) {
     for (int32_t id : allSoundIds()) {
         const SoundEntry* entry = sound.engine().find(sound.soundPath(id));
         ASSERT_TRUE(entry && entry->segment) << id;
-        const std::vector<uint8_t>& image = entry->image;
+        const std::vector<uint8_t>& image = *entry->image;
         distinct.insert(std::hash<std::string_view>{}(
             std::string_view(reinterpret_cast<const char*>(image.data()), image.size())));
         uint16_t channels;

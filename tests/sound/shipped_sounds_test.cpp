@@ -57,7 +57,7 @@ protected:
         Decoded out;
         const SoundEntry* entry = sound.engine().find(path);
         if (!entry || !entry->segment) return out;
-        const std::vector<uint8_t>& image = entry->image;
+        const std::vector<uint8_t>& image = *entry->image;
         uint16_t channels;
         uint32_t rate;
         std::memcpy(&channels, image.data() + 22, 2);

@@ -51,7 +51,7 @@ TEST_F(SoundEngineTest, DecodedImageCarriesTheWaveHeaderAndTheWholeStream) {
         engine.load(path);
         SoundEntry* entry = engine.find(path);
         ASSERT_TRUE(entry && entry->segment) << path;
-        const std::vector<uint8_t>& image = entry->image;
+        const std::vector<uint8_t>& image = *entry->image;
         const uint32_t pcm = uint32_t(3 * c.channels * c.rate);  // 1.5 x (channels x rate) x 2
         ASSERT_EQ(image.size(), pcm + 46);
         EXPECT_EQ(std::memcmp(image.data(), "RIFF", 4), 0);
@@ -146,7 +146,7 @@ TEST_F(SoundEngineTest, LoadingToldToStopLeavesTheFileUnloadedWithoutAMessage) {
         } else {
             ASSERT_NE(engine.find(path), nullptr);
             EXPECT_EQ(engine.find(path)->segment, nullptr);
-            EXPECT_TRUE(engine.find(path)->image.empty());
+            EXPECT_EQ(engine.find(path)->image, nullptr);
             EXPECT_EQ(engine.find(path)->file, nullptr);
         }
         EXPECT_TRUE(messages.empty());
@@ -210,7 +210,7 @@ TEST_F(SoundEngineTest, ANegativeLengthFailsTheLoadAndTheFileIsStillClosed) {
     ASSERT_NE(engine.find(path), nullptr);
     EXPECT_EQ(engine.find(path)->segment, nullptr);
     EXPECT_EQ(engine.find(path)->file, nullptr);
-    EXPECT_TRUE(engine.find(path)->image.empty());
+    EXPECT_EQ(engine.find(path)->image, nullptr);
     EXPECT_FALSE(isVorbisLibraryBound());
 }
 
@@ -246,7 +246,7 @@ TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) 
         ASSERT_NE(entry, nullptr) << path;
         EXPECT_EQ(entry->segment, nullptr) << path;
         EXPECT_EQ(entry->file, nullptr) << path;
-        EXPECT_EQ(entry->image.capacity(), 0u) << path << ": nothing was sized from the claim";
+        EXPECT_EQ(entry->image, nullptr) << path << ": nothing was sized from the claim";
     }
 }
 
@@ -273,8 +273,8 @@ TEST_F(SoundEngineTest, AStreamShortOfItsClaimEndsWhereItsSamplesEnd) {
         engine.load(forged);
         EXPECT_TRUE(messages.empty()) << c.name;
         ASSERT_TRUE(engine.find(forged)->segment) << c.name;
-        const std::vector<uint8_t>& held = engine.find(honest)->image;
-        const std::vector<uint8_t>& image = engine.find(forged)->image;
+        const std::vector<uint8_t>& held = *engine.find(honest)->image;
+        const std::vector<uint8_t>& image = *engine.find(forged)->image;
         const size_t frameBytes = size_t(c.channels) * 2;
         ASSERT_EQ(held.size(), 46 + size_t(frames) * frameBytes) << c.name;
         ASSERT_GE(image.size(), held.size()) << c.name;
