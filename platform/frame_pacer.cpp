@@ -4,14 +4,29 @@
 
 namespace platform {
 
+namespace {
+
+class MonotonicPacerClock final : public PacerClock {
+public:
+    double now() override { return monotonicSeconds(); }
+    void sleepUntil(double deadline) override { sleepUntilSeconds(deadline); }
+};
+
+}  // namespace
+
+PacerClock& monotonicPacerClock() {
+    static MonotonicPacerClock clock;
+    return clock;
+}
+
 void FramePacer::waitForDeadline() {
-    double now = monotonicSeconds();
+    double now = clock_->now();
     if (!started_) {
         started_ = true;
         deadline_ = now + kFramePeriod;
     }
-    if (deadline_ - now > kSpinMargin) sleepUntilSeconds(deadline_ - kSpinMargin);
-    while ((now = monotonicSeconds()) < deadline_) {
+    if (deadline_ - now > kSpinMargin) clock_->sleepUntil(deadline_ - kSpinMargin);
+    while ((now = clock_->now()) < deadline_) {
     }
     deadline_ += kFramePeriod;
     // A short hiccup is made up over the next frames so the rate holds; after

@@ -113,6 +113,7 @@ public:
     // The frame pacer can be switched off (benchmarks, tests that step fast).
     void setPacing(bool on) { pacing_ = on; }
     bool pacing() const { return pacing_; }
+    FramePacer& pacer() { return pacer_; }
 
 private:
     // The first operation after a present starts the next frame's recording.

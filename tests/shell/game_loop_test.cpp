@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "platform/test_support.h"
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
+#include "support/hand_clock.h"
 #include "work_folder.h"
 
 using namespace platform;
@@ -122,9 +122,11 @@ TEST_F(GameLoop, InTheBackgroundNoFrameRunsAndTheLoopWaitsInsteadOfSpinning) {
     std::atomic<int> framesWhileAway{-1};
     std::thread bringBack;
     uint64_t waitsBefore = 0;
+    double awaySince = 0, awaySeconds = 0;
     probe->atFrame = [&](int f) {
         if (f == 10) {
             waitsBefore = probe->window->idleWaits();
+            awaySince = monotonicSeconds();
             test::pushFocus(*probe->window, false);
             bringBack = std::thread([&] {
                 sleepMilliseconds(300);
@@ -132,6 +134,7 @@ TEST_F(GameLoop, InTheBackgroundNoFrameRunsAndTheLoopWaitsInsteadOfSpinning) {
                 test::pushFocus(*probe->window, true);
             });
         }
+        if (f == 11) awaySeconds = monotonicSeconds() - awaySince;
         if (f == 20) test::pushKeyDown(*probe->window, KeyEscape);
     };
     probe->run();
@@ -140,7 +143,13 @@ TEST_F(GameLoop, InTheBackgroundNoFrameRunsAndTheLoopWaitsInsteadOfSpinning) {
     EXPECT_EQ(probe->frames, 20);  // frames resumed where they stopped
     const uint64_t waits = probe->window->idleWaits() - waitsBefore;
     EXPECT_GE(waits, 1u);
-    EXPECT_LE(waits, 300u / GameWindow::kBackgroundWaitMs + 5) << "the loop spun";
+    // Each wait lasts its whole timeout (give or take a tick of SDL's
+    // millisecond clock) unless an event ends it: however long the window
+    // was really away, a loop that waits made no more waits than fit in that
+    // time, while one that spins makes thousands.
+    const double awayMs = awaySeconds * 1000.0;
+    EXPECT_LE(waits, uint64_t(awayMs / (GameWindow::kBackgroundWaitMs - 1)) + 5)
+        << "the loop spun: " << waits << " waits in " << awayMs << " ms";
 }
 
 TEST_F(GameLoop, SystemCommandsAreRefusedAndTheCursorHidesOnlyInFullScreen) {
@@ -159,24 +168,35 @@ TEST_F(GameLoop, SystemCommandsAreRefusedAndTheCursorHidesOnlyInFullScreen) {
     EXPECT_EQ(probe->window->cursorVisible(), true);
 }
 
-TEST_F(GameLoop, HoldsSixtyFramesPerSecondWhenPacing) {
-    // The device paces by itself; the GL drawing is left out so that a busy
-    // test machine's software rasteriser does not decide the outcome (its
-    // cost per frame is measured in bench/).
-    probe->device->device()->attachPresenter(nullptr);
-    probe->device->device()->setPacing(true);
-    double first = 0, last = 0;
-    // Measured after a few frames have settled.
+TEST_F(GameLoop, WhenPacingEachFrameWaitsOnePeriodOnTheDevicesPacer) {
+    // Without a presenter nothing else paces the frames (a presenter may
+    // leave that to the display), so the device's own pacer must. Its clock
+    // is one the test moves: the schedule it keeps is exact, however busy
+    // the machine.
+    GfxDevice& gfx = *probe->device->device();
+    gfx.attachPresenter(nullptr);
+    HandClock clock;
+    gfx.pacer().setClock(clock);
+    int readsWhileOff = -1;
+    uint64_t presentedBeforePacing = 0;
     probe->atFrame = [&](int f) {
-        if (f == 11) first = monotonicSeconds();
-        if (f == 311) {
-            last = monotonicSeconds();
-            probe->window->destroy();
+        if (f == 10) {
+            readsWhileOff = clock.reads;
+            presentedBeforePacing = gfx.presentedFrames();
+            gfx.setPacing(true);
         }
+        if (f == 310) probe->window->destroy();
     };
     probe->run();
-    const double fps = 300.0 / (last - first);
-    EXPECT_NEAR(fps, 60.0, 0.6);
+    const uint64_t pacedFrames = gfx.presentedFrames() - presentedBeforePacing;
+    gfx.pacer().setClock(monotonicPacerClock());
+    EXPECT_EQ(readsWhileOff, 0) << "frames waited with pacing off";
+    EXPECT_EQ(pacedFrames, 301u);
+    // One wait a frame, each to a deadline one sixtieth of a second after
+    // the last: 60 frames a second.
+    ASSERT_EQ(clock.sleeps.size(), pacedFrames);
+    for (size_t i = 1; i < clock.sleeps.size(); ++i)
+        EXPECT_NEAR(clock.sleeps[i] - clock.sleeps[i - 1], 1.0 / 60.0, 1e-9) << "frame " << i;
 }
 
 TEST(GameAppLoop, EscapeEndsTheGameFromItsFirstScreen) {
