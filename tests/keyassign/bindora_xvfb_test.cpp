@@ -40,8 +40,10 @@ std::string centreOf(int x, int y, int w, int h) {
 class BindoraUnderX : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(xdotool(":0", "version").empty()) << "xdotool is missing (scripts/deps.sh installs it)";
         ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        // xdotool opens a display even to print its version: ask on our own,
+        // not on one another test's server may have held for a moment.
+        ASSERT_FALSE(xdotool(xvfb.display(), "version").empty()) << "xdotool is missing (scripts/deps.sh installs it)";
         folder.writeKeyFile({0, 1, 2, 3, 4, 5, 6, 7, 0, 50, 80});
     }
 
