@@ -38,8 +38,8 @@ void drawBomb(Renderer& r, const PlacedObject& o) {
     constexpr int32_t kArmSpacing = 90;
     constexpr float kSquareTurnPerCount = 28;
     const float turn = static_cast<float>(o.counter) * kSquareTurnPerCount;
-    r.drawEffectKind29(o.shakenX, o.y, o.z, 5, turn, 1.0f, 0.5f, 0.2f);
-    r.drawEffectKind29(o.shakenX, o.y, o.z, 8, turn, 1.0f, 0.2f, 0.0f);
+    r.drawShrinkingGlow(o.shakenX, o.y, o.z, 5, turn, 1.0f, 0.5f, 0.2f);
+    r.drawShrinkingGlow(o.shakenX, o.y, o.z, 8, turn, 1.0f, 0.2f, 0.0f);
     for (int k = 0; k < 4; ++k) r.drawFieldObjectKind4Arm(o.shakenX, o.y, o.z, o.counter + kArmSpacing * k);
     r.drawFieldObjectKind4Core(o.shakenX, o.y, o.z, o.counter);
 }
