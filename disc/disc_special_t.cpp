@@ -59,7 +59,7 @@ void MatchWorld::wallSparks(bool topWall) {
     spawnImpactBursts();
 }
 
-void MatchWorld::kind43Trail(bool shotWake) {
+void MatchWorld::spawnWakeAndStreak(bool shotWake) {
     const int xDraw = gameRand() % 20;
     const int yDraw = gameRand() % 40;
     const int speedDraw = gameRand() % 18;
@@ -106,7 +106,7 @@ void MatchWorld::discFlightTRicochet() {
 
 void MatchWorld::discLogicTGlide() {
     disc.catchable = 1;
-    kind43Trail(false);
+    spawnWakeAndStreak(false);
     disc.timer += 1;
 }
 
@@ -177,7 +177,7 @@ void MatchWorld::discFlightTCharge() {
 
 void MatchWorld::discLogicTShot() {
     disc.catchable = 1;
-    kind43Trail(true);
+    spawnWakeAndStreak(true);
     disc.timer += 1;
 }
 

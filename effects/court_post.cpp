@@ -28,7 +28,7 @@ bool travelsOffHorizontal(float a) { return (a >= 1 && a <= 179) || (a >= 181 &&
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind2(int32_t index) {
+bool MatchWorld::tickCourtPost(int32_t index) {
     FieldObject& post = fieldObjects[index];
     if (post.counter > 0 && boxesOverlap(post.box, post.z, disc.hitBox, disc.z, kPostReach)) {
         deflectDiscOffPost(post);
@@ -39,7 +39,7 @@ bool MatchWorld::tickFieldObjectKind2(int32_t index) {
     return false;
 }
 
-void MatchWorld::moveFieldObjectKind2(int32_t) {}
+void MatchWorld::moveCourtPost(int32_t) {}
 
 void MatchWorld::deflectDiscOffPost(const FieldObject& post) {
     requestSound(Sound::DiscWall);

@@ -9,6 +9,8 @@
 #include "effects/effect_kind.h"
 #include "shell/renderer_blend.h"
 
+constexpr int32_t kRubbleChunkKindCount = 6;
+
 // The sprite ids beyond the effect kinds: records drawn with a row of their own.
 enum EffectSpriteId : int32_t {
     SpriteDotParticle = kEffectKindCount,
@@ -16,8 +18,8 @@ enum EffectSpriteId : int32_t {
     SpriteDebris,
     SpriteGoalConfetti,
     SpriteScreenFlash,
-    SpriteRubbleChunk0,  // .. SpriteRubbleChunk0 + 5
-    SpriteProjectile = SpriteRubbleChunk0 + 6,
+    SpriteRubbleChunk0,  // one row per chunk kind
+    SpriteProjectile = SpriteRubbleChunk0 + kRubbleChunkKindCount,
     SpriteProjectileGlow,
     kEffectSpriteCount,
 };

@@ -17,7 +17,7 @@ bool discInHands(DiscPhase phase) { return phase == Disc::Held || phase == Disc:
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind1(int32_t index) {
+bool MatchWorld::tickFallingBlock(int32_t index) {
     FieldObject& block = fieldObjects[index];
     block.counter += 1;
     if (block.phase == kLanded) {
@@ -42,7 +42,7 @@ bool MatchWorld::tickFieldObjectKind1(int32_t index) {
     return false;
 }
 
-void MatchWorld::moveFieldObjectKind1(int32_t index) {
+void MatchWorld::moveFallingBlock(int32_t index) {
     FieldObject& block = fieldObjects[index];
     if (block.phase == kLanded) return;
     block.x += block.vx;  // not held inside the court sideways

@@ -13,14 +13,14 @@ struct FieldObjectSteps {
 
 // Rows by FieldObjectKind: tick step, move step.
 constexpr FieldObjectSteps kFieldObjectSteps[] = {
-    {&MatchWorld::tickFieldObjectKind0, &MatchWorld::moveFieldObjectKind0},  // MovingBarrier
-    {&MatchWorld::tickFieldObjectKind1, &MatchWorld::moveFieldObjectKind1},  // FallingBlock
-    {&MatchWorld::tickFieldObjectKind2, &MatchWorld::moveFieldObjectKind2},  // CourtPost
-    {&MatchWorld::tickFieldObjectKind3, &MatchWorld::moveFieldObjectKind3},  // SpeedPad
-    {&MatchWorld::tickFieldObjectKind4, &MatchWorld::moveFieldObjectKind4},  // RollingBomb
-    {&MatchWorld::tickFieldObjectKind5, &MatchWorld::moveFieldObjectKind5},  // ShrinkingWall
-    {&MatchWorld::tickFieldObjectKind6, &MatchWorld::moveFieldObjectKind6},  // SweepBeam
-    {&MatchWorld::tickFieldObjectKind7, &MatchWorld::moveFieldObjectKind7},  // SinkingMark
+    {&MatchWorld::tickMovingBarrier, &MatchWorld::moveMovingBarrier},
+    {&MatchWorld::tickFallingBlock, &MatchWorld::moveFallingBlock},
+    {&MatchWorld::tickCourtPost, &MatchWorld::moveCourtPost},
+    {&MatchWorld::tickSpeedPad, &MatchWorld::moveSpeedPad},
+    {&MatchWorld::tickRollingBomb, &MatchWorld::moveRollingBomb},
+    {&MatchWorld::tickShrinkingWall, &MatchWorld::moveShrinkingWall},
+    {&MatchWorld::tickSweepBeam, &MatchWorld::moveSweepBeam},
+    {&MatchWorld::tickSinkingMark, &MatchWorld::moveSinkingMark},
 };
 static_assert(std::size(kFieldObjectSteps) == kFieldObjectKindCount);
 

@@ -23,14 +23,14 @@ using ObjectPictures = void (*)(Renderer&, const PlacedObject&);
 
 constexpr int32_t kLandedBlock = 1;
 
-void drawBarrier(Renderer& r, const PlacedObject& o) { r.drawFieldObjectKind0(o.x, o.y, o.z, o.counter); }
+void drawBarrier(Renderer& r, const PlacedObject& o) { r.drawFieldObjectBarrier(o.x, o.y, o.z, o.counter); }
 
 void drawBlock(Renderer& r, const PlacedObject& o) {
-    r.drawFieldObjectKind1(o.phase, o.x, o.y, o.z, o.counter);
-    if (o.phase == kLandedBlock) r.drawFieldObjectKind1Glow(o.x, o.y, o.z, o.counter);
+    r.drawFieldObjectBlock(o.phase, o.x, o.y, o.z, o.counter);
+    if (o.phase == kLandedBlock) r.drawFieldObjectBlockGlow(o.x, o.y, o.z, o.counter);
 }
 
-void drawPost(Renderer& r, const PlacedObject& o) { r.drawFieldObjectKind2(o.shakenX, o.y, o.z, o.counter); }
+void drawPost(Renderer& r, const PlacedObject& o) { r.drawFieldObjectPost(o.shakenX, o.y, o.z, o.counter); }
 
 // Two spinning squares (orange, then red), four arms a quarter turn apart,
 // then the core.
@@ -38,10 +38,10 @@ void drawBomb(Renderer& r, const PlacedObject& o) {
     constexpr int32_t kArmSpacing = 90;
     constexpr float kSquareTurnPerCount = 28;
     const float turn = static_cast<float>(o.counter) * kSquareTurnPerCount;
-    r.drawEffectKind29(o.shakenX, o.y, o.z, 5, turn, 1.0f, 0.5f, 0.2f);
-    r.drawEffectKind29(o.shakenX, o.y, o.z, 8, turn, 1.0f, 0.2f, 0.0f);
-    for (int k = 0; k < 4; ++k) r.drawFieldObjectKind4Arm(o.shakenX, o.y, o.z, o.counter + kArmSpacing * k);
-    r.drawFieldObjectKind4Core(o.shakenX, o.y, o.z, o.counter);
+    r.drawShrinkingGlow(o.shakenX, o.y, o.z, 5, turn, 1.0f, 0.5f, 0.2f);
+    r.drawShrinkingGlow(o.shakenX, o.y, o.z, 8, turn, 1.0f, 0.2f, 0.0f);
+    for (int k = 0; k < 4; ++k) r.drawFieldObjectBombArm(o.shakenX, o.y, o.z, o.counter + kArmSpacing * k);
+    r.drawFieldObjectBombCore(o.shakenX, o.y, o.z, o.counter);
 }
 
 // The beam's side pieces: a pair at its end and a pair raised by 100 (same
@@ -54,19 +54,19 @@ constexpr BeamSidePiece kBeamSidePieces[] = {{80, 0, 0, 0}, {80, 0, 0, 6}, {120,
 constexpr float kCourtMiddleX = 320;
 
 void drawBeam(Renderer& r, const PlacedObject& o) {
-    r.drawFieldObjectKind6PartD(o.x, o.y, o.z, o.counter);
-    r.drawFieldObjectKind6PartC(o.x, o.y, o.z, o.counter);
-    r.drawFieldObjectKind6PartA(o.x, o.y, o.z, o.counter);
-    r.drawFieldObjectKind6PartB(o.x, o.y, o.z, o.counter);
+    r.drawFieldObjectBeamGroundGlow(o.x, o.y, o.z, o.counter);
+    r.drawFieldObjectBeamGlowBand(o.x, o.y, o.z, o.counter);
+    r.drawFieldObjectBeamCore(o.x, o.y, o.z, o.counter);
+    r.drawFieldObjectBeamDarkBand(o.x, o.y, o.z, o.counter);
     // The side follows the court x, the body pieces the screen x: under a
     // camera shake the two may point different ways.
     const bool leftHalf = o.courtX < kCourtMiddleX;
     for (const BeamSidePiece& p : kBeamSidePieces)
-        r.drawFieldObjectKind6Side(leftHalf ? o.x + p.outward : o.x - p.outward, o.y + p.dy, o.z + p.dz,
+        r.drawFieldObjectBeamSide(leftHalf ? o.x + p.outward : o.x - p.outward, o.y + p.dy, o.z + p.dz,
                                    o.counter + p.countsAhead, leftHalf ? 0.0f : 180.0f);
 }
 
-void drawMark(Renderer& r, const PlacedObject& o) { r.drawFieldObjectKind7(o.x, o.y, o.z, o.counter); }
+void drawMark(Renderer& r, const PlacedObject& o) { r.drawFieldObjectSinkingMark(o.x, o.y, o.z, o.counter); }
 
 // By FieldObjectKind. A speed pad is invisible; a wall is drawn in the shadow stage.
 constexpr ObjectPictures kPicturesByKind[] = {
@@ -90,7 +90,7 @@ void GameApp::drawShrinkingWallGround(int index) {
     const CollisionBox b = world->fieldObjectBox(index);
     const int32_t counter = world->fieldObjectCounter(index);
     const float cx = cameraOffset.x, cy = cameraOffset.y;
-    renderer->drawFieldObjectKind5Shade(b.left, b.top, b.right, b.bottom, cx, cy, counter);
-    renderer->drawFieldObjectKind5Glow(b.left, b.top, b.right, b.bottom, cx, cy, counter);
-    renderer->drawFieldObjectKind5Glow(b.left, b.top, b.right, b.bottom, cx, cy, counter);
+    renderer->drawFieldObjectWallShade(b.left, b.top, b.right, b.bottom, cx, cy, counter);
+    renderer->drawFieldObjectWallGlow(b.left, b.top, b.right, b.bottom, cx, cy, counter);
+    renderer->drawFieldObjectWallGlow(b.left, b.top, b.right, b.bottom, cx, cy, counter);
 }

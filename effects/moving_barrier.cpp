@@ -33,7 +33,7 @@ bool discPassesBarrier(DiscPhase phase) {
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind0(int32_t index) {
+bool MatchWorld::tickMovingBarrier(int32_t index) {
     FieldObject& barrier = fieldObjects[index];
     barrier.counter += 1;
     for (PlayerRecord& fighter : players) pushFighterOffBarrier(fighter, barrier);
@@ -41,7 +41,7 @@ bool MatchWorld::tickFieldObjectKind0(int32_t index) {
     return false;
 }
 
-void MatchWorld::moveFieldObjectKind0(int32_t index) {
+void MatchWorld::moveMovingBarrier(int32_t index) {
     FieldObject& barrier = fieldObjects[index];
     if (barrier.counter > kWaitFrames) barrier.y += barrier.vy;
     // Turned back near the walls also while waiting.

@@ -33,7 +33,7 @@ CollisionBox boxAround(float x, float y) {
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind4(int32_t index) {
+bool MatchWorld::tickRollingBomb(int32_t index) {
     FieldObject& bomb = fieldObjects[index];
     bomb.counter += 1;
     if (bomb.counter % kTickSoundEvery == 0) requestSound(Sound::BombRoll);
@@ -97,7 +97,7 @@ void MatchWorld::explodeBomb(int32_t index) {
     eraseFieldObject(index);
 }
 
-void MatchWorld::moveFieldObjectKind4(int32_t index) {
+void MatchWorld::moveRollingBomb(int32_t index) {
     FieldObject& bomb = fieldObjects[index];
     const CourtBounds& c = court;
     bomb.x += bomb.vx;

@@ -37,7 +37,7 @@ void MatchWorld::createShrinkingWall() {
     fieldObjects.push_back(wall);
 }
 
-bool MatchWorld::tickFieldObjectKind5(int32_t index) {
+bool MatchWorld::tickShrinkingWall(int32_t index) {
     FieldObject& wall = fieldObjects[index];
     CollisionBox& box = wall.box;
     const int32_t w = box.right - box.left;
@@ -64,7 +64,7 @@ bool MatchWorld::tickFieldObjectKind5(int32_t index) {
     return true;
 }
 
-void MatchWorld::moveFieldObjectKind5(int32_t) {}
+void MatchWorld::moveShrinkingWall(int32_t) {}
 
 void MatchWorld::pushFighterOutOfWall(PlayerRecord& fighter, const FieldObject& wall) {
     const float left = static_cast<float>(wall.box.left), right = static_cast<float>(wall.box.right);

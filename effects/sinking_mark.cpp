@@ -6,7 +6,7 @@ constexpr int32_t kMarkLife = 30;
 constexpr float kSinkPerFrame = 2;
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind7(int32_t index) {
+bool MatchWorld::tickSinkingMark(int32_t index) {
     FieldObject& mark = fieldObjects[index];
     mark.counter += 1;
     // Exactly: a mark created past its life stays.
@@ -15,4 +15,4 @@ bool MatchWorld::tickFieldObjectKind7(int32_t index) {
     return true;
 }
 
-void MatchWorld::moveFieldObjectKind7(int32_t index) { fieldObjects[index].z += kSinkPerFrame; }
+void MatchWorld::moveSinkingMark(int32_t index) { fieldObjects[index].z += kSinkPerFrame; }

@@ -30,7 +30,7 @@ bool pointJustScored(DiscPhase phase) {
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind3(int32_t index) {
+bool MatchWorld::tickSpeedPad(int32_t index) {
     FieldObject& pad = fieldObjects[index];
     pad.counter += 1;
     if (pad.counter > 0 && boxesOverlap(pad.box, pad.z, disc.hitBox, disc.z, kAnyHeight)) {
@@ -54,4 +54,4 @@ bool MatchWorld::tickFieldObjectKind3(int32_t index) {
     return false;
 }
 
-void MatchWorld::moveFieldObjectKind3(int32_t) {}
+void MatchWorld::moveSpeedPad(int32_t) {}

@@ -21,7 +21,7 @@ constexpr float kCircleStep = 3;
 
 }  // namespace
 
-bool MatchWorld::tickFieldObjectKind6(int32_t index) {
+bool MatchWorld::tickSweepBeam(int32_t index) {
     FieldObject& beam = fieldObjects[index];
     const int32_t by = static_cast<int32_t>(beam.y);
     beam.box = beam.counter % kLiveEvery == 0 ? CollisionBox{0, by - kHalfHeight, kScreenWidth, by + kHalfHeight}
@@ -58,7 +58,7 @@ void MatchWorld::hitFighterWithBeam(Side side) {
         spawnRightBurst(fighter.x, fighter.y, fighter.z);
 }
 
-void MatchWorld::moveFieldObjectKind6(int32_t index) {
+void MatchWorld::moveSweepBeam(int32_t index) {
     FieldObject& beam = fieldObjects[index];
     if (beam.phase == kTurnsUp)
         beam.vx += kTurnStep;

@@ -186,11 +186,11 @@ void MatchWorld::moveSystemEffect(SystemEffectKind kind, int32_t slot) {
 }
 
 void MatchWorld::updateSystemEffects() {
-    // Kind 21's ground slice moves with the system effects.
+    // The flash rings' ground slice moves with the system effects.
     for (int32_t slot = kFlashRingSystemSlice.first; slot <= kFlashRingSystemSlice.last; ++slot) {
         if (!effectPools.pool(EffectFlashRing)[slot].active) continue;
-        tickEffectKind21(slot);
-        moveEffectKind21(slot);
+        tickEffect(EffectFlashRing, slot);
+        moveEffect(EffectFlashRing, slot);
     }
     for (const SystemEffectRule& rule : kRules) {
         const EffectSlot* pool = systemEffects.pool(rule.kind);

@@ -138,13 +138,6 @@ void Renderer::drawPortrait(int32_t kind, int32_t side, float x, int32_t timer) 
                    white(alpha), B::Alpha);
 }
 
-void Renderer::drawPortraitJLeft(float x, int32_t timer) { drawPortrait(kPortraitKindJ, kLeftSide, x, timer); }
-void Renderer::drawPortraitCLeft(float x, int32_t timer) { drawPortrait(kPortraitKindC, kLeftSide, x, timer); }
-void Renderer::drawPortraitDLeft(float x, int32_t timer) { drawPortrait(kPortraitKindD, kLeftSide, x, timer); }
-void Renderer::drawPortraitJRight(float x, int32_t timer) { drawPortrait(kPortraitKindJ, kRightSide, x, timer); }
-void Renderer::drawPortraitCRight(float x, int32_t timer) { drawPortrait(kPortraitKindC, kRightSide, x, timer); }
-void Renderer::drawPortraitDRight(float x, int32_t timer) { drawPortrait(kPortraitKindD, kRightSide, x, timer); }
-
 void Renderer::drawSelectCaption(int32_t counter) { drawRising(*this, kCaption, counter); }
 
 void Renderer::drawSelectMarker(int32_t counter) { drawRising(*this, kMarker, counter); }

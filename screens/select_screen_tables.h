@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "screens/menu_sprite.h"
+#include "world/fighter_kind.h"
 
-constexpr int32_t kFirstFighterKind = 1;
-constexpr int32_t kLastFighterKind = 9;
-// The fighters that have portraits.
-constexpr int32_t kPortraitKindJ = 1, kPortraitKindC = 2, kPortraitKindD = 3;
+constexpr int32_t kFirstFighterKind = Fighter::J;
+constexpr int32_t kLastFighterKind = Fighter::B2;
+// The fighters that have portraits: Fighter::J to Fighter::D.
 
 // The centre of a fighter's icon on the select pictures, where its cursor turns.
 struct SelectIconPosition {

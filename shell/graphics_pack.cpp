@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/regular_file.h"
+#include "world/fighter_kind.h"
 
 void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
     for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] - kPackShift);
@@ -128,12 +129,12 @@ std::vector<std::string> packPathsForSlot(int slot, int fighterKind) {
     for (const auto& stage : kStagePacks)
         for (const PackSlot& pack : stage)
             if (pack.slot == slot) addOnce(paths, pack.path);
-    for (int kind = 1; kind <= 3; ++kind) {
-        if (fighterKind != 0 && fighterKind != kind) continue;
+    for (int kind = Fighter::J; kind <= Fighter::D; ++kind) {
+        if (fighterKind != Fighter::None && fighterKind != kind) continue;
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < kFighterSlotsPerSide; ++i)
                 if (kFighterSlots[i] + side * kRightSlotOffset == slot)
-                    addOnce(paths, kFighterPacks[kind - 1][side][i]);
+                    addOnce(paths, kFighterPacks[kind - Fighter::J][side][i]);
     }
     return paths;
 }

@@ -22,12 +22,6 @@ constexpr int32_t kCatchMarkerLookahead = 20;
 constexpr int kExtraTrailOldest = 19;
 constexpr double kExtraTrailFadeStep = 0.05;
 
-using RubbleMethod = void (Renderer::*)(float, float, float, int32_t, float, float, float, float);
-constexpr RubbleMethod kRubbleMethods[] = {
-    &Renderer::drawRubbleChunkKind0, &Renderer::drawRubbleChunkKind1, &Renderer::drawRubbleChunkKind2,
-    &Renderer::drawRubbleChunkKind3, &Renderer::drawRubbleChunkKind4, &Renderer::drawRubbleChunkKind5,
-};
-
 // The items of the depth-sorted pass, in the order that breaks ties: of
 // equal keys the later one goes first.
 enum class DepthItem : uint8_t { LeftFighter, RightFighter, Disc, ExtraDisc, Rubble, Projectile, FieldObject };
@@ -182,13 +176,11 @@ void GameApp::drawExtraDisc(int slot) {
 
 void GameApp::drawRubbleChunk(int slot) {
     const int32_t kind = world->rubbleKind(slot);
-    if (kind < 0 || kind >= static_cast<int32_t>(std::size(kRubbleMethods))) return;
+    if (kind < 0 || kind >= kRubbleChunkKindCount) return;
     const EffectColor colour = world->rubbleColor(slot);
-    const auto method = kRubbleMethods[kind];
-    Renderer& r = *renderer;
-    (r.*method)(world->rubbleX(slot) + cameraOffset.x, world->rubbleY(slot) + cameraOffset.y,
-                                       world->rubbleZ(slot), world->rubbleCounter(slot), world->rubbleAngle(slot),
-                                       colour.red, colour.green, colour.blue);
+    renderer->drawRubbleChunk(kind, world->rubbleX(slot) + cameraOffset.x, world->rubbleY(slot) + cameraOffset.y,
+                              world->rubbleZ(slot), world->rubbleCounter(slot), world->rubbleAngle(slot), colour.red,
+                              colour.green, colour.blue);
 }
 
 // The disc's marker sits on the disc while it is held in the air or on a

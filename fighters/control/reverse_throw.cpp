@@ -148,7 +148,7 @@ private:
         }
     }
 
-    // 100, 149: the disc is reflected along its own knock-back, so no mirror
+    // JLob, JLobSliding: the disc is reflected along its own knock-back, so no mirror
     // is needed; on side 1 the up key bends the throw down the screen.
     void reflected() {
         d.phase = Disc::JLob;
@@ -167,7 +167,7 @@ private:
         }
     }
 
-    // 106, 107, 151 (ground only): the steered throw of the thrower's side.
+    // SteeredLeft, SteeredRight, SteeredTurned (ground only): the steered throw of the thrower's side.
     void steered() {
         d.phase = right() ? Disc::SteeredRight : Disc::SteeredLeft;
         trail(30, 2);
@@ -180,7 +180,7 @@ private:
         mirror();
     }
 
-    // 117, 118, 119, 153 on the ground.
+    // DSmashDiagonal, DSmashBarrier, DDive, SpecialKnockedOff on the ground.
     void spearing() {
         trail(20, 2);
         const Aim aim = threeWay();
@@ -191,7 +191,7 @@ private:
         followFx(a);
         mirror();
     }
-    // The same phases released in the air always leave as 119.
+    // The same phases released in the air always leave as DDive.
     void hoveringAir() {
         trail(20, 2);
         d.phase = Disc::DDive;
@@ -203,7 +203,7 @@ private:
         mirror();
     }
 
-    // 120 (ground only).
+    // DSlowingBolt (ground only).
     void heavy() {
         d.phase = Disc::DSlowingBolt;
         trail(100, 3);
@@ -216,7 +216,7 @@ private:
         mirror();
     }
 
-    // 125 (ground only).
+    // TRicochet (ground only).
     void forked() {
         d.phase = Disc::TRicochet;
         trail(20, 2);
@@ -243,6 +243,7 @@ private:
         mirror();
     }
 
+    // TGlide.
     void slowRise() {
         d.phase = Disc::TGlide;
         trail(20, 2);
@@ -261,7 +262,7 @@ private:
         }
     }
 
-    // 129 (ground only).
+    // HCorkscrew (ground only).
     void curving() {
         const int spin = draw(10);
         fxAtDisc(EffectSuperThrowGlow, static_cast<float>(spin - 5), 1, 1, 1);
@@ -289,7 +290,7 @@ private:
         }
     }
 
-    // 130 (ground only).
+    // HSquareWave (ground only).
     void vertical() {
         const int blue = draw(8);
         fxAtDisc(EffectDiscJitterGlow, 0, 0, 1, static_cast<float>(blue * 0.4));
@@ -309,6 +310,7 @@ private:
         if (right()) d.turnRate += 10;
     }
 
+    // HSkipping.
     void hopping() {
         d.phase = Disc::HSkipping;
         trail(20, 2);
@@ -321,7 +323,7 @@ private:
         mirror();
     }
 
-    // 135, 154: the disc drops from above into the opponent's half and
+    // LobRollingOn, RollingOn: the disc drops from above into the opponent's half and
     // shakes the court.
     void quake() {
         d.phase = Disc::LobRollingOn;
@@ -343,7 +345,7 @@ private:
         fxAtDisc(EffectImpactRing, 60, 1, 0.6f, 0);
     }
 
-    // 136: no key is read; a coin chooses the spiral's turn.
+    // BCorkscrew: no key is read; a coin chooses the spiral's turn.
     void spiral() {
         trail(30, 2);
         fxAtDisc(EffectDiscJitterGlow, 0, 1, 0, 0.6f);
@@ -364,7 +366,7 @@ private:
         followFx(signAngle());
     }
 
-    // 137 (ground only).
+    // Wave (ground only).
     void swinging() {
         d.phase = Disc::Wave;
         trail(30, 2);
@@ -382,6 +384,7 @@ private:
         dots(0, 3);
     }
 
+    // WHoveringDrive.
     void bouncing() {
         fxAtDisc(EffectDiscJitterGlow, 0, 1, 0.8f, 0.6f);
         followFx(signAngle(), d.z);
@@ -397,7 +400,7 @@ private:
         d.phase = Disc::WHoveringDrive;
     }
 
-    // 139, 140 (ground only): the speed shrinks with the depth fraction that
+    // AVanishing, AReappeared (ground only): the speed shrinks with the depth fraction that
     // these phases keep in the disc's heading.
     void depthShot() {
         d.phase = Disc::AVanishing;
@@ -426,7 +429,7 @@ private:
         knock(a, 8, 8);
     }
 
-    // 141, 159.
+    // B2DebrisLob, B2Run.
     void highArc() {
         d.phase = Disc::B2DebrisLob;
         trail(20, 2);
@@ -470,7 +473,7 @@ private:
         if (!cpu()) mirror();
     }
 
-    // 142 (ground only). The right key is tested on both sides.
+    // B2Accelerating (ground only). The right key is tested on both sides.
     void accelerating() {
         d.phase = Disc::B2Accelerating;
         trail(20, 2);
@@ -498,7 +501,7 @@ private:
         fxAtDisc(EffectDiscSpinGlow, c.angle, 1, 1, 0);
     }
 
-    // 143, 144 (ground only): a lob that reaches a line in the opponent's
+    // B2LobToLine, B2Dive (ground only): a lob that reaches a line in the opponent's
     // half after 50 frames.
     void targetLob() {
         d.phase = Disc::B2LobToLine;
@@ -529,7 +532,7 @@ private:
         }
     }
 
-    // 145, 155: the caught vy, bent by the keys, gives a steep dive.
+    // B2Slam, B2SlamBounce: the caught vy, bent by the keys, gives a steep dive.
     void dive() {
         d.phase = Disc::B2Slam;
         d.timer = 0;
@@ -543,7 +546,7 @@ private:
         mirror();
     }
 
-    // 148 (ground only): the disc and two extra discs fan out.
+    // SpecialStraight (ground only): the disc and two extra discs fan out.
     void triple() {
         d.phase = Disc::SpecialStraight;
         trail(30, 2);
@@ -596,7 +599,7 @@ private:
         mirror();
     }
 
-    // 150 (ground only): every reverse makes it 1.2 times faster, back along
+    // SpecialStraightFast (ground only): every reverse makes it 1.2 times faster, back along
     // its knock-back. A disc caught with no speed over the court leaves
     // straight at the thrower's opponent: its knock-back may be none too.
     void growing() {
@@ -613,6 +616,7 @@ private:
         d.timer = 0;
     }
 
+    // SpecialFalling.
     void rolling() {
         trail(20, 2);
         float vx;

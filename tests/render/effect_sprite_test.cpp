@@ -115,12 +115,11 @@ TEST_F(EffectSpriteTest, RubbleChunkCellsFollowTheCounter) {
     const Case cases[] = {{0, 35, 64 * 11}, {0, 36, 0}, {4, 23, 38 * 7}, {4, 24, 0}};
     for (const Case& c : cases) {
         startFrame();
-        if (c.chunk == 0) renderer.drawRubbleChunkKind0(0, 0, 0, c.counter, 0, 1, 1, 1);
-        else renderer.drawRubbleChunkKind4(0, 0, 0, c.counter, 0, 1, 1, 1);
+        renderer.drawRubbleChunk(c.chunk, 0, 0, 0, c.counter, 0, 1, 1, 1);
         EXPECT_FLOAT_EQ(cellU(onlyQuad()), c.u) << c.chunk << " " << c.counter;
     }
     startFrame();
-    renderer.drawRubbleChunkKind0(100, 100, -40, 0, 0, 1, 1, 1);
+    renderer.drawRubbleChunk(0, 100, 100, -40, 0, 0, 1, 1, 1);
     EXPECT_FLOAT_EQ(width(onlyQuad()), 63 + 20);
     EXPECT_FLOAT_EQ(onlyQuad().v[0].y, 60 - 26 - 10);
 }

@@ -48,7 +48,7 @@ TEST_F(FieldObjectSpriteTest, TheBarrierMirrorsFromScreenX320AndJittersByAPixelW
         SCOPED_TRACE(c.x);
         for (int frame = 0; frame < 12; ++frame) {
             int draws = 0;
-            const auto q = draw([&](Renderer& r) { r.drawFieldObjectKind0(c.x, 200, -30, 7); }, &draws);
+            const auto q = draw([&](Renderer& r) { r.drawFieldObjectBarrier(c.x, 200, -30, 7); }, &draws);
             EXPECT_EQ(draws, 1);
             const Rect rect = quadRect(q);
             const float j = rect.left - (c.x - 31.5f);
@@ -72,7 +72,7 @@ TEST_F(FieldObjectSpriteTest, ThePostShakesOnlyDuringItsCoolDown) {
     for (const Case& c : {Case{-9, 1}, Case{0, 1}, Case{1, 0}, Case{40, 0}}) {
         SCOPED_TRACE(c.counter);
         int draws = 0;
-        const auto q = draw([&](Renderer& r) { r.drawFieldObjectKind2(320, 200, 0, c.counter); }, &draws);
+        const auto q = draw([&](Renderer& r) { r.drawFieldObjectPost(320, 200, 0, c.counter); }, &draws);
         EXPECT_EQ(draws, c.draws);
         const Rect rect = quadRect(q);
         const float j = rect.left - (320 - 22);
@@ -90,7 +90,7 @@ TEST_F(FieldObjectSpriteTest, ThePostShakesOnlyDuringItsCoolDown) {
 // The beam's ground glow lies on the floor and loses 0.005 a pixel of height
 // on every channel; the dark band's red follows the height the other way.
 TEST_F(FieldObjectSpriteTest, TheBeamsGroundGlowFadesWithHeightAndStaysOnTheFloor) {
-    const auto glow = draw([](Renderer& r) { r.drawFieldObjectKind6PartD(100, 300, -100, 0); });
+    const auto glow = draw([](Renderer& r) { r.drawFieldObjectBeamGroundGlow(100, 300, -100, 0); });
     EXPECT_EQ(glow.v[0].diffuse, Renderer::packColour({0.5f, 0.1f, 0.0f, 0.5f}));
     EXPECT_EQ(glow.state.srcBlend, platform::BlendFactor::SrcColor);
     EXPECT_EQ(glow.state.dstBlend, platform::BlendFactor::One);
@@ -99,17 +99,17 @@ TEST_F(FieldObjectSpriteTest, TheBeamsGroundGlowFadesWithHeightAndStaysOnTheFloo
     EXPECT_NEAR(glow.v[1].x, 100 + 1047, 1e-3);
     EXPECT_NEAR((glow.v[0].y + glow.v[2].y) / 2, 300, 1e-3);
 
-    const auto band = draw([](Renderer& r) { r.drawFieldObjectKind6PartB(100, 300, 0, 0); });
+    const auto band = draw([](Renderer& r) { r.drawFieldObjectBeamDarkBand(100, 300, 0, 0); });
     EXPECT_EQ(band.v[0].diffuse, Renderer::packColour({0, 1, 1, 1}));
     EXPECT_EQ(band.state.srcBlend, platform::BlendFactor::Zero);
 }
 
 TEST_F(FieldObjectSpriteTest, BeamPiecesPointToTheMiddleFromTheirScreenX) {
-    const auto right = draw([](Renderer& r) { r.drawFieldObjectKind6PartA(319.9f, 200, 0, 0); });
+    const auto right = draw([](Renderer& r) { r.drawFieldObjectBeamCore(319.9f, 200, 0, 0); });
     EXPECT_NEAR(right.v[0].x, 319.9f - 59, 1e-3);
     EXPECT_NEAR(right.v[0].y, 200 - 45.5f, 1e-3);
     // Turned by 180: the top-left corner comes out bottom-right of the anchor.
-    const auto left = draw([](Renderer& r) { r.drawFieldObjectKind6PartA(320, 200, 0, 0); });
+    const auto left = draw([](Renderer& r) { r.drawFieldObjectBeamCore(320, 200, 0, 0); });
     EXPECT_NEAR(left.v[0].x, 320 + 59, 1e-3);
     EXPECT_NEAR(left.v[0].y, 200 + 45.5f, 1e-3);
 }
@@ -121,12 +121,12 @@ TEST_F(FieldObjectSpriteTest, CellsFollowTheCounter) {
         int32_t counter;
         float u, v;  // the cell's top-left in atlas pixels
     };
-    auto block = [](Renderer& r, int32_t c) { r.drawFieldObjectKind1(0, 0, 0, 0, c); };
-    auto landed = [](Renderer& r, int32_t c) { r.drawFieldObjectKind1(1, 0, 0, 0, c); };
-    auto core = [](Renderer& r, int32_t c) { r.drawFieldObjectKind4Core(0, 0, 0, c); };
-    auto beam = [](Renderer& r, int32_t c) { r.drawFieldObjectKind6PartA(0, 0, 0, c); };
-    auto band = [](Renderer& r, int32_t c) { r.drawFieldObjectKind6PartB(0, 0, 0, c); };
-    auto side = [](Renderer& r, int32_t c) { r.drawFieldObjectKind6Side(0, 0, 0, c, 0); };
+    auto block = [](Renderer& r, int32_t c) { r.drawFieldObjectBlock(0, 0, 0, 0, c); };
+    auto landed = [](Renderer& r, int32_t c) { r.drawFieldObjectBlock(1, 0, 0, 0, c); };
+    auto core = [](Renderer& r, int32_t c) { r.drawFieldObjectBombCore(0, 0, 0, c); };
+    auto beam = [](Renderer& r, int32_t c) { r.drawFieldObjectBeamCore(0, 0, 0, c); };
+    auto band = [](Renderer& r, int32_t c) { r.drawFieldObjectBeamDarkBand(0, 0, 0, c); };
+    auto side = [](Renderer& r, int32_t c) { r.drawFieldObjectBeamSide(0, 0, 0, c, 0); };
     const Case cases[] = {
         {"block", block, 2, 540, 53},    {"block", block, 3, 666, 53},    {"block", block, 8, 666, 53},
         {"block", block, 9, 729, 53},    {"block", block, 14, 792, 53},   {"block", block, 15, 540, 53},
@@ -149,7 +149,7 @@ TEST_F(FieldObjectSpriteTest, TheSinkingMarkFadesInOverTwentyCounts) {
         uint8_t alpha;
     };
     for (const Case& c : {Case{0, 0}, Case{10, Renderer::colourChannel(0.5f)}, Case{20, 255}, Case{29, 255}}) {
-        const auto q = draw([&](Renderer& r) { r.drawFieldObjectKind7(200, 200, 0, c.counter); });
+        const auto q = draw([&](Renderer& r) { r.drawFieldObjectSinkingMark(200, 200, 0, c.counter); });
         EXPECT_EQ(alphaOf(q.v[0].diffuse), c.alpha) << c.counter;
         EXPECT_EQ(redOf(q.v[0].diffuse), 255);
     }
@@ -161,7 +161,7 @@ TEST_F(FieldObjectSpriteTest, TheBlockGlowPulsesRedOverFortyCounts) {
         float greenBlue;
     };
     for (const Case& c : {Case{0, 1}, Case{19, 0.05f}, Case{20, 0}, Case{39, 0.95f}, Case{40, 1}}) {
-        const auto q = draw([&](Renderer& r) { r.drawFieldObjectKind1Glow(200, 200, -50, c.counter); });
+        const auto q = draw([&](Renderer& r) { r.drawFieldObjectBlockGlow(200, 200, -50, c.counter); });
         EXPECT_EQ(q.v[0].diffuse, Renderer::packColour({1, c.greenBlue, c.greenBlue, 1})) << c.counter;
         EXPECT_EQ(quadRect(q).top, 200 - 54);  // the height is not used
     }
@@ -171,7 +171,7 @@ TEST_F(FieldObjectSpriteTest, TheBlockGlowPulsesRedOverFortyCounts) {
 // zone's height above it and draws its facing first, its alpha second.
 TEST_F(FieldObjectSpriteTest, TheWallsShadeAndGlowCoverItsZone) {
     int draws = 0;
-    const auto shade = draw([](Renderer& r) { r.drawFieldObjectKind5Shade(380, 195, 562, 364, 10, -5, 0); }, &draws);
+    const auto shade = draw([](Renderer& r) { r.drawFieldObjectWallShade(380, 195, 562, 364, 10, -5, 0); }, &draws);
     EXPECT_EQ(draws, 0);
     const Rect s = quadRect(shade);
     EXPECT_FLOAT_EQ(s.left, 390);
@@ -184,7 +184,7 @@ TEST_F(FieldObjectSpriteTest, TheWallsShadeAndGlowCoverItsZone) {
     const int32_t mirrorDraw = gameRand() % 2;
     const int32_t alphaDraw = gameRand() % 8;
     setGameRandomState(before);
-    const auto glow = draw([](Renderer& r) { r.drawFieldObjectKind5Glow(380, 195, 562, 364, 10, -5, 0); }, &draws);
+    const auto glow = draw([](Renderer& r) { r.drawFieldObjectWallGlow(380, 195, 562, 364, 10, -5, 0); }, &draws);
     EXPECT_EQ(draws, 2);
     const Rect g = quadRect(glow);
     EXPECT_FLOAT_EQ(g.top, 195 - 0.2f * 169 - 5);
@@ -200,13 +200,13 @@ TEST_F(FieldObjectSpriteTest, RandomNumbersPerPicture) {
         int draws;
     };
     const Case cases[] = {
-        {"block", [](Renderer& r) { r.drawFieldObjectKind1(0, 100, 200, 0, 3); }, 0},
-        {"bomb arm", [](Renderer& r) { r.drawFieldObjectKind4Arm(100, 200, 0, 90); }, 1},
-        {"bomb core", [](Renderer& r) { r.drawFieldObjectKind4Core(100, 200, 0, 3); }, 0},
-        {"beam ground glow", [](Renderer& r) { r.drawFieldObjectKind6PartD(100, 200, 0, 3); }, 1},
-        {"beam glow band", [](Renderer& r) { r.drawFieldObjectKind6PartC(100, 200, 0, 3); }, 1},
-        {"beam side", [](Renderer& r) { r.drawFieldObjectKind6Side(100, 200, 0, 3, 180); }, 0},
-        {"sinking mark", [](Renderer& r) { r.drawFieldObjectKind7(100, 200, 0, 3); }, 0},
+        {"block", [](Renderer& r) { r.drawFieldObjectBlock(0, 100, 200, 0, 3); }, 0},
+        {"bomb arm", [](Renderer& r) { r.drawFieldObjectBombArm(100, 200, 0, 90); }, 1},
+        {"bomb core", [](Renderer& r) { r.drawFieldObjectBombCore(100, 200, 0, 3); }, 0},
+        {"beam ground glow", [](Renderer& r) { r.drawFieldObjectBeamGroundGlow(100, 200, 0, 3); }, 1},
+        {"beam glow band", [](Renderer& r) { r.drawFieldObjectBeamGlowBand(100, 200, 0, 3); }, 1},
+        {"beam side", [](Renderer& r) { r.drawFieldObjectBeamSide(100, 200, 0, 3, 180); }, 0},
+        {"sinking mark", [](Renderer& r) { r.drawFieldObjectSinkingMark(100, 200, 0, 3); }, 0},
     };
     for (const Case& c : cases) {
         int draws = -1;

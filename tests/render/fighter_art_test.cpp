@@ -7,6 +7,7 @@
 #include "render_fixture.h"
 #include "shell/graphics_pack.h"
 #include "shell/sprite_registry.h"
+#include "world/fighter_kind.h"
 
 using namespace render_test;
 
@@ -64,10 +65,10 @@ struct FighterCell {
 // Every body cell of each fighter's packs, both sides.
 std::vector<FighterCell> fighterCells() {
     std::vector<FighterCell> cells;
-    for (int kind = 1; kind <= 3; ++kind)
+    for (int kind = Fighter::J; kind <= Fighter::D; ++kind)
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < kFighterSlotsPerSide; ++i) {
-                const std::string pack = kFighterPacks[kind - 1][side][i];
+                const std::string pack = kFighterPacks[kind - Fighter::J][side][i];
                 for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(pack)) {
                     if (sheet->role != SpriteRole::Fighter) continue;
                     for (const SpriteCell& cell : sheet->cells)

@@ -45,7 +45,7 @@ void forEachCellOf(int sprite, Visit visit) {
 
 TEST(PortraitArtTest, EachRightPortraitLooksTheOtherWayFromItsLeftOne) {
     const platform::Image image = shippedPackImage("vorn_data/kyaraselect.ghp");
-    for (const int kind : {kPortraitKindJ, kPortraitKindC, kPortraitKindD}) {
+    for (const int kind : {Fighter::J, Fighter::C, Fighter::D}) {
         const PortraitRow* left = portraitRow(kind, 0);
         const PortraitRow* right = portraitRow(kind, 1);
         ASSERT_TRUE(left && right) << kind;

@@ -77,8 +77,8 @@ TEST_F(ScreenTest, PortraitsSlideAndFadeInOver15Frames) {
     for (const Case c : {Case{0, -333, 607, 0}, Case{13, -73, 347, 232}, Case{14, -53, 327, 250},
                          Case{15, -53, 327, 255}}) {
         const auto quads = record([&] {
-            renderer.drawPortraitJLeft(130, c.timer);
-            renderer.drawPortraitJRight(510, c.timer);
+            renderer.drawPortrait(Fighter::J, kLeftSide, 130, c.timer);
+            renderer.drawPortrait(Fighter::J, kRightSide, 510, c.timer);
         });
         ASSERT_EQ(quads.size(), 2u);
         EXPECT_EQ(quadRect(quads[0]).left, c.left) << c.timer;
@@ -86,7 +86,7 @@ TEST_F(ScreenTest, PortraitsSlideAndFadeInOver15Frames) {
         EXPECT_EQ(alphaOf(quads[0].v[0].diffuse), c.alpha) << c.timer;
         EXPECT_EQ(quads[0].state.texture, 62);
     }
-    const auto d = record([&] { renderer.drawPortraitDRight(530, 20); });
+    const auto d = record([&] { renderer.drawPortrait(Fighter::D, kRightSide, 530, 20); });
     expectRect(quadRect(d[0]), {288, -30, 771, 497}, "D's right portrait");
 }
 
@@ -122,9 +122,9 @@ TEST_F(ScreenTest, LookupsOutsideTheirTablesDrawNothing) {
         {"name kind 10", [&] { renderer.drawFighterName(0, 0, 0, 10); }, 0},
         {"badge kind 0", [&] { renderer.drawFighterBadge(0, 0, 0, 0); }, 0},
         {"badge kind 10", [&] { renderer.drawFighterBadge(0, 0, 0, 10); }, 0},
-        {"portrait kind 3", [&] { renderer.drawPortrait(3, 0, 0, 0); }, 1},
-        {"portrait kind 4", [&] { renderer.drawPortrait(4, 0, 0, 0); }, 0},
-        {"portrait side 2", [&] { renderer.drawPortrait(1, 2, 0, 0); }, 0},
+        {"portrait kind 3", [&] { renderer.drawPortrait(Fighter::D, kLeftSide, 0, 0); }, 1},
+        {"portrait kind 4", [&] { renderer.drawPortrait(Fighter::T, kLeftSide, 0, 0); }, 0},
+        {"portrait side 2", [&] { renderer.drawPortrait(Fighter::J, 2, 0, 0); }, 0},
         {"title item 3", [&] { renderer.drawTitleMenu(3); }, 0},
         {"title item -1", [&] { renderer.drawTitleMenu(-1); }, 0},
         {"difficulty 3", [&] { renderer.drawDifficultyCursor(3); }, 0},

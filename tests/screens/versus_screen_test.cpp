@@ -148,7 +148,7 @@ TEST_F(ScreenTest, VersusNamesFadeInOnTheLeftCountPortraitsOnTheirOwn) {
         // Background, header, six stripes, then portrait and name a side.
         ASSERT_EQ(quads.size(), 14u);
         const auto nameAlone = record([&] { renderer.drawFighterName(535, 380, c.leftTimer, 2); });
-        const auto portraitAlone = record([&] { renderer.drawPortrait(2, kRightSide, 460, c.rightTimer); });
+        const auto portraitAlone = record([&] { renderer.drawPortrait(Fighter::C, kRightSide, 460, c.rightTimer); });
         expectRect(quadRect(quads[11]), quadRect(nameAlone[0]), "right name");
         EXPECT_EQ(quads[11].v[0].diffuse, nameAlone[0].v[0].diffuse) << c.leftTimer;
         expectRect(quadRect(quads[10]), quadRect(portraitAlone[0]), "right portrait");

@@ -76,7 +76,7 @@ TEST_F(MatchFlowTest, GoalLabelsShowInTheFirstSetOnly) {
     w->setStageType(0);
     run(8);
     int labels = 0;
-    for (int i = 0; i < 20; ++i) labels += w->systemEffect101Active(i);
+    for (int i = 0; i < 20; ++i) labels += w->systemEffects.pool(SystemScorePopUp)[i].active;
     EXPECT_EQ(labels, 8);
     EXPECT_EQ(w->systemEffects.pool(121)[0].timer, 1);
     EXPECT_EQ(w->systemEffects.pool(121)[0].red, 1.0f);  // the right end's first
@@ -85,8 +85,8 @@ TEST_F(MatchFlowTest, GoalLabelsShowInTheFirstSetOnly) {
     w->clearPools();
     w->score = MatchScore{0, 0, 0, {1, 0}, {0, 0}};
     run(10);
-    EXPECT_EQ(w->systemEffect101Active(0), 0);
-    EXPECT_EQ(w->systemEffect103Z(0), 1.0f);  // the second set's banner
+    EXPECT_EQ(w->systemEffects.pool(SystemScorePopUp)[0].active, 0);
+    EXPECT_EQ(w->systemEffects.pool(SystemSetNumberBanner)[0].z, 1.0f);  // the second set's banner
 }
 
 TEST_F(MatchFlowTest, FifteenPointsWinASetEvenWithTheClockOut) {

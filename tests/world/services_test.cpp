@@ -149,8 +149,8 @@ TEST(Accessors, ReadTheRecordsTheyName) {
     EXPECT_EQ(w->rightGoalShakeOffset(), -1.5f);
     EXPECT_EQ(w->rubbleKind(7), 4);
     EXPECT_EQ(w->rubbleColor(7).blue, 0.125f);
-    EXPECT_EQ(w->effectKind60Timer(1), 12);
-    EXPECT_EQ(w->systemEffect101X(2), 33.0f);  // 121 shares the pool of 101
+    EXPECT_EQ(w->effectPools.pool(EffectCourtMarker)[1].timer, 12);
+    EXPECT_EQ(w->systemEffects.pool(SystemScorePopUp)[2].x, 33.0f);  // 121 shares the pool of 101
     w->playerFlags(0)[6] = 1;
     EXPECT_EQ(w->players[0].flags[6], 1);
 }

@@ -16,7 +16,7 @@ namespace {
 // The icon row's picture stands at this screen row once it has risen.
 constexpr double kCaptionTop = 370;
 constexpr double kIconSize = 58;
-constexpr int kRosterLast = kPortraitKindD;  // the fighters a player can choose
+constexpr int kRosterLast = Fighter::D;  // the fighters a player can choose
 
 void paintSelectBackground(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();

@@ -43,17 +43,19 @@ constexpr float kAccent = 1.0f;
 constexpr float kMelodyNote = 0.85f;  // the lead's notes off the downbeat
 constexpr double kStrumGap = 0.014;    // seconds between a strum's strings
 
-struct Part {
+// A track of the arrangement: its loudness, place in the stereo field,
+// reverb send and how long its notes are held.
+struct Track {
     float level;
     float pan;
     float send;
     double gate;  // the share of a note's time it is held
 };
-constexpr Part kLead{0.5f, 0.12f, 0.3f, 0.92};
-constexpr Part kBass{0.8f, 0.0f, 0.0f, 0.85};
-constexpr Part kHarmony{0.34f, 0.4f, 0.25f, 0.97};
-constexpr Part kDrums{0.85f, 0.0f, 0.04f, 1.0};
-constexpr Part kCounter{0.3f, -0.35f, 0.3f, 0.95};
+constexpr Track kLead{0.5f, 0.12f, 0.3f, 0.92};
+constexpr Track kBass{0.8f, 0.0f, 0.0f, 0.85};
+constexpr Track kHarmony{0.34f, 0.4f, 0.25f, 0.97};
+constexpr Track kDrums{0.85f, 0.0f, 0.04f, 1.0};
+constexpr Track kCounter{0.3f, -0.35f, 0.3f, 0.95};
 
 constexpr const char* kPulse = "a...x...x...x...";
 constexpr const char* kEighthRoll = "x.x.x.x.x.x.x.x.";
@@ -188,11 +190,11 @@ private:
         return false;
     }
 
-    void add(Instrument instrument, int midi, int step, double steps, float velocity, const Part& part,
+    void add(Instrument instrument, int midi, int step, double steps, float velocity, const Track& track,
              float pan) {
         score_.notes.push_back({instrument, midi, step * score_.stepFrames,
-                                std::max(1, int(steps * part.gate * score_.stepFrames)), velocity * part.level, pan,
-                                part.send});
+                                std::max(1, int(steps * track.gate * score_.stepFrames)), velocity * track.level, pan,
+                                track.send});
     }
 
     // Semitones of the chord's root above the tonic, in the bass's range.
