@@ -5,6 +5,7 @@
 
 #include "cpu/cpu_turn.h"
 #include "disc/disc_phase.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"

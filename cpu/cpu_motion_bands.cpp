@@ -5,6 +5,7 @@
 
 #include "cpu/cpu_turn.h"
 #include "effects/effect_kind.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/control/dot_burst.h"
 #include "shell/game_random.h"
 #include "world/action_state.h"

@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "cpu/cpu_profile.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"

@@ -1,6 +1,7 @@
 // The bands only fighter C's control has: its special states ask for a stick
 // direction or a follow-up.
 #include "cpu/cpu_turn.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 #include "world/action_state.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 
 namespace {

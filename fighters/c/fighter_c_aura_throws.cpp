@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effect_pools.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/count_down.h"
 #include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"

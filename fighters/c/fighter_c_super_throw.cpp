@@ -2,6 +2,7 @@
 // flies, the watch over it, and the stop, charge and relaunch that the C
 // button repeats for as long as the disc stays in flight.
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 
 namespace {
