@@ -73,7 +73,7 @@ void cpuDashBand(CpuTurn& t)
 {
     PlayerRecord& me = t.me;
     const CpuProfile& f = t.f;
-    if (!(t.cpu.plan == 10 && me.stateFrames >= 3)) return;
+    if (!(t.cpu.plan == CpuPlans::DashJump && me.stateFrames >= 3)) return;
     t.cpu.plan = 0;
 
     // Out of the dash into the jump its velocity points to.

@@ -49,7 +49,6 @@ public:
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
 #include "fighters/j/fighter_j_methods.inc"     // fighter J's action states
 #include "fighters/d/fighter_d_methods.inc"     // fighter D's action states
-#include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
 
     // ---- members ----
 

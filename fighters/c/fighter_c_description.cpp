@@ -216,7 +216,7 @@ constexpr FighterDescription kFighterC{
              .flashDx = 20.0f,
              .winVoices = {Sound::VoiceCMatchWinA, Sound::VoiceCMatchWinB}},
     .steps = &kSteps,
-    .cpuControl = &MatchWorld::cpuControlC,
+    .cpuControl = &cpuControlC,
     .cpuContexts = kCpuContexts,
     .cpuStick = kCpuStick,
     .cpuFrameEnd = fighterCCpuReleaseStep,
