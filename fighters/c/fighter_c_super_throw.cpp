@@ -9,7 +9,6 @@ namespace {
 
 constexpr int32_t kSuperTrailLength = 15;
 constexpr int32_t kSuperTrailStep = 1;
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
 constexpr int32_t kLongestCharge = 60;
 
 void superTrail(FighterCopy& c) { c.trail(kSuperTrailLength, kSuperTrailStep); }
