@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "disc/disc_phase.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 #include "world/action_state.h"
 

@@ -2,6 +2,7 @@
 // (prologue and band dispatch) for all three, each with its own counters and
 // profile.
 #include "cpu/cpu_turn.h"
+#include "fighters/machine/cpu_controls.h"
 #include "shell/game_random.h"
 
 namespace {
@@ -58,14 +59,14 @@ void runCpuControl(MatchWorld& w, const CpuProfile& f, CommandContext context, i
 
 }  // namespace
 
-void MatchWorld::cpuControlJ(int32_t commandContext, int32_t side) { runCpuControl(*this, kCpuJ, commandContext, side); }
+void cpuControlJ(MatchWorld& world, CommandContext context, int32_t side) { runCpuControl(world, kCpuJ, context, side); }
 
-void MatchWorld::cpuControlD(int32_t commandContext, int32_t side) { runCpuControl(*this, kCpuD, commandContext, side); }
+void cpuControlD(MatchWorld& world, CommandContext context, int32_t side) { runCpuControl(world, kCpuD, context, side); }
 
-void MatchWorld::cpuControlC(int32_t commandContext, int32_t side) { runCpuControl(*this, kCpuC, commandContext, side); }
+void cpuControlC(MatchWorld& world, CommandContext context, int32_t side) { runCpuControl(world, kCpuC, context, side); }
 
-bool MatchWorld::cpuAimJ(int32_t side, int32_t& threshold) { return runCpuAim(*this, kCpuJ.aim, side, threshold); }
+bool cpuAimJ(MatchWorld& world, int32_t side, int32_t& threshold) { return runCpuAim(world, kCpuJ.aim, side, threshold); }
 
-bool MatchWorld::cpuAimD(int32_t side, int32_t& threshold) { return runCpuAim(*this, kCpuD.aim, side, threshold); }
+bool cpuAimD(MatchWorld& world, int32_t side, int32_t& threshold) { return runCpuAim(world, kCpuD.aim, side, threshold); }
 
-bool MatchWorld::cpuAimC(int32_t side, int32_t& threshold) { return runCpuAim(*this, kCpuC.aim, side, threshold); }
+bool cpuAimC(MatchWorld& world, int32_t side, int32_t& threshold) { return runCpuAim(world, kCpuC.aim, side, threshold); }

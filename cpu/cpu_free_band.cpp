@@ -5,6 +5,7 @@
 
 #include "cpu/cpu_turn.h"
 #include "disc/disc_phase.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"
@@ -75,7 +76,7 @@ bool openingSpecial(CpuTurn& t)
     return false;
 }
 
-// D's jump for its air special from a distance: plan 100 and a directional
+// D's jump for its air special from a distance: the first jump special's plan and a directional
 // jump that the next rules may still turn.
 void airSpecialJump(CpuTurn& t)
 {
@@ -85,7 +86,7 @@ void airSpecialJump(CpuTurn& t)
     if (100.0f < d && d < 160.0f && pr.z >= -80.0f && t.notRising() && pr.x >= t.court.centreX &&
         t.percent(7, 30) && t.timerReached() && pr.x >= t.me.x && t.notLandsShort() && t.me.powerGauge >= 25.0f &&
         t.coming()) {
-        t.cpu.plan = 100;
+        t.cpu.plan = CpuPlans::JumpSuper;
         t.moveToward(pr.x, pr.y, MoveKind::Jump, SectorRule::Plain, false);
     }
 }
@@ -117,15 +118,15 @@ bool catchingJumps(CpuTurn& t)
         if (jumpProofPhase(t.disc.phase) || t.me.powerGauge < 30.0f) return true;
         // A special in the jump: the super at a full gauge, else the air special.
         if (t.oneIn(1, 3) && t.me.powerGauge >= 100.0f)
-            t.cpu.plan = 100;
+            t.cpu.plan = CpuPlans::JumpSuper;
         else if (t.twoIn(1, 8) && t.me.powerGauge >= 30.0f)
-            t.cpu.plan = 110;
-        if (t.cpu.plan == 100 || t.cpu.plan == 110) jumpAtPrediction(t, t.inBox(80.0f, 0.0f, 40.0f, 40.0f));
+            t.cpu.plan = CpuPlans::JumpSpecial;
+        if (t.cpu.plan == CpuPlans::JumpSuper || t.cpu.plan == CpuPlans::JumpSpecial) jumpAtPrediction(t, t.inBox(80.0f, 0.0f, 40.0f, 40.0f));
         return true;
     }
     // Side-step an opponent that caught the disc in the air close by.
     if (t.me.x - t.opp.x < 160.0f && t.opp.actionState == Action::AirHold && t.twoIn(2, 1)) {
-        if (f.sideStepPlan && t.oneIn(1, 3) && t.me.powerGauge >= 30.0f) t.cpu.plan = 110;
+        if (f.sideStepPlan && t.oneIn(1, 3) && t.me.powerGauge >= 30.0f) t.cpu.plan = CpuPlans::JumpSpecial;
         if (t.opp.y - 50.0f > t.me.y) {
             t.me.actionState = Action::JumpUp;
             t.cpu.heading = 270.0f;
@@ -190,7 +191,7 @@ void dashToJump(CpuTurn& t)
     if (d >= f.dashJumpMinDistance && d <= f.dashJumpMaxDistance && t.notRising() && pr.z <= -40.0f &&
         d * 0.1f - f.dashJumpSlack < pr.z && pr.x >= t.court.centreX && t.timerReached() && t.oneIn(1, 8) &&
         !jumpProofPhase(t.disc.phase)) {
-        t.cpu.plan = 10;
+        t.cpu.plan = CpuPlans::DashJump;
         t.moveInHeading(MoveKind::Dash, SectorRule::Plain, false);
     }
 }

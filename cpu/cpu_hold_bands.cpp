@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t kKeepHolding = 1000;
 // A lob from afar lands at the far goal line, in the middle or just past
 // the centre line (by plan % 3), up the court.
 constexpr int32_t kFarLobPlans[3] = {0, 3, 6};
@@ -141,8 +140,8 @@ void cpuAirHoldBand(CpuTurn& t)
 {
     PlayerRecord& me = t.me;
     if (!t.twoIn(1, 4)) return;
-    if (gameRand() % 100 >= 95 && t.cpu.plan != kKeepHolding) t.cpu.plan = kKeepHolding;
-    if (t.cpu.plan == kKeepHolding) return;
+    if (gameRand() % 100 >= 95 && t.cpu.plan != CpuPlans::KeepHolding) t.cpu.plan = CpuPlans::KeepHolding;
+    if (t.cpu.plan == CpuPlans::KeepHolding) return;
     emptyDiscTrail(t);
     me.stateFrames = 0;
     if (!cpuReverseThrow(t, true)) {

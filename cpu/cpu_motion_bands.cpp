@@ -5,6 +5,7 @@
 
 #include "cpu/cpu_turn.h"
 #include "effects/effect_kind.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/control/dot_burst.h"
 #include "shell/game_random.h"
 #include "world/action_state.h"
@@ -72,7 +73,7 @@ void cpuDashBand(CpuTurn& t)
 {
     PlayerRecord& me = t.me;
     const CpuProfile& f = t.f;
-    if (!(t.cpu.plan == 10 && me.stateFrames >= 3)) return;
+    if (!(t.cpu.plan == CpuPlans::DashJump && me.stateFrames >= 3)) return;
     t.cpu.plan = 0;
 
     // Out of the dash into the jump its velocity points to.

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "world/action_state.h"
+#include "world/cpu_state.h"
 #include "world/player_record.h"
 
 // A box around the CPU, as distances from its x and y (up is toward smaller y).
@@ -65,7 +66,7 @@ struct HoldSpecial {
 
 // A special that a jump carries out once a plan the free band left is due.
 struct JumpSpecial {
-    int32_t plan;
+    CpuPlan plan;
     int32_t minFrames;     // the jump's stateFrames it waits for
     ActionState state;
     float cost;
@@ -103,11 +104,11 @@ struct CpuProfile {
 
     // ---- free band ----
     FreeOpening opening;
-    bool airSpecialJump;     // a jump from afar with plan 100 (fighter D)
+    bool airSpecialJump;     // a jump from afar planning the first jump special (fighter D)
     float catchJumpLowZ, catchJumpHighZ;  // predicted height strictly between
     ReachBox catchJumpBox;
     bool highCatchingJump;   // the second catching jump with its plans (fighter J)
-    bool sideStepPlan;       // the side-step may plan the air special 110
+    bool sideStepPlan;       // the side-step may plan the second jump special
     float dashBackDistance;
     ThirdDash thirdDash;
     float dashJumpMinDistance;

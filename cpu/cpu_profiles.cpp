@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "cpu/cpu_profile.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"
@@ -44,11 +45,11 @@ constexpr HoldSpecial kCGroundHold[] = {
 // ---- jump specials: plan, frames, state, cost, follow-up plan choices, glide ----
 
 constexpr JumpSpecial kJJump[] = {
-    {100, 4, ActionJ::AirSuper, 100.0f, 0, false},
-    {110, 4, ActionJ::AirReturn, 30.0f, 3, false},
+    {CpuPlans::JumpSuper, 4, ActionJ::AirSuper, 100.0f, 0, false},
+    {CpuPlans::JumpSpecial, 4, ActionJ::AirReturn, 30.0f, 3, false},
 };
 constexpr JumpSpecial kDJump[] = {
-    {100, 3, ActionD::Dive, 25.0f, 0, true},
+    {CpuPlans::JumpSuper, 3, ActionD::Dive, 25.0f, 0, true},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bands only fighter C's control has: its special states ask for a stick
 // direction or a follow-up.
 #include "cpu/cpu_turn.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 #include "world/action_state.h"
 
@@ -36,12 +37,12 @@ void cpuSpecialStateBand(CpuTurn& t, CommandContext context)
     } else if (context <= CpuContext::SuperFollowUp) {
         if (t.percent(5, 30)) t.enter(ActionC::SuperStop);
     } else {
-        // From the disc toward the opponent. The shot signal (plan 10) would
+        // From the disc toward the opponent. The dash-jump signal would
         // need v + 6 L == 0, which no level gives; the draw still belongs to
         // the sequence.
         t.cpu.heading = t.w.computeAngle(t.disc.x, t.disc.y, t.opp.x, t.opp.y);
         planBySector(t, t.cpu.heading);
         const int32_t v = gameRand() % 50;
-        if (v + 6 * t.L == 0) t.cpu.plan = 10;
+        if (v + 6 * t.L == 0) t.cpu.plan = CpuPlans::DashJump;
     }
 }

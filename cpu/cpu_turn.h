@@ -93,6 +93,13 @@ private:
 // The aim of the fighter of this profile: true when it decided the frame.
 bool runCpuAim(MatchWorld& world, const CpuAimProfile& aim, int32_t side, int32_t& threshold);
 
+// Each fighter's aim: its reactions to the opponent's special throws. True
+// when it decided the CPU fighter's action for this frame; the threshold is
+// the control's reaction time, only read.
+bool cpuAimJ(MatchWorld& world, int32_t side, int32_t& threshold);
+bool cpuAimD(MatchWorld& world, int32_t side, int32_t& threshold);
+bool cpuAimC(MatchWorld& world, int32_t side, int32_t& threshold);
+
 // The bands; the dispatch calls them after the prologue.
 void cpuFreeBand(CpuTurn& t);
 void cpuAirHoldBand(CpuTurn& t);

@@ -4,8 +4,8 @@
 
 void MatchWorld::updateDisc() {
     for (uint8_t& flag : disc.events) flag = 0;
-    // Both players' input records would be read here for fighter C's steered
-    // throw; that throw reads them itself through `input`.
+    // Fighter C's steered throw reads the players' input records itself,
+    // through `input`; the frame reads none.
     if (disc.phase < 0 || disc.phase >= kDiscPhaseCount) return;
     if (DiscHandler handler = discLogicTable()[disc.phase]) (this->*handler)();
 }

@@ -138,7 +138,7 @@ void main() {
 )";
 
 // A sprite drawn at its own size or smaller takes each pixel's nearest texel
-// through the program above, exactly as the old device did. Along an axis on
+// through the program above, so pixel art keeps its hard edges. Along an axis on
 // which a sprite is drawn larger than its cell, a second program (the same
 // vertex stage, these two after it) blends the four nearest texels instead,
 // so its edges stay smooth rather than turning into stair-steps. Each
@@ -439,10 +439,10 @@ void Presenter::syncTextures(const GfxDevice& device) {
         gl.GenTextures(1, &gl.textures[i]);
         gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // Row 0 is the image's top row and v = 0 samples it, as on the old device.
+        // Row 0 is the image's top row and v = 0 samples it: texture rows run down.
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA,
                       GL_UNSIGNED_BYTE, t->rgba.data());
-        // The old device's sampler defaults: nearest neighbour, wrapping.
+        // Every texture samples its nearest texel and wraps at its edges.
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -468,7 +468,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
     const int y1 = std::clamp(vp.y + vp.height, 0, kLogicalHeight);
     gl.Enable(GL_SCISSOR_TEST);
     gl.Scissor(x0, kLogicalHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
-    // The old device's fixed defaults: depth test less-or-equal, and
+    // Every frame: depth test less-or-equal, and
     // triangles wound counter-clockwise on the screen are culled. GL judges
     // winding as seen on the screen too, so clockwise is the front face.
     gl.DepthFunc(GL_LEQUAL);

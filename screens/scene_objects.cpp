@@ -4,7 +4,6 @@
 #include "screens/menu_sprite.h"
 #include "screens/menu_sprite_cells.h"
 #include "shell/game_random.h"
-#include "world/match_world.h"
 
 namespace {
 
@@ -24,19 +23,25 @@ constexpr SpriteColour kStreakColour{0.25f, 0.25f, 0.2f, 1.0f};
 
 }  // namespace
 
-void MatchWorld::moveSceneObject(int index) {
-    if (index < 0 || index >= sceneObjectCount()) return;
-    SceneObject& streak = sceneObjects[static_cast<size_t>(index)];
+namespace {
+
+int countOf(const std::vector<SceneObject>& streaks) { return static_cast<int>(streaks.size()); }
+
+}  // namespace
+
+void moveSceneObject(std::vector<SceneObject>& streaks, int index) {
+    if (index < 0 || index >= countOf(streaks)) return;
+    SceneObject& streak = streaks[static_cast<size_t>(index)];
     streak.x += streak.vx;
     streak.y += streak.vy;
     if (outsideArea(streak.x) || outsideArea(streak.y))
-        sceneObjects.erase(sceneObjects.begin() + index);
+        streaks.erase(streaks.begin() + index);
 }
 
-void MatchWorld::tickSceneObjects(bool addOne, const StreakSpawnRule& rule) {
+void tickSceneObjects(std::vector<SceneObject>& streaks, bool addOne, const StreakSpawnRule& rule) {
     // The index advances past a removal, so the entry that moved up into the
     // removed one's place waits until the next tick.
-    for (int i = 0; i < sceneObjectCount(); ++i) moveSceneObject(i);
+    for (int i = 0; i < countOf(streaks); ++i) moveSceneObject(streaks, i);
     if (!addOne) return;
     SceneObject streak;
     const int side = gameRand();
@@ -50,7 +55,7 @@ void MatchWorld::tickSceneObjects(bool addOne, const StreakSpawnRule& rule) {
     const int kind = gameRand();
     streak.kind = kind % kStreakKinds;
     streak.vy = 0.0f;
-    addSceneObject(streak);
+    streaks.push_back(streak);
 }
 
 void Renderer::drawSceneObject(float x, float y, int32_t kind) {

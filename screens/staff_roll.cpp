@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "world/match_world.h"
-
 namespace {
 
 using S = StaffRoll;
@@ -74,23 +72,23 @@ bool advance(StaffRollItem& item) {
 
 }  // namespace
 
-void MatchWorld::addStaffRollItem(int32_t kind, float x, float y) {
-    staffRollItems.push_back(StaffRollItem{.kind = kind, .x = x, .y = y, .reserved = 0, .age = 0});
+void addStaffRollItem(std::vector<StaffRollItem>& items, StaffRollKind kind, float x, float y) {
+    items.push_back(StaffRollItem{.kind = kind, .x = x, .y = y, .reserved = 0, .age = 0});
 }
 
-void MatchWorld::spawnStaffRollItems(int32_t frame) {
+void spawnStaffRollItems(std::vector<StaffRollItem>& items, int32_t frame) {
     const auto entry = std::find_if(std::begin(kTimeline), std::end(kTimeline),
                                     [frame](const TimelineEntry& e) { return e.frame == frame; });
-    if (entry != std::end(kTimeline)) addStaffRollItem(entry->kind, kCentreX, entry->y);
+    if (entry != std::end(kTimeline)) addStaffRollItem(items, entry->kind, kCentreX, entry->y);
 }
 
-void MatchWorld::updateStaffRoll() {
+void updateStaffRoll(std::vector<StaffRollItem>& items) {
     // Kept items are packed down in place, so an item behind a removed one
     // is still handled in this pass and the order holds.
     size_t kept = 0;
-    for (size_t i = 0; i < staffRollItems.size(); ++i) {
-        StaffRollItem item = staffRollItems[i];
-        if (advance(item)) staffRollItems[kept++] = item;
+    for (size_t i = 0; i < items.size(); ++i) {
+        StaffRollItem item = items[i];
+        if (advance(item)) items[kept++] = item;
     }
-    staffRollItems.resize(kept);
+    items.resize(kept);
 }

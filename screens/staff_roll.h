@@ -2,27 +2,17 @@
 // The staff roll: credit lines and pictures that a fixed timeline adds at
 // given frame counts and that scroll up the screen until they pass its top.
 // No screen runs it; a screen that did would, once a frame, spawn with its own
-// frame count, update, then draw every item in list order.
+// frame count, update, then draw every item in list order. The list is the
+// world's `staffRollItems`, which no reset clears.
 #include <cstdint>
+#include <vector>
 
-// Which picture an item shows: 0..54 the credit lines, 55 and 56 the two
-// pictures. Two credit lines follow rules of their own.
-using StaffRollKind = int32_t;
-struct StaffRoll {
-    enum : StaffRollKind {
-        FirstCreditLine = 0,
-        RestingLine = 33,  // rises with the closing picture and rests beside it
-        EndCard = 34,      // stands in the middle for good
-        LastCreditLine = 54,
-        TitleCard = 55,
-        ClosingPicture = 56,
-    };
-};
+#include "world/staff_roll_item.h"
 
-// One entry of the world's list, in the order of addition.
-struct StaffRollItem {
-    StaffRollKind kind = 0;
-    float x = 0, y = 0;  // screen pixels of the item's centre
-    int32_t reserved = 0;  // written 0, never read
-    int32_t age = 0;       // updates the item has seen
-};
+// Appends {kind, x, y} aged 0.
+void addStaffRollItem(std::vector<StaffRollItem>& items, StaffRollKind kind, float x, float y);
+// Appends the timeline's item for this frame count, if it has one.
+void spawnStaffRollItems(std::vector<StaffRollItem>& items, int32_t frame);
+// Ages and moves every item once, removing those whose time is over; an item
+// behind a removed one is still handled in the same pass.
+void updateStaffRoll(std::vector<StaffRollItem>& items);

@@ -2,7 +2,7 @@
 // draws and presents nothing), the current scene, end and present.
 #include "shell/game_app.h"
 #include "shell/graphics_device.h"
-#include "sound/sound_flush.h"
+#include "shell/sound_flush.h"
 
 void GameApp::draw() {
     device->clear(0xFF000000u);

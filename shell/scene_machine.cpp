@@ -2,6 +2,7 @@
 // current scene once; the steps load and release the packs and sound sets,
 // hand the chosen fighters, stage and CPU strength to the world, run the
 // match frame and react to the end of a match.
+#include "screens/scene_objects.h"
 #include "shell/game_app.h"
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
@@ -172,7 +173,7 @@ void GameApp::stepFighterSelect() {
 }
 
 void GameApp::stepPreMatch() {
-    world->tickSceneObjects(kPreMatchStreaks.addsAt(sceneFrames), kPreMatchStreaks);
+    tickSceneObjects(world->sceneObjects, kPreMatchStreaks.addsAt(sceneFrames), kPreMatchStreaks);
     ++sceneFrames;
     if (sceneFrames == kPreMatchCallFrame) world->requestSound(Sound::NextFight);
     if (sceneFrames == kPreMatchFrames) {

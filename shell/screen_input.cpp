@@ -4,6 +4,7 @@
 // on a press once, through the screen's latches.
 #include <algorithm>
 
+#include "screens/scene_objects.h"
 #include "shell/game_app.h"
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
@@ -188,7 +189,7 @@ void GameApp::handleFighterSelectInput() {
     InputRecord& p1 = *input->record(kLeftSide);
     releaseLatches(p1, kSelectButtons, true, buttonLatch[kLeftSide], directionLatch[kLeftSide]);
     ++menuCursor;
-    world->tickSceneObjects(kSelectStreaks.addsAt(sceneFrames), kSelectStreaks);
+    tickSceneObjects(world->sceneObjects, kSelectStreaks.addsAt(sceneFrames), kSelectStreaks);
     chooseFighterOf(*this, kLeftSide);
     if (confirmFighterOf(*this, kLeftSide)) {
         // The choice cannot be taken back: the next screen follows 40 frames later.
@@ -207,7 +208,7 @@ void GameApp::handleVersusSelectInput() {
         releaseLatches(*input->record(side), kSelectButtons, true, buttonLatch[side], directionLatch[side]);
     ++menuCursor;
     ++rightSelectFrames;
-    world->tickSceneObjects(kSelectStreaks.addsAt(sceneFrames), kSelectStreaks);
+    tickSceneObjects(world->sceneObjects, kSelectStreaks.addsAt(sceneFrames), kSelectStreaks);
     for (Side side : {kLeftSide, kRightSide}) chooseFighterOf(*this, side);
     for (Side side : {kLeftSide, kRightSide}) confirmFighterOf(*this, side);
     for (Side side : {kLeftSide, kRightSide}) {
@@ -268,7 +269,7 @@ void GameApp::tickVersusScreen() {
     ++sceneFrames;
     ++menuCursor;
     ++rightSelectFrames;
-    world->tickSceneObjects(kVersusStreaks.addsAt(sceneFrames), kVersusStreaks);
+    tickSceneObjects(world->sceneObjects, kVersusStreaks.addsAt(sceneFrames), kVersusStreaks);
     if (sceneFrames == 1) world->requestSound(Sound::Versus);
 }
 

@@ -1,8 +1,17 @@
 #pragma once
 #include <cstdint>
 
-// The CPU control's current plan and random draw (1000 = idle).
+// The CPU control's current plan: a random draw its rules read, a direction
+// code 1..8, or one of the signals named below.
 using CpuPlan = int32_t;
+struct CpuPlans {
+    enum : CpuPlan {
+        DashJump = 10,      // the dash band leaves the dash for a jump once it has run 3 frames
+        JumpSuper = 100,    // the jump carries out the fighter's first jump special
+        JumpSpecial = 110,  // the jump carries out the fighter's second jump special
+        KeepHolding = 1000, // the hold band lets the hold run on
+    };
+};
 // The CPU opponent's strength, 7..20.
 using CpuLevel = int32_t;
 

@@ -12,8 +12,6 @@
 #include "effects/effect_records.h"
 #include "effects/field_object.h"
 #include "fighters/control/commands.h"
-#include "screens/scene_objects.h"
-#include "screens/staff_roll.h"
 #include "stage/court.h"
 #include "stage/referee_record.h"
 #include "world/afterimage.h"
@@ -25,6 +23,7 @@
 #include "world/player_record.h"
 #include "world/program_state.h"
 #include "world/sound_request.h"
+#include "world/staff_roll_item.h"
 
 class InputManager;
 
@@ -50,9 +49,6 @@ public:
 #include "fighters/c/fighter_c_methods.inc"     // fighter C's action states
 #include "fighters/j/fighter_j_methods.inc"     // fighter J's action states
 #include "fighters/d/fighter_d_methods.inc"     // fighter D's action states
-#include "cpu/cpu_methods.inc"                   // the CPU opponent's controls and aims
-#include "screens/scene_object_methods.inc"     // the menu screens' streaks
-#include "screens/staff_roll_methods.inc"       // the staff roll's timeline and motion
 
     // ---- members ----
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 
 namespace {
 
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
 constexpr float kHoverHeight = -50.0f;
 constexpr float kDiscSteer = 0.2f;
 constexpr float kDiscTopSpeed = 3.0f;
@@ -36,9 +36,7 @@ void screenShake(MatchWorld& w, int32_t amplitude)
 
 // ---- the lob 150 ----
 
-constexpr DotRow kLobDots{50, SpecialPoint::FighterAtDiscHeight, kThrowBlue, negDrawn(5, -8), drawn(20)};
-constexpr SpecialEffectRow kLobFlash[] = {
-    {SpecialBand::Own, EffectLineFlash, 0, 35, 145, kFixed, 1, SpecialPoint::BehindDiscAtDisc, -20, -40, kThrowBlue},
+constexpr SpecialEffectRow kLobWhirls[] = {
     // The whirls ride the disc with the same angles on both sides.
     {SpecialBand::Neutral, EffectDiscDarkWhirl, 0, 90, 90, kFixed, 1, SpecialPoint::Disc, 0, 0, {0.6f, 0.3f, 0.1f}},
     {SpecialBand::Neutral, EffectDiscDarkWhirl, 0, -90, -90, kFixed, 1, SpecialPoint::Disc, 0, 0, {0.6f, 0.3f, 0.1f}},
@@ -52,9 +50,7 @@ void superLob(FighterCopy& c)
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
     const float s = c.s;
-    resetDiscRing(c, 20, 2);
-    d.x = p.x + 80.0f * s;
-    d.y = p.y;
+    openAirRelease(c);
     d.z = p.z;
     d.vx = 6.0f * s;
     d.vy = 0.0f;
@@ -64,8 +60,8 @@ void superLob(FighterCopy& c)
     d.knockY = 0.0f;
     d.knockZ = 16.0f;
     d.phase = superDiscPhases(c).lob;
-    dotBurst(c, kLobDots);
-    spawnEffectRows(c, kLobFlash);
+    sprayAirRelease(c);
+    spawnEffectRows(c, kLobWhirls);
     sprayDebris(c, kLobDebris);
 }
 

@@ -4,6 +4,7 @@
 // glow, steering and where it goes on. The fighter floats while it holds the
 // aura in the air; the movement step lands each state in its ground twin.
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
 

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 
 namespace {
-
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
 
 // ---- the aura throws 102, 103, 104 ----
 
@@ -107,19 +106,12 @@ void fighterCAuraThrow(FighterCopy& c)
 
 namespace {
 
-constexpr DotRow kDiveDots{50, SpecialPoint::FighterAtDiscHeight, kThrowBlue, negDrawn(5, -8), drawn(20)};
-constexpr SpecialEffectRow kDiveFlash[] = {
-    {SpecialBand::Own, EffectLineFlash, 0, 35, 145, kFixed, 1, SpecialPoint::BehindDiscAtDisc, -20, -40, kThrowBlue},
-};
-
 void releaseDive(FighterCopy& c)
 {
     PlayerRecord& p = c.p;
     DiscState& d = c.disc;
     const float s = c.s;
-    resetDiscRing(c, 20, 2);
-    d.x = p.x + 80.0f * s;
-    d.y = p.y;
+    openAirRelease(c);
     d.z = p.z - 10.0f;
     // The right side leaves the timer as the air hold kept it (0).
     if (c.isLeft()) d.timer = 10;
@@ -139,8 +131,7 @@ void releaseDive(FighterCopy& c)
     } else {
         d.phase = Disc::JumpThrowDown;
     }
-    dotBurst(c, kDiveDots);
-    spawnEffectRows(c, kDiveFlash);
+    sprayAirRelease(c);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Fighter C as the shared machine kit reads it: its boxes, catches, throw
 // frames, voices and the step of every state. Each field reads against
 // fighter C's design.
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/c/fighter_c_steps.h"
 #include "fighters/machine/shared_steps.h"
 
@@ -215,7 +216,7 @@ constexpr FighterDescription kFighterC{
              .flashDx = 20.0f,
              .winVoices = {Sound::VoiceCMatchWinA, Sound::VoiceCMatchWinB}},
     .steps = &kSteps,
-    .cpuControl = &MatchWorld::cpuControlC,
+    .cpuControl = &cpuControlC,
     .cpuContexts = kCpuContexts,
     .cpuStick = kCpuStick,
     .cpuFrameEnd = fighterCCpuReleaseStep,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effect_pools.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/count_down.h"
 #include "fighters/machine/shared_steps.h"
 #include "shell/game_random.h"
@@ -106,6 +107,28 @@ void resetDiscRing(FighterCopy& c, int32_t length, int32_t step)
     c.emptyDiscRing();
     c.world.discTrail.length = length;
     c.world.discTrail.step = step;
+}
+
+namespace {
+
+constexpr DotRow kAirReleaseDots{50, SpecialPoint::FighterAtDiscHeight, kThrowBlue, negDrawn(5, -8), drawn(20)};
+constexpr SpecialEffectRow kAirReleaseFlash[] = {
+    {SpecialBand::Own, EffectLineFlash, 0, 35, 145, kFixed, 1, SpecialPoint::BehindDiscAtDisc, -20, -40, kThrowBlue},
+};
+
+} // namespace
+
+void openAirRelease(FighterCopy& c)
+{
+    resetDiscRing(c, 20, 2);
+    c.disc.x = c.p.x + 80.0f * c.s;
+    c.disc.y = c.p.y;
+}
+
+void sprayAirRelease(FighterCopy& c)
+{
+    dotBurst(c, kAirReleaseDots);
+    spawnEffectRows(c, kAirReleaseFlash);
 }
 
 void discFollower(FighterCopy& c, float dx, float angle)

@@ -111,6 +111,19 @@ void resetDiscRing(FighterCopy& c, int32_t length, int32_t step);
 // the disc; it moves onto the disc at its first update.
 void discFollower(FighterCopy& c, float dx, float angle);
 
+// The blue of fighter C's throws.
+constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
+
+// ---- the release out of an air hold (the dive, the air super's lob) ----
+
+// Its opening: the disc's ring restarts (length 20, step 2) and the disc
+// leaves 80 ahead of the fighter, at its y; the caller sets its height and
+// flight.
+void openAirRelease(FighterCopy& c);
+// Once the disc is set: 50 blue dots at the fighter at the disc's height,
+// then the line flash behind the disc.
+void sprayAirRelease(FighterCopy& c);
+
 
 // ---- the aura ----
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
 constexpr Rgb kAirThrowBlue{0.2f, 0.6f, 1.0f};
 
 // ---- 120 ----

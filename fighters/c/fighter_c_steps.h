@@ -2,6 +2,7 @@
 // Fighter C's state steps, one per group of states; its description
 // (fighter_c_description.cpp) maps each state number to one of them. They
 // are written for the left side in terms of the kit's FighterCopy.
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/catch_reactions.h"
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"

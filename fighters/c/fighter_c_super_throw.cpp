@@ -2,13 +2,13 @@
 // flies, the watch over it, and the stop, charge and relaunch that the C
 // button repeats for as long as the disc stays in flight.
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "shell/game_random.h"
 
 namespace {
 
 constexpr int32_t kSuperTrailLength = 15;
 constexpr int32_t kSuperTrailStep = 1;
-constexpr Rgb kThrowBlue{0.2f, 0.4f, 1.0f};
 constexpr int32_t kLongestCharge = 60;
 
 void superTrail(FighterCopy& c) { c.trail(kSuperTrailLength, kSuperTrailStep); }

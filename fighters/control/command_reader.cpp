@@ -6,6 +6,7 @@
 // departs from its left twin are explicit branches below.
 #include <cmath>
 
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/control/command_matching.h"
 #include "fighters/control/command_profiles.h"
 #include "fighters/control/control_math.h"

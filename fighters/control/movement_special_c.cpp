@@ -1,5 +1,6 @@
 // Motion of fighter C's special states: the ground rush with its rebound off
 // the barrier, the rising arcs that end in a rush, and its air throws.
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/control/movement_rules.h"
 
 namespace {

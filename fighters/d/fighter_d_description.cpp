@@ -201,7 +201,7 @@ constexpr FighterDescription fighterDDescription()
 
     // The CPU copy: D's control and plan rows; only the dash's and the poses'
     // landings skip its steering in that frame.
-    d.cpuControl = &MatchWorld::cpuControlD;
+    d.cpuControl = &cpuControlD;
     d.cpuStick = kCpuStick;
     d.cpuFrameEndSkips = fighter_j_rows::commonNoSteeringAfter;
     return d;

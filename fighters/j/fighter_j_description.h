@@ -271,7 +271,7 @@ constexpr FighterDescription fighterJDescription()
                  .winVoices = {Sound::VoiceJMatchWinA, Sound::VoiceJMatchWinB}},
         .steps = &fighter_j_rows::steps,
         // The CPU copy passes the human copies' contexts to its control.
-        .cpuControl = &MatchWorld::cpuControlJ,
+        .cpuControl = &cpuControlJ,
         .cpuContexts = {},
         .cpuStick = fighter_j_rows::cpuStick,
         .cpuFrameEnd = fighterJCpuSteering,

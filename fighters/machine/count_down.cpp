@@ -1,5 +1,6 @@
 #include "fighters/machine/count_down.h"
 
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/machine/catch_reactions.h"
 #include "fighters/machine/fighter_description.h"
 

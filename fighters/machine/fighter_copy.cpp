@@ -31,7 +31,7 @@ void FighterCopy::controlCall(CommandContext context)
                 break;
             }
         }
-        (world.*fighter.cpuControl)(context, side);
+        fighter.cpuControl(world, context, side);
         return;
     }
     (world.*(isLeft() ? fighter.readCommandsLeft : fighter.readCommandsRight))(context, side);

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "fighters/control/command_context.h"
+#include "fighters/machine/cpu_controls.h"
 #include "world/fighter_drivers.h"
 #include "world/match_world.h"
 
@@ -348,7 +349,7 @@ struct FighterDescription {
     // The CPU copy: its control, the contexts it passes instead of the human
     // ones, how its states read the plan, and the step it runs after every
     // state (null: none).
-    FighterCommandReader cpuControl;
+    CpuControlStep cpuControl;
     std::span<const CpuContextRow> cpuContexts;
     std::span<const PlanStickRow> cpuStick;
     FighterStep cpuFrameEnd;

@@ -13,7 +13,7 @@ TEST_F(CpuAim, AnOpponentOfNoKnownKindSelectsNothing)
     opp().fighterKind = Fighter::None;
     cpu().actionState = Action::WalkUp;
     const uint32_t before = gameRandomState();
-    EXPECT_FALSE(w.cpuAimJ(kRightSide, threshold));
+    EXPECT_FALSE(cpuAimJ(w, kRightSide, threshold));
     EXPECT_EQ(gameRandomState(), before);
     EXPECT_EQ(cpu().actionState, Action::WalkUp);
 }
@@ -39,13 +39,13 @@ TEST_F(CpuAim, SplitDiscWalksAtOneHundredAndDashesBeyond)
             w.extraDiscs[i].x = r.targetX;
             w.extraDiscs[i].y = 280.0f;
         }
-        EXPECT_TRUE(w.cpuAimJ(kRightSide, threshold));
+        EXPECT_TRUE(cpuAimJ(w, kRightSide, threshold));
         EXPECT_EQ(cpu().actionState, r.state);
     }
     // Before its reaction time, or with the disc going away, the CPU stands.
     cpu().actionState = Action::WalkUp;
     w.disc.timer = threshold;
-    EXPECT_TRUE(w.cpuAimJ(kRightSide, threshold));
+    EXPECT_TRUE(cpuAimJ(w, kRightSide, threshold));
     EXPECT_EQ(cpu().actionState, Action::Stand);
 }
 
@@ -71,7 +71,7 @@ TEST_F(CpuAim, AirSuperDiscWindowEdges)
         w.disc.phase = 151;
         w.disc.x = 400.0f;
         w.disc.timer = r.timer;
-        EXPECT_EQ(w.cpuAimC(kRightSide, threshold), r.result);
+        EXPECT_EQ(cpuAimC(w, kRightSide, threshold), r.result);
         if (r.dashes) {
             EXPECT_TRUE(isDash(cpu().actionState));
         } else {
@@ -81,7 +81,7 @@ TEST_F(CpuAim, AirSuperDiscWindowEdges)
     // On the centre line the CPU stands.
     w.disc.x = 320.0f;
     w.disc.timer = T;
-    EXPECT_TRUE(w.cpuAimC(kRightSide, threshold));
+    EXPECT_TRUE(cpuAimC(w, kRightSide, threshold));
     EXPECT_EQ(cpu().actionState, Action::Stand);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CpuAim, DropSpecialWaitsInsideItsWindowAndWalksHome)
         SCOPED_TRACE(::testing::Message() << r.x << "," << r.y);
         place(kRightSide, r.x, r.y);
         cpu().actionState = Action::WalkDown;
-        EXPECT_TRUE(w.cpuAimD(kRightSide, threshold));
+        EXPECT_TRUE(cpuAimD(w, kRightSide, threshold));
         EXPECT_EQ(cpu().actionState, r.state);
     }
 }
@@ -125,7 +125,7 @@ TEST_F(CpuAim, DropSpecialWithoutGravityAimsAtTheOrigin)
     place(kRightSide, 500.0f, 280.0f);
     cpu().hitBox = CollisionBox{484, 264, 516, 296};
     seekDraw([](int v) { return v % 100 > 78; });
-    EXPECT_TRUE(w.cpuAimD(kRightSide, threshold));
+    EXPECT_TRUE(cpuAimD(w, kRightSide, threshold));
     EXPECT_FLOAT_EQ(w.prediction.framesToLand, 0.0f);
     EXPECT_EQ(cpu().actionState, Action::DashUpLeft);
     EXPECT_FLOAT_EQ(w.cpu.heading, 225.0f);
@@ -144,13 +144,13 @@ TEST_F(CpuAim, ThreeSectorDashOfDsCatchSpecialEndsTheAimOtherwise)
     w.disc.x = 500.0f;
     w.disc.y = 260.0f;
     seekDraw([](int v) { return v % 100 >= 66; });
-    EXPECT_FALSE(w.cpuAimD(kRightSide, threshold));
+    EXPECT_FALSE(cpuAimD(w, kRightSide, threshold));
     EXPECT_EQ(cpu().actionState, Action::Stand);
     // To the left of the CPU it dashes left.
     w.disc.x = 420.0f;
     w.disc.y = 200.0f;
     seekDraw([](int v) { return v % 100 >= 66; });
-    EXPECT_TRUE(w.cpuAimD(kRightSide, threshold));
+    EXPECT_TRUE(cpuAimD(w, kRightSide, threshold));
     EXPECT_EQ(cpu().actionState, Action::DashLeft);
 }
 

@@ -43,7 +43,7 @@ TEST_F(CpuBands, GroundHoldOrderOfLobAndReverseThrow)
             if (lobPlan) break;
             gameRand();
         }
-        (w.*controlOf(r.kind))(30, kRightSide);
+        controlOf(r.kind)(w, 30, kRightSide);
         EXPECT_EQ(cpu().actionState, r.state);
         EXPECT_EQ(w.discTrail.length, 0);
         EXPECT_EQ(w.discTrail.step, 1);
@@ -86,7 +86,7 @@ TEST_F(CpuBands, DirectionToTheDiscBySector)
             w.disc.vx = w.disc.vy = 0.0f;
             setTicks(Fighter::C, 0);
             const uint32_t before = gameRandomState();
-            w.cpuControlC(context, kRightSide);
+            cpuControlC(w, context, kRightSide);
             EXPECT_EQ(w.cpu.plan, r.code);
             EXPECT_EQ(gameRandomState(), before);
         }
@@ -109,7 +109,7 @@ TEST_F(CpuBands, RowAndFollowUpGates)
         int diagonals = 0;
         for (int i = 0; i < 500; ++i) {
             setTicks(Fighter::C, 0);
-            w.cpuControlC(i % 2 ? 80 : 100, kRightSide);
+            cpuControlC(w, i % 2 ? 80 : 100, kRightSide);
             ASSERT_TRUE(w.cpu.plan == r.straight || w.cpu.plan == r.diagonal) << w.cpu.plan;
             diagonals += w.cpu.plan == r.diagonal;
         }
@@ -128,7 +128,7 @@ TEST_F(CpuBands, RowAndFollowUpGates)
             place(kRightSide, 450.0f, 280.0f);
             cpu().actionState = 141;
             setTicks(Fighter::C, 0);
-            w.cpuControlC(110, kRightSide);
+            cpuControlC(w, 110, kRightSide);
             stops += cpu().actionState == 148;
         }
         EXPECT_EQ(stops > 0, level < 14) << level;
@@ -143,7 +143,7 @@ TEST_F(CpuBands, DirectionToTheOpponentDrawsOnceAndNeverSignalsTheShot)
         w.disc.y = 280.0f;
         setTicks(Fighter::C, 0);
         const uint32_t before = gameRandomState();
-        w.cpuControlC(120, kRightSide);
+        cpuControlC(w, 120, kRightSide);
         EXPECT_EQ(drawsBetween(before, gameRandomState()), 1);
         EXPECT_EQ(w.cpu.plan, 5);  // the opponent lies straight left of the disc
     }
@@ -159,7 +159,7 @@ TEST_F(CpuBands, DrawsOfSingleCalls)
     w.disc.phase = 101;
     setTicks(Fighter::C, 0);
     uint32_t before = gameRandomState();
-    w.cpuControlC(0, kRightSide);
+    cpuControlC(w, 0, kRightSide);
     EXPECT_EQ(drawsBetween(before, gameRandomState()), 2);
     EXPECT_TRUE(cpu().actionState == Action::Stand || cpu().actionState == Action::Deflect);
 
@@ -177,7 +177,7 @@ TEST_F(CpuBands, DrawsOfSingleCalls)
     gameRand();
     const int plan = gameRand() % 100;
     setGameRandomState(before);
-    w.cpuControlC(30, kRightSide);
+    cpuControlC(w, 30, kRightSide);
     EXPECT_EQ(drawsBetween(before, gameRandomState()), 2);
     // dx 350, dy 0, mid-court: a plan above 50 throws plainly with plan % 5,
     // a lower one curves (even plans are not near a wall).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fighter_c/fighter_c_fixture.h"
+#include "fighters/c/fighter_c_states.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "cpu_fixture.h"
 #include "fighters/c/fighter_c_special_steps.h"
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/c/fighter_c_steps.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cpu/cpu_turn.h"
+#include "fighters/machine/cpu_controls.h"
 #include "shell/game_random.h"
 #include "support/first_court.h"
 #include "world/match_world.h"
@@ -93,12 +94,9 @@ protected:
 };
 
 // The profiles' controls by kind, for table rows.
-using CpuControl = void (MatchWorld::*)(int32_t, int32_t);
-inline CpuControl controlOf(FighterKind kind)
+inline CpuControlStep controlOf(FighterKind kind)
 {
-    return kind == Fighter::J ? &MatchWorld::cpuControlJ
-           : kind == Fighter::D ? &MatchWorld::cpuControlD
-                                : &MatchWorld::cpuControlC;
+    return kind == Fighter::J ? &cpuControlJ : kind == Fighter::D ? &cpuControlD : &cpuControlC;
 }
 inline const CpuProfile& profileOf(FighterKind kind)
 {

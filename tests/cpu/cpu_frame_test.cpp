@@ -8,9 +8,9 @@ using CpuFrame = CpuWorld;
 
 TEST_F(CpuFrame, EachFighterCountsItsOwnTicksAndTheCountWraps)
 {
-    w.cpuControlJ(99999, kRightSide);
-    w.cpuControlJ(99999, kRightSide);
-    w.cpuControlC(999999, kRightSide);
+    cpuControlJ(w, 99999, kRightSide);
+    cpuControlJ(w, 99999, kRightSide);
+    cpuControlC(w, 999999, kRightSide);
     EXPECT_EQ(w.programState.cpuCountersOf(Fighter::J).ticks, 2u);
     EXPECT_EQ(w.programState.cpuCountersOf(Fighter::C).ticks, 1u);
     EXPECT_EQ(w.programState.cpuCountersOf(Fighter::D).ticks, 0u);
@@ -19,7 +19,7 @@ TEST_F(CpuFrame, EachFighterCountsItsOwnTicksAndTheCountWraps)
     // 10 and of 240: the jitter and the stance are drawn.
     setTicks(Fighter::D, UINT32_MAX);
     const uint32_t before = gameRandomState();
-    w.cpuControlD(99999, kRightSide);
+    cpuControlD(w, 99999, kRightSide);
     EXPECT_EQ(w.programState.cpuCountersOf(Fighter::D).ticks, 0u);
     EXPECT_GE(drawsBetween(before, gameRandomState()), 2);
 }
@@ -37,7 +37,7 @@ TEST_F(CpuFrame, PrologueDrawsOnlyOnTheTenthAndTheTwoHundredFortiethTick)
         setTicks(Fighter::C, r.ticksBefore);
         w.cpu.pressForward = 7;
         const uint32_t before = gameRandomState();
-        w.cpuControlC(99999, kRightSide);
+        cpuControlC(w, 99999, kRightSide);
         EXPECT_EQ(drawsBetween(before, gameRandomState()), r.draws);
         // A tick-only context touches nothing else.
         EXPECT_EQ(cpu().actionState, Action::Stand);
@@ -50,7 +50,7 @@ TEST_F(CpuFrame, PrologueDrawsOnlyOnTheTenthAndTheTwoHundredFortiethTick)
     // The jitter renewed on tick 10 is the draw % 6.
     setTicks(Fighter::C, 9);
     const int v = peekDraw();
-    w.cpuControlC(99999, kRightSide);
+    cpuControlC(w, 99999, kRightSide);
     EXPECT_EQ(w.programState.cpuCountersOf(Fighter::C).jitter, v % 6);
 }
 
@@ -75,7 +75,7 @@ TEST_F(CpuFrame, PressForwardNeedsAStrongEnoughLevel)
         bool ever = false;
         for (int i = 0; i < 3000 && !ever; ++i) {
             setTicks(r.kind, 239);
-            (w.*controlOf(r.kind))(99999, kRightSide);
+            controlOf(r.kind)(w, 99999, kRightSide);
             ever = w.cpu.pressForward == 1;
         }
         EXPECT_EQ(ever, r.ever);
@@ -104,7 +104,7 @@ TEST_F(CpuFrame, GoalLineEscapeByLevelAndItsDraws)
             setTicks(r.kind, 0);
             const bool passes = peekDraw() % 100 >= 4 * r.level + 10;
             const uint32_t before = gameRandomState();
-            (w.*controlOf(r.kind))(41, kRightSide);
+            controlOf(r.kind)(w, 41, kRightSide);
             const bool escaped = cpu().actionState == Action::DashCharge;
             ASSERT_EQ(escaped, passes);
             // The gate, then angle, vertical speed and speed of 50 dots.
@@ -135,7 +135,7 @@ TEST_F(CpuFrame, HesitationOnlyAtLevelsSevenAndEight)
             w.disc.vx = 10.0f;
             w.disc.timer = 0;
             setTicks(Fighter::C, 0);
-            w.cpuControlC(0, kRightSide);
+            cpuControlC(w, 0, kRightSide);
         }
         const double share = static_cast<double>(g_pauses) / kCalls;
         if (level == 7) {
@@ -196,7 +196,7 @@ TEST_F(CpuFrame, DStartsItsAirSpecialJumpOnlyBelowLevelTen)
             w.disc.timer = 100;
             opp().fighterKind = Fighter::None;
             setTicks(Fighter::D, 0);
-            w.cpuControlD(0, kRightSide);
+            cpuControlD(w, 0, kRightSide);
             if (w.cpu.plan == 100) {
                 ASSERT_TRUE(isJump(cpu().actionState));
                 ASSERT_FLOAT_EQ(cpu().vz, 10.0f);
@@ -217,7 +217,7 @@ TEST_F(CpuFrame, ContextsAboveTheBandsOnlyTick)
             setTicks(kind, 0);
             w.cpu.plan = 5;
             const uint32_t before = gameRandomState();
-            (w.*controlOf(kind))(context, kRightSide);
+            controlOf(kind)(w, context, kRightSide);
             EXPECT_EQ(gameRandomState(), before);
             EXPECT_EQ(w.cpu.plan, 5);
             EXPECT_EQ(cpu().actionState, Action::Stand);
@@ -226,7 +226,7 @@ TEST_F(CpuFrame, ContextsAboveTheBandsOnlyTick)
     // J and D have no special-state bands: 61 to 120 only tick for them.
     setTicks(Fighter::J, 0);
     const uint32_t before = gameRandomState();
-    w.cpuControlJ(70, kRightSide);
+    cpuControlJ(w, 70, kRightSide);
     EXPECT_EQ(gameRandomState(), before);
 }
 

@@ -33,7 +33,7 @@ TEST_F(CpuMoving, JumpBandCarriesOutThePlan)
         w.cpu.plan = r.plan;
         setTicks(r.kind, 0);
         const uint32_t before = gameRandomState();
-        (w.*controlOf(r.kind))(31, kRightSide);
+        controlOf(r.kind)(w, 31, kRightSide);
         if (r.state < 0) {
             EXPECT_EQ(cpu().actionState, Action::JumpLeft);
             EXPECT_EQ(w.cpu.plan, r.plan);
@@ -80,7 +80,7 @@ TEST_F(CpuMoving, DashBandJumpsAtTheDiscWithinTheCone)
         w.disc.vx = w.disc.vy = 0.0f;
         w.clearPools();
         setTicks(r.kind, 0);
-        (w.*controlOf(r.kind))(60, kRightSide);
+        controlOf(r.kind)(w, 60, kRightSide);
         EXPECT_EQ(cpu().actionState, Action::JumpLeft);
         EXPECT_EQ(w.cpu.plan, 0);
         EXPECT_NEAR(cpu().heading, r.heading, 0.1);  // the game's angle is in its own degrees
@@ -93,7 +93,7 @@ TEST_F(CpuMoving, DashBandJumpsAtTheDiscWithinTheCone)
     cpu().actionState = Action::DashLeft;
     cpu().stateFrames = 2;
     w.cpu.plan = 10;
-    w.cpuControlJ(60, kRightSide);
+    cpuControlJ(w, 60, kRightSide);
     EXPECT_EQ(cpu().actionState, Action::DashLeft);
 }
 
@@ -127,7 +127,7 @@ TEST_F(CpuMoving, AirHoldKeepsHoldingOnPlan1000AndRecoilsAfterAThrow)
             gameRand();
         }
         setTicks(r.kind, 0);
-        (w.*controlOf(r.kind))(10, kRightSide);
+        controlOf(r.kind)(w, 10, kRightSide);
         EXPECT_TRUE(cpu().actionState == Action::JumpThrow || cpu().actionState == Action::JumpLob);
         EXPECT_FLOAT_EQ(cpu().vx, r.vx);
         EXPECT_FLOAT_EQ(cpu().vy, r.vy);
@@ -139,7 +139,7 @@ TEST_F(CpuMoving, AirHoldKeepsHoldingOnPlan1000AndRecoilsAfterAThrow)
     seekDraw([](int v) { return v % 14 <= 1; });
     setTicks(Fighter::J, 0);
     const uint32_t before = gameRandomState();
-    w.cpuControlJ(10, kRightSide);
+    cpuControlJ(w, 10, kRightSide);
     EXPECT_EQ(cpu().actionState, Action::AirHold);
     EXPECT_EQ(drawsBetween(before, gameRandomState()), 2);
 }

@@ -3,6 +3,7 @@
 // air throws land with their count kept. Every state that ends by its count
 // must then end on its next frame, in every copy, instead of never.
 #include "fighter_c_fixture.h"
+#include "fighters/c/fighter_c_states.h"
 #include "world/action_state.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // steering, shots and the end of the gauge).
 #include "disc/disc_phase.h"
 #include "fighter_c_special_fixture.h"
+#include "fighters/c/fighter_c_states.h"
 #include "world/action_state.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "effects/effect_kind.h"
 #include "effects/effect_sprites.h"
+#include "fighters/c/fighter_c_states.h"
 #include "render_fixture.h"
 #include "screens/select_screen_tables.h"
 #include "shell/sprite_registry.h"

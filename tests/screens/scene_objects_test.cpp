@@ -3,6 +3,7 @@
 
 #include "screen_fixture.h"
 #include "screens/menu_screens.h"
+#include "screens/scene_objects.h"
 #include "world/match_world.h"
 
 using namespace screen_test;
@@ -32,14 +33,14 @@ TEST_F(SceneObjectsTest, AStreakOnALimitStaysAndLeavesOneMoveLater) {
     for (const Case c : {Case{-200, 10, 120, 1000}, Case{840, -10, 134, -500}}) {
         world->clearSceneObjects();
         addStreak(c.startX, c.vx);
-        for (int i = 0; i < c.movesKept; ++i) world->moveSceneObject(0);
+        for (int i = 0; i < c.movesKept; ++i) moveSceneObject(world->sceneObjects, 0);
         ASSERT_EQ(world->sceneObjectCount(), 1) << c.startX;
         EXPECT_EQ(world->sceneObjects[0].x, c.limit);
-        world->moveSceneObject(0);
+        moveSceneObject(world->sceneObjects, 0);
         EXPECT_EQ(world->sceneObjectCount(), 0) << c.startX;
     }
-    world->moveSceneObject(0);  // an index outside the list does nothing
-    world->moveSceneObject(-1);
+    moveSceneObject(world->sceneObjects, 0);  // an index outside the list does nothing
+    moveSceneObject(world->sceneObjects, -1);
     EXPECT_EQ(world->sceneObjectCount(), 0);
 }
 
@@ -48,12 +49,12 @@ TEST_F(SceneObjectsTest, TheEntryBehindARemovedOneMissesThatTick) {
     addStreak(0, 5);     // moves up into its place and waits
     addStreak(0, 7);
     setGameRandomState(1);
-    world->tickSceneObjects(false, kSelectStreaks);
+    tickSceneObjects(world->sceneObjects, false, kSelectStreaks);
     ASSERT_EQ(world->sceneObjectCount(), 2);
     EXPECT_EQ(world->sceneObjects[0].x, 0.0f);
     EXPECT_EQ(world->sceneObjects[1].x, 7.0f);
     EXPECT_EQ(gameRandomState(), 1u) << "no add, no draw";
-    world->tickSceneObjects(false, kSelectStreaks);
+    tickSceneObjects(world->sceneObjects, false, kSelectStreaks);
     EXPECT_EQ(world->sceneObjects[0].x, 5.0f);
     EXPECT_EQ(world->sceneObjects[1].x, 14.0f);
 }
@@ -73,7 +74,7 @@ TEST_F(SceneObjectsTest, AnAddDrawsSideSpeedRowAndKindInThatOrder) {
             const int speed = replay.next() % c.modulus + c.base;
             const int row = replay.next();
             const int kind = replay.next();
-            world->tickSceneObjects(true, c.rule);
+            tickSceneObjects(world->sceneObjects, true, c.rule);
             ASSERT_EQ(world->sceneObjectCount(), 1);
             const SceneObject& s = world->sceneObjects[0];
             EXPECT_EQ(s.x, side % 2 == 0 ? -200.0f : 840.0f);

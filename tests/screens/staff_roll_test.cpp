@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screen_fixture.h"
+#include "screens/staff_roll.h"
 #include "world/match_world.h"
 
 using namespace screen_test;
@@ -38,7 +39,7 @@ TEST(StaffRollTest, TheTimelineRunFromFrame0To9000) {
     int added = 0;
     for (int32_t frame = 0; frame <= 9000; ++frame) {
         const size_t before = world->staffRollItems.size();
-        world->spawnStaffRollItems(frame);
+        spawnStaffRollItems(world->staffRollItems, frame);
         const size_t grown = world->staffRollItems.size() - before;
         ASSERT_LE(grown, 1u) << frame;
         if (grown == 1) {
@@ -47,7 +48,7 @@ TEST(StaffRollTest, TheTimelineRunFromFrame0To9000) {
             EXPECT_EQ(item.age, 0);
             ++added;
         }
-        world->updateStaffRoll();
+        updateStaffRoll(world->staffRollItems);
         for (const Check& c : checks) {
             if (c.frame != frame) continue;
             const StaffRollItem* item = findKind(*world, c.kind);
@@ -67,13 +68,13 @@ TEST(StaffRollTest, TheTimelineRunFromFrame0To9000) {
 
 TEST(StaffRollTest, NoResetClearsTheListAndARemovalSkipsNothing) {
     auto world = std::make_unique<MatchWorld>();
-    world->addStaffRollItem(7, 320, -0.5f);  // leaves on the next update
-    world->addStaffRollItem(8, 100, 50);
-    world->addStaffRollItem(StaffRoll::EndCard, 320, 240);
+    addStaffRollItem(world->staffRollItems, 7, 320, -0.5f);  // leaves on the next update
+    addStaffRollItem(world->staffRollItems, 8, 100, 50);
+    addStaffRollItem(world->staffRollItems, StaffRoll::EndCard, 320, 240);
     world->resetAll();
     world->resetMatch();
     ASSERT_EQ(world->staffRollItems.size(), 3u);
-    world->updateStaffRoll();
+    updateStaffRoll(world->staffRollItems);
     ASSERT_EQ(world->staffRollItems.size(), 2u);
     const StaffRollItem& moved = world->staffRollItems[0];
     EXPECT_EQ(moved.kind, 8);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fighters/c/fighter_c_states.h"
 #include "world/action_state.h"
 #include "world/match_world.h"
 

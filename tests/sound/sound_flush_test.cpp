@@ -1,4 +1,4 @@
-#include "sound/sound_flush.h"
+#include "shell/sound_flush.h"
 
 #include "sound/sound_ids.h"
 #include "sound/sound_system.h"

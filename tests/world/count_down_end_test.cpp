@@ -6,6 +6,7 @@
 // largest, still runs its full length.
 #include <type_traits>
 
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/c/fighter_c_steps.h"
 #include "fighters/d/fighter_d_steps.h"
 #include "fighters/j/fighter_j_steps.h"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "fighters/c/fighter_c_states.h"
 #include "fighters/d/fighter_d_states.h"
 #include "fighters/j/fighter_j_states.h"
 #include "world/action_state.h"
