@@ -13,6 +13,7 @@
 #include "platform/gl_driver_residence.h"
 #include "platform/opacity_mask.h"
 #include "platform/quad_plan.h"
+#include "platform/transparent_texels.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -83,7 +84,21 @@ namespace platform {
     X(PFNGLBUFFERDATAPROC, BufferData)                                        \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                      \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)              \
+    X(PFNGLGENSAMPLERSPROC, GenSamplers)                                      \
+    X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                                \
+    X(PFNGLBINDSAMPLERPROC, BindSampler)                                      \
+    X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)                          \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)
+
+// What the presenter hands GL for each vertex: the game's vertex, and for
+// the smooth program the texel rectangle its sprite is cut from (the same
+// on every vertex of a quad) and along which texture axes the quad is drawn
+// larger than its cell.
+struct GlVertex {
+    SpriteVertex sprite;
+    float source[4] = {};     // left, top, right, bottom, in texels
+    float magnified[2] = {};  // 1 along a magnified texture axis, else 0
+};
 
 struct GlState {
 #define VORN_GL_MEMBER(type, name) type name = nullptr;
@@ -91,29 +106,38 @@ struct GlState {
 #undef VORN_GL_MEMBER
 
     GLuint program = 0;
-    GLint uTarget = -1, uUseTexture = -1, uTexture = -1;
+    GLint uTarget = -1, uSource = -1, uTexture = -1;
     GLuint smoothProgram = 0;  // for the quads drawn larger than their cells
     GLint uSmoothTarget = -1, uSmoothTexture = -1;
     GLuint vao = 0, vbo = 0;
+    GLuint smoothSampler = 0;
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     std::vector<GLuint> textures;          // by device texture id - 1
     std::vector<uint32_t> generations;     // device generation uploaded
     std::vector<OpacityMask> opacity;      // which texels of each texture are opaque
+    std::vector<uint8_t> clearTexelsColoured;  // per texture: see spreadColourIntoClearTexels
     std::vector<QuadPlan> plans;           // per quad of the frame
-    std::vector<SpriteVertex> vertices;    // six per quad, rebuilt per frame
+    std::vector<GlVertex> vertices;        // six per quad, rebuilt per frame
     std::vector<uint8_t> drawnLarger;      // per quad, rebuilt per frame
 };
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// Both programs share this vertex stage; the smooth one (SMOOTH defined)
+// also passes each quad's texel rectangle and magnified axes on.
+const char* kVertexShader = R"(
 uniform vec2 uTarget;
 layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
 out vec4 vColor;
 out vec2 vUV;
-out vec2 vPixel;
+#ifdef SMOOTH
+layout(location = 3) in vec4 aSource;
+layout(location = 4) in vec2 aMagnified;
+flat out vec4 vSource;
+flat out vec2 vMagnified;
+#endif
 void main() {
     // The game's vertices put pixel centres on whole numbers; GL puts them
     // half a pixel further.
@@ -122,91 +146,62 @@ void main() {
                        aPos.z * 2.0 - 1.0, 1.0);
     vColor = aColor.bgra;  // ARGB in a little-endian word is B, G, R, A
     vUV = aUV;
-    vPixel = aPos.xy;
+#ifdef SMOOTH
+    vSource = aSource;
+    vMagnified = aMagnified;
+#endif
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// How the nearest program takes its colour (uSource).
+enum SourceUniform : GLint {
+    kVertexColourOnly = 0,
+    kTexels = 1,
+    // Texels whose clear ones carry their neighbours' colour for the smooth
+    // program: clear texels are black again here, as in the picture.
+    kTexelsClearOnesBlack = 2,
+};
+// The same values under the names the shaders use.
+const char* kSourceNames =
+    "#define VERTEX_COLOUR_ONLY 0\n"
+    "#define TEXELS_CLEAR_ONES_BLACK 2\n";
+static_assert(kVertexColourOnly == 0 && kTexelsClearOnesBlack == 2);
+
+const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform int uUseTexture;
+uniform int uSource;
 in vec4 vColor;
 in vec2 vUV;
 out vec4 fragColor;
 void main() {
-    fragColor = uUseTexture != 0 ? texture(uTexture, vUV) * vColor : vColor;
+    vec4 texel = texture(uTexture, vUV);
+    if (uSource == TEXELS_CLEAR_ONES_BLACK && texel.a == 0.0) texel = vec4(0.0);
+    fragColor = uSource != VERTEX_COLOUR_ONLY ? texel * vColor : vColor;
 }
 )";
 
 // A sprite drawn at its own size or smaller takes each pixel's nearest texel
-// through the program above, so pixel art keeps its hard edges. Along an axis on
-// which a sprite is drawn larger than its cell, a second program (the same
-// vertex stage, these two after it) blends the four nearest texels instead,
-// so its edges stay smooth rather than turning into stair-steps. Each
-// triangle is handed on with what that needs: along which texture axes it is
-// magnified, and the texel rectangle its sprite is cut from (any triangle of
-// a sprite's quad holds both ends of its u and of its v range), so the blend
-// keeps to the sprite's own cell and its atlas neighbours never bleed in.
-const char* kSmoothGeometryShader = R"(#version 330 core
-layout(triangles) in;
-layout(triangle_strip, max_vertices = 3) out;
+// through the program above, so pixel art keeps its hard edges. Along an
+// axis on which a sprite is drawn larger than its cell, the smooth program
+// filters the two nearest texels linearly instead (the sampler does it), so
+// its edges stay smooth rather than turning into stair-steps; the point
+// sampled keeps half a texel inside the sprite's own texel rectangle, so its
+// atlas neighbours never bleed in. Along an axis that is not magnified it
+// samples the nearest texel's centre, which filtering leaves as it is. The
+// clear texels beside visible ones carry their colour, so no dark rim shows.
+const char* kSmoothFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform float uMagnified;
-in vec4 vColor[];
-in vec2 vUV[];
-in vec2 vPixel[];
-out vec4 fColor;
-out vec2 fUV;
-flat out vec2 fMagnified;
-flat out vec4 fSource;
-void main() {
-    vec2 size = vec2(textureSize(uTexture, 0));
-    // The texel position's change per screen pixel across the triangle.
-    vec2 e1 = vPixel[1] - vPixel[0], e2 = vPixel[2] - vPixel[0];
-    vec2 f1 = (vUV[1] - vUV[0]) * size, f2 = (vUV[2] - vUV[0]) * size;
-    float det = e1.x * e2.y - e2.x * e1.y;
-    vec2 magnified = vec2(0.0);
-    if (abs(det) > 1e-6) {
-        vec2 alongX = (f1 * e2.y - f2 * e1.y) / det, alongY = (f2 * e1.x - f1 * e2.x) / det;
-        magnified = vec2(lessThan(sqrt(alongX * alongX + alongY * alongY), vec2(uMagnified)));
-    }
-    vec4 source = vec4(min(min(vUV[0], vUV[1]), vUV[2]), max(max(vUV[0], vUV[1]), vUV[2])) * size.xyxy;
-    for (int i = 0; i < 3; ++i) {
-        gl_Position = gl_in[i].gl_Position;
-        fColor = vColor[i];
-        fUV = vUV[i];
-        fMagnified = magnified;
-        fSource = source;
-        EmitVertex();
-    }
-    EndPrimitive();
-}
-)";
-
-// Nearest along an axis that is not magnified; the blend weighs colours by
-// their alpha, since keyed-out texels are transparent black and would darken
-// the rim.
-const char* kSmoothFragmentShader = R"(#version 330 core
-uniform sampler2D uTexture;
-in vec4 fColor;
-in vec2 fUV;
-flat in vec2 fMagnified;
-flat in vec4 fSource;
+in vec4 vColor;
+in vec2 vUV;
+flat in vec4 vSource;
+flat in vec2 vMagnified;
 out vec4 fragColor;
 
-vec4 premultiplied(ivec2 at, ivec2 size) {
-    vec4 c = texelFetch(uTexture, ((at % size) + size) % size, 0);  // wrapping, as the sampler does
-    return vec4(c.rgb * c.a, c.a);
-}
-
 void main() {
-    ivec2 s = textureSize(uTexture, 0);
-    vec2 t = fUV * vec2(s);
-    vec2 c = clamp(t, fSource.xy + 0.5, max(fSource.zw - 0.5, fSource.xy + 0.5)) - 0.5;
-    vec2 blend = fMagnified * (c - floor(c));
-    ivec2 at = ivec2(mix(floor(t), floor(c), fMagnified));
-    vec4 p = mix(mix(premultiplied(at, s), premultiplied(at + ivec2(1, 0), s), blend.x),
-                 mix(premultiplied(at + ivec2(0, 1), s), premultiplied(at + ivec2(1, 1), s), blend.x), blend.y);
-    fragColor = (p.a > 0.0 ? vec4(p.rgb / p.a, p.a) : vec4(0.0)) * fColor;
+    vec2 size = vec2(textureSize(uTexture, 0));
+    vec2 t = vUV * size;
+    vec2 c = clamp(t, vSource.xy + 0.5, max(vSource.zw - 0.5, vSource.xy + 0.5));
+    fragColor = texture(uTexture, mix(floor(t) + 0.5, c, vMagnified) / size) * vColor;
 }
 )";
 
@@ -214,9 +209,10 @@ void main() {
 // quads that are a pixel smaller than their cells stay above it.
 constexpr float kMagnified = 0.98f;
 
-// Whether a textured quad is drawn larger than its cell along either texture
-// axis (from its corners top-left, top-right and bottom-left).
-bool drawnLarger(const SpriteVertex* v, const GfxDevice::TextureData* texture) {
+// Fills in, on a textured quad's six vertices, its texel rectangle and the
+// texture axes along which it is drawn larger than its cell (from its
+// corners top-left, top-right and bottom-left); true when there is one.
+bool markMagnified(const SpriteVertex* v, const GfxDevice::TextureData* texture, GlVertex* out) {
     if (!texture || texture->width <= 0 || texture->height <= 0) return false;
     const float w = float(texture->width), h = float(texture->height);
     const float ex1 = v[1].x - v[0].x, ey1 = v[1].y - v[0].y, ex2 = v[2].x - v[0].x, ey2 = v[2].y - v[0].y;
@@ -226,7 +222,18 @@ bool drawnLarger(const SpriteVertex* v, const GfxDevice::TextureData* texture) {
     const float dv1 = (v[1].v - v[0].v) * h, dv2 = (v[2].v - v[0].v) * h;
     const float uPerPixel = std::hypot((du1 * ey2 - du2 * ey1) / det, (du2 * ex1 - du1 * ex2) / det);
     const float vPerPixel = std::hypot((dv1 * ey2 - dv2 * ey1) / det, (dv2 * ex1 - dv1 * ex2) / det);
-    return uPerPixel < kMagnified || vPerPixel < kMagnified;
+    const float alongU = uPerPixel < kMagnified ? 1.0f : 0.0f, alongV = vPerPixel < kMagnified ? 1.0f : 0.0f;
+    if (alongU == 0.0f && alongV == 0.0f) return false;
+    float u0 = v[0].u, u1 = u0, v0 = v[0].v, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
+        v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
+    }
+    for (int i = 0; i < 6; ++i) {
+        out[i].source[0] = u0 * w, out[i].source[1] = v0 * h, out[i].source[2] = u1 * w, out[i].source[3] = v1 * h;
+        out[i].magnified[0] = alongU, out[i].magnified[1] = alongV;
+    }
+    return true;
 }
 
 GLenum glFactor(BlendFactor f) {
@@ -246,9 +253,12 @@ bool sameState(const DrawState& a, const DrawState& b) {
            a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.depthWrite == b.depthWrite;
 }
 
-GLuint compile(GlState& gl, GLenum kind, const char* src) {
+// A shader stage from its text, after the version line, the names of the
+// source values and the given definitions.
+GLuint compile(GlState& gl, GLenum kind, const char* defines, const char* src) {
     GLuint s = gl.CreateShader(kind);
-    gl.ShaderSource(s, 1, &src, nullptr);
+    const char* parts[] = {"#version 330 core\n", kSourceNames, defines, src};
+    gl.ShaderSource(s, 4, parts, nullptr);
     gl.CompileShader(s);
     GLint ok = 0;
     gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -267,11 +277,12 @@ struct ShaderSource {
     const char* text;
 };
 
-// A linked program of the given stages; 0 when one fails.
-GLuint link(GlState& gl, std::initializer_list<ShaderSource> stages) {
+// A linked program of the given stages, each compiled with `defines`; 0 when
+// one fails.
+GLuint link(GlState& gl, const char* defines, std::initializer_list<ShaderSource> stages) {
     std::vector<GLuint> shaders;
     for (const ShaderSource& stage : stages) {
-        const GLuint shader = compile(gl, stage.kind, stage.text);
+        const GLuint shader = compile(gl, stage.kind, defines, stage.text);
         if (!shader) {
             for (GLuint s : shaders) gl.DeleteShader(s);
             return 0;
@@ -342,33 +353,33 @@ bool Presenter::init() {
         return false;
     }
 
-    gl.program = link(gl, {{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}});
-    gl.smoothProgram = link(gl, {{GL_VERTEX_SHADER, kVertexShader},
-                                 {GL_GEOMETRY_SHADER, kSmoothGeometryShader},
-                                 {GL_FRAGMENT_SHADER, kSmoothFragmentShader}});
+    gl.program = link(gl, "", {{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}});
+    gl.smoothProgram = link(gl, "#define SMOOTH\n",
+                            {{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kSmoothFragmentShader}});
     if (!gl.program || !gl.smoothProgram) return false;
     gl.uTarget = gl.GetUniformLocation(gl.program, "uTarget");
-    gl.uUseTexture = gl.GetUniformLocation(gl.program, "uUseTexture");
+    gl.uSource = gl.GetUniformLocation(gl.program, "uSource");
     gl.uTexture = gl.GetUniformLocation(gl.program, "uTexture");
     gl.uSmoothTarget = gl.GetUniformLocation(gl.smoothProgram, "uTarget");
     gl.uSmoothTexture = gl.GetUniformLocation(gl.smoothProgram, "uTexture");
-    gl.UseProgram(gl.smoothProgram);
-    gl.Uniform1f(gl.GetUniformLocation(gl.smoothProgram, "uMagnified"), kMagnified);
 
+    gl.GenSamplers(1, &gl.smoothSampler);
+    gl.SamplerParameteri(gl.smoothSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.SamplerParameteri(gl.smoothSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.SamplerParameteri(gl.smoothSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl.SamplerParameteri(gl.smoothSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
     gl.GenVertexArrays(1, &gl.vao);
     gl.BindVertexArray(gl.vao);
     gl.GenBuffers(1, &gl.vbo);
     gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-    const GLsizei stride = sizeof(SpriteVertex);
-    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
-    gl.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                           reinterpret_cast<void*>(offsetof(SpriteVertex, diffuse)));
-    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
-    gl.EnableVertexAttribArray(0);
-    gl.EnableVertexAttribArray(1);
-    gl.EnableVertexAttribArray(2);
+    const GLsizei stride = sizeof(GlVertex);
+    const auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, sprite.x)));
+    gl.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GlVertex, sprite.diffuse)));
+    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, sprite.u)));
+    gl.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, source)));
+    gl.VertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, magnified)));
+    for (GLuint attribute = 0; attribute < 5; ++attribute) gl.EnableVertexAttribArray(attribute);
 
     // The back buffer: colour texture plus a 16-bit depth buffer.
     gl.GenTextures(1, &gl.colorTex);
@@ -412,6 +423,7 @@ Presenter::~Presenter() {
         gl.DeleteVertexArrays(1, &gl.vao);
         gl.DeleteProgram(gl.program);
         gl.DeleteProgram(gl.smoothProgram);
+        gl.DeleteSamplers(1, &gl.smoothSampler);
     }
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
 }
@@ -426,6 +438,7 @@ void Presenter::syncTextures(const GfxDevice& device) {
             gl.textures.resize(i + 1, 0);
             gl.generations.resize(i + 1, 0);
             gl.opacity.resize(i + 1);
+            gl.clearTexelsColoured.resize(i + 1, 0);
         }
         if (gl.generations[i] == t->generation) continue;
         gl.generations[i] = t->generation;
@@ -436,12 +449,19 @@ void Presenter::syncTextures(const GfxDevice& device) {
         gl.opacity[i] = OpacityMask();
         if (!t->live) continue;
         gl.opacity[i] = OpacityMask(t->rgba.data(), t->width, t->height);
+        const size_t texels = size_t(t->width) * size_t(t->height);
+        std::vector<uint8_t> coloured;
+        gl.clearTexelsColoured[i] = clearTexelsAreBlack(t->rgba.data(), texels);
+        if (gl.clearTexelsColoured[i]) {
+            coloured = t->rgba;
+            spreadColourIntoClearTexels(coloured.data(), t->width, t->height);
+        }
         gl.GenTextures(1, &gl.textures[i]);
         gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Row 0 is the image's top row and v = 0 samples it: texture rows run down.
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA,
-                      GL_UNSIGNED_BYTE, t->rgba.data());
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      gl.clearTexelsColoured[i] ? coloured.data() : t->rgba.data());
         // Every texture samples its nearest texel and wraps at its edges.
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -479,12 +499,15 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     // Six vertices per quad: the strip (0,1,2,3) as triangles (0,1,2), (2,1,3).
-    gl.vertices.resize(quads.size() * 6);
+    gl.vertices.assign(quads.size() * 6, GlVertex{});
+    gl.drawnLarger.resize(quads.size());
     for (size_t q = 0; q < quads.size(); ++q) {
         const SpriteVertex* v = quads[q].v;
-        SpriteVertex* out = &gl.vertices[q * 6];
-        out[0] = v[0]; out[1] = v[1]; out[2] = v[2];
-        out[3] = v[2]; out[4] = v[1]; out[5] = v[3];
+        GlVertex* out = &gl.vertices[q * 6];
+        out[0].sprite = v[0], out[1].sprite = v[1], out[2].sprite = v[2];
+        out[3].sprite = v[2], out[4].sprite = v[1], out[5].sprite = v[3];
+        const TextureId id = quads[q].state.texture;
+        gl.drawnLarger[q] = id > 0 && markMagnified(v, device.texture(id), out);
     }
     gl.plans.resize(quads.size());
     for (size_t q = 0; q < quads.size(); ++q) {
@@ -494,13 +517,8 @@ void Presenter::drawFrame(const GfxDevice& device) {
     }
     gl.BindVertexArray(gl.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(gl.vertices.size() * sizeof(SpriteVertex)),
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(gl.vertices.size() * sizeof(GlVertex)),
                   gl.vertices.data(), GL_STREAM_DRAW);
-    gl.drawnLarger.resize(quads.size());
-    for (size_t q = 0; q < quads.size(); ++q) {
-        const TextureId id = quads[q].state.texture;
-        gl.drawnLarger[q] = id > 0 && drawnLarger(quads[q].v, device.texture(id));
-    }
     gl.UseProgram(gl.smoothProgram);
     gl.Uniform2f(gl.uSmoothTarget, float(kLogicalWidth), float(kLogicalHeight));
     gl.Uniform1i(gl.uSmoothTexture, 0);
@@ -508,6 +526,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.Uniform2f(gl.uTarget, float(kLogicalWidth), float(kLogicalHeight));
     gl.Uniform1i(gl.uTexture, 0);
     gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindSampler(0, 0);  // the texture's own nearest sampling
     GLuint inUse = gl.program;
 
     drawCalls_ = 0;
@@ -542,8 +561,14 @@ void Presenter::drawFrame(const GfxDevice& device) {
         const GLuint tex = glTexture(s.texture);
         gl.BindTexture(GL_TEXTURE_2D, tex);
         const GLuint program = tex != 0 && gl.drawnLarger[q] ? gl.smoothProgram : gl.program;
-        if (program != inUse) gl.UseProgram(inUse = program);
-        if (program == gl.program) gl.Uniform1i(gl.uUseTexture, tex != 0 ? 1 : 0);
+        if (program != inUse) {
+            gl.UseProgram(inUse = program);
+            gl.BindSampler(0, program == gl.smoothProgram ? gl.smoothSampler : 0);
+        }
+        if (program == gl.program) {
+            const bool coloured = tex != 0 && gl.clearTexelsColoured[size_t(s.texture) - 1];
+            gl.Uniform1i(gl.uSource, tex == 0 ? kVertexColourOnly : coloured ? kTexelsClearOnesBlack : kTexels);
+        }
         if (plan.blend) {
             gl.Enable(GL_BLEND);
             gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));
@@ -649,6 +674,7 @@ std::vector<uint8_t> Presenter::readTexture(TextureId id, int width, int height)
     gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.GetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (gl.clearTexelsColoured[i]) blackenClearTexels(rgba.data(), size_t(width) * size_t(height));
     return rgba;
 }
 

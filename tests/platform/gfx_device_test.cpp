@@ -10,6 +10,7 @@
 #include "platform/gl_presenter.h"
 #include "platform/opacity_mask.h"
 #include "platform/quad_plan.h"
+#include "platform/transparent_texels.h"
 #include "platform/window.h"
 
 using namespace platform;
@@ -320,6 +321,87 @@ TEST_F(PresenterTest, TexturePixelsLeaveTheDeviceOnceShownAndComeBackForTheNextP
     dev.releaseTexture(tex);
     EXPECT_TRUE(dev.texture(tex)->rgba.empty());
     EXPECT_EQ(dev.textureCount(), 0);
+}
+
+TEST_F(PresenterTest, ClearTexelsShowAsThePictureHasThemAtOwnSizeAfterAnyMagnifiedDraw) {
+    // Clear black texels beside visible ones (which smooth sampling needs
+    // coloured), and a picture whose clear texel has a colour of its own.
+    const uint8_t keyed[16] = {0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 128};
+    const uint8_t hidden[8] = {0, 0, 255, 0, 255, 255, 0, 255};
+    const TextureId keyedTex = dev.createTexture(keyed, 4, 1);
+    const TextureId hiddenTex = dev.createTexture(hidden, 2, 1);
+    SpriteVertex v[4];
+    auto draw = [&](TextureId tex, float x, float y, float scale, bool blend, BlendFactor src, BlendFactor dst) {
+        const float texels = tex == keyedTex ? 4.0f : 2.0f;
+        quad(v, x, y, x + texels * scale, y + scale, 0xFFFFFFFFu);
+        dev.setTexture(tex);
+        dev.setBlendEnabled(blend);
+        dev.setBlend(src, dst);
+        dev.drawQuad(v);
+    };
+    // The first frame ends on magnified quads.
+    dev.clear(0xFF404040u, true);
+    dev.beginScene();
+    draw(keyedTex, 0, 0, 8, true, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+    draw(hiddenTex, 0, 20, 8, true, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+    dev.endScene();
+    dev.present();
+
+    struct Case {
+        const char* blend;
+        bool enabled;
+        BlendFactor src, dst;
+        uint32_t clearKeyed, clearHidden;  // what a clear texel leaves over the grey
+    };
+    const Case cases[] = {
+        {"added", true, BlendFactor::One, BlendFactor::One, 0x404040u, 0x4040FFu},
+        {"written", false, BlendFactor::One, BlendFactor::Zero, 0x000000u, 0x0000FFu},
+        {"colour added", true, BlendFactor::SrcColor, BlendFactor::One, 0x404040u, 0x4040FFu},
+    };
+    // A quarter pixel off the texel grid: nearest sampling does not mind,
+    // filtering would mix the neighbours in.
+    dev.clear(0xFF404040u, true);
+    dev.beginScene();
+    for (int i = 0; i < 3; ++i) {
+        draw(keyedTex, 10.25f, float(10 + 10 * i) + 0.25f, 1, cases[i].enabled, cases[i].src, cases[i].dst);
+        draw(hiddenTex, 20.25f, float(10 + 10 * i) + 0.25f, 1, cases[i].enabled, cases[i].src, cases[i].dst);
+    }
+    dev.endScene();
+    dev.present();
+    const std::vector<uint8_t> shown = presenter->readBackBuffer();
+    for (int i = 0; i < 3; ++i) {
+        const int y = 10 + 10 * i;
+        EXPECT_EQ(rgb(pixel(shown, 640, 10, y)), cases[i].clearKeyed) << cases[i].blend;
+        EXPECT_EQ(rgb(pixel(shown, 640, 12, y)), cases[i].clearKeyed) << cases[i].blend;
+        EXPECT_EQ(rgb(pixel(shown, 640, 20, y)), cases[i].clearHidden) << cases[i].blend;
+    }
+    EXPECT_EQ(rgb(pixel(shown, 640, 11, 20)), 0xFF0000u);
+
+    // Handed back for a later presenter, the pictures are as they were made.
+    dev.attachPresenter(nullptr);
+    EXPECT_EQ(dev.texture(keyedTex)->rgba, std::vector<uint8_t>(keyed, keyed + 16));
+    EXPECT_EQ(dev.texture(hiddenTex)->rgba, std::vector<uint8_t>(hidden, hidden + 8));
+}
+
+TEST(ClearTexels, TakeTheirVisibleNeighboursColourWeighedByAlphaAndGiveItBack) {
+    // Row 0: red, clear, blue at a third; row 1: clear; row 2: clear, far
+    // from anything visible (the picture is 4 wide).
+    std::vector<uint8_t> rgba(4 * 3 * 4, 0);
+    auto texel = [&](int x, int y) { return &rgba[size_t(y * 4 + x) * 4]; };
+    std::memcpy(texel(0, 0), "\xFF\x00\x00\xFF", 4);
+    std::memcpy(texel(2, 0), "\x00\x00\xFF\x55", 4);
+    const std::vector<uint8_t> picture = rgba;
+    ASSERT_TRUE(clearTexelsAreBlack(rgba.data(), 12));
+    spreadColourIntoClearTexels(rgba.data(), 4, 3);
+    const auto colour = [&](int x, int y) { return std::vector<int>(texel(x, y), texel(x, y) + 4); };
+    EXPECT_EQ(colour(1, 0), (std::vector<int>{191, 0, 64, 0})) << "between red and the faint blue";
+    EXPECT_EQ(colour(0, 1), (std::vector<int>{255, 0, 0, 0})) << "below red";
+    EXPECT_EQ(colour(3, 1), (std::vector<int>{0, 0, 255, 0})) << "a corner away from blue";
+    EXPECT_EQ(colour(0, 2), (std::vector<int>{0, 0, 0, 0})) << "nothing visible beside it";
+    EXPECT_EQ(colour(0, 0), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_FALSE(clearTexelsAreBlack(rgba.data(), 12));
+    blackenClearTexels(rgba.data(), 12);
+    EXPECT_EQ(rgba, picture);
 }
 
 TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
