@@ -399,6 +399,9 @@ bool Presenter::init() {
         std::fprintf(stderr, "presenter: back buffer incomplete\n");
         return false;
     }
+    // Opaque from the start: frames write its colour only (see drawFrame).
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // The display paces us when it runs at 60 Hz and swaps wait for it;
@@ -496,7 +499,12 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.CullFace(GL_BACK);
     gl.FrontFace(GL_CW);
     gl.BlendEquation(GL_FUNC_ADD);
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The picture is its colour alone and no blend reads the alpha already
+    // there, so the back buffer's alpha stays opaque. Blends would write
+    // theirs into it (the court shade's pair, zero and inverse source
+    // colour, leaves none), and the buffer read back, or shown in a window
+    // that has an alpha channel, would be see-through there.
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
     // Six vertices per quad: the strip (0,1,2,3) as triangles (0,1,2), (2,1,3).
     gl.vertices.assign(quads.size() * 6, GlVertex{});
@@ -588,6 +596,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
     }
     runClears(quads.size() + 1);
     gl.DepthMask(GL_TRUE);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.Disable(GL_SCISSOR_TEST);
 }
 

@@ -404,6 +404,43 @@ TEST(ClearTexels, TakeTheirVisibleNeighboursColourWeighedByAlphaAndGiveItBack) {
     EXPECT_EQ(rgba, picture);
 }
 
+// The back buffer's alpha is no part of the picture: the screen shows colour
+// alone, and a blend such as the court shade's (zero, inverse source colour)
+// would leave a shaded floor with no alpha, which a picture read back (or a
+// window with an alpha channel) shows as a see-through, white patch.
+TEST_F(PresenterTest, EveryBlendPairLeavesTheBackBufferAndTheWindowOpaque) {
+    const uint8_t texels[8] = {255, 255, 255, 255, 200, 100, 50, 64};  // opaque white, translucent orange
+    const TextureId tex = dev.createTexture(texels, 2, 1);
+    const BlendFactor pairs[][2] = {{BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+                                    {BlendFactor::SrcAlpha, BlendFactor::One},
+                                    {BlendFactor::SrcColor, BlendFactor::One},
+                                    {BlendFactor::Zero, BlendFactor::InvSrcColor},
+                                    {BlendFactor::SrcColor, BlendFactor::SrcAlpha},
+                                    {BlendFactor::InvSrcAlpha, BlendFactor::InvSrcColor},
+                                    {BlendFactor::One, BlendFactor::SrcAlpha},
+                                    {BlendFactor::SrcAlpha, BlendFactor::Zero}};
+    SpriteVertex v[4];
+    dev.clear(0x00203040u, true);  // a clear colour without alpha too
+    dev.beginScene();
+    dev.setTexture(tex);
+    dev.setBlendEnabled(true);
+    for (int i = 0; i < 8; ++i) {
+        dev.setBlend(pairs[i][0], pairs[i][1]);
+        quad(v, 0, float(60 * i), 640, float(60 * i + 60), 0xC0FFFFFFu);
+        dev.drawQuad(v);
+    }
+    dev.endScene();
+    dev.present();
+    int width = 640, height = 480;
+    const std::vector<uint8_t> backBuffer = presenter->readBackBuffer();
+    const std::vector<uint8_t> shown = presenter->readWindow(width, height);
+    for (const auto* picture : {&backBuffer, &shown}) {
+        size_t seeThrough = 0;
+        for (size_t i = 3; i < picture->size(); i += 4) seeThrough += (*picture)[i] != 255;
+        EXPECT_EQ(seeThrough, 0u) << (picture == &backBuffer ? "back buffer" : "window");
+    }
+}
+
 TEST(QuadPlan, OnlyWorkThatCannotChangeAPixelIsLeftOut) {
     // An 8 x 8 texture whose left half is opaque and whose right half is not.
     std::vector<uint8_t> rgba(8 * 8 * 4, 200);
