@@ -67,6 +67,12 @@ void GfxDevice::attachPresenter(Presenter* presenter) {
     presenter_ = presenter;
 }
 
+void GfxDevice::dropPresenter() {
+    for (size_t i = 0; i < textures_.size(); ++i)
+        if (textures_[i].live && textures_[i].withPresenter) releaseTexture(static_cast<TextureId>(i + 1));
+    presenter_ = nullptr;
+}
+
 void GfxDevice::setTexture(TextureId id) { state_.texture = id; }
 void GfxDevice::setBlendEnabled(bool on) { state_.blendEnabled = on; }
 void GfxDevice::setBlend(BlendFactor src, BlendFactor dst) {

@@ -97,6 +97,10 @@ public:
     // A presenter that is replaced or detached first hands back the pixels
     // of the textures it holds, so the next one gets every texture.
     void attachPresenter(Presenter* presenter);
+    // Lets the presenter go without taking back the pixels it holds, for a
+    // device that is shutting down (reading them back would be wasted): the
+    // textures it held are released, the others are kept.
+    void dropPresenter();
     Presenter* presenter() const { return presenter_; }
     // A texture's pixels are kept only until a presenter holds them (after
     // its first present): one copy of each picture, the driver's.

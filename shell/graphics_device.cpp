@@ -13,7 +13,7 @@ GraphicsDevice::GraphicsDevice(platform::Window* window, bool clearDepth)
 }
 
 GraphicsDevice::~GraphicsDevice() {
-    gfx_.attachPresenter(nullptr);
+    gfx_.dropPresenter();
     presenter_.reset();
 }
 

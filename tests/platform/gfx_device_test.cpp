@@ -323,6 +323,19 @@ TEST_F(PresenterTest, TexturePixelsLeaveTheDeviceOnceShownAndComeBackForTheNextP
     EXPECT_EQ(dev.textureCount(), 0);
 }
 
+TEST_F(PresenterTest, ADeviceShuttingDownTakesNoPixelsBackFromItsPresenter) {
+    const uint8_t texel[4] = {255, 0, 0, 255};
+    const TextureId shown = dev.createTexture(texel, 1, 1);
+    dev.present();
+    const TextureId notYetShown = dev.createTexture(texel, 1, 1);
+    dev.dropPresenter();
+    EXPECT_EQ(dev.presenter(), nullptr);
+    EXPECT_FALSE(dev.textureExists(shown));
+    EXPECT_TRUE(dev.texture(shown)->rgba.empty());
+    EXPECT_TRUE(dev.textureExists(notYetShown));
+    EXPECT_EQ(dev.texture(notYetShown)->rgba.size(), 4u);
+}
+
 TEST_F(PresenterTest, ClearTexelsShowAsThePictureHasThemAtOwnSizeAfterAnyMagnifiedDraw) {
     // Clear black texels beside visible ones (which smooth sampling needs
     // coloured), and a picture whose clear texel has a colour of its own.
