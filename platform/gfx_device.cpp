@@ -116,7 +116,7 @@ void GfxDevice::present() {
     frameOpen_ = false;
     if (presenter_) {
         // The presenter uploads every live texture it does not hold yet.
-        presenter_->present(*this);
+        presenter_->draw(*this);
         bool dropped = false;
         for (TextureData& t : textures_) {
             if (!t.live || t.withPresenter) continue;
@@ -129,7 +129,10 @@ void GfxDevice::present() {
         if (dropped) malloc_trim(0);
     }
     ++presented_;
+    // The frame is shown on its deadline, as a display's retrace would show
+    // it, whatever time its drawing took; the driver draws it meanwhile.
     if (pacing_ && !(presenter_ && presenter_->pacedByDisplay())) pacer_.waitForDeadline();
+    if (presenter_) presenter_->show();
 }
 
 }  // namespace platform

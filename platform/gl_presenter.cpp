@@ -39,6 +39,7 @@ namespace platform {
     X(PFNGLREADPIXELSPROC, ReadPixels)                                        \
     X(PFNGLREADBUFFERPROC, ReadBuffer)                                        \
     X(PFNGLFINISHPROC, Finish)                                                \
+    X(PFNGLFLUSHPROC, Flush)                                                  \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                      \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                      \
@@ -645,12 +646,24 @@ void Presenter::watchRetrace() {
 }
 
 void Presenter::present(const GfxDevice& device) {
+    draw(device);
+    show();
+}
+
+void Presenter::draw(const GfxDevice& device) {
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_->nativeWindow()),
                        static_cast<SDL_GLContext>(context_));
     syncTextures(device);
     drawFrame(device);
+    gl_->Flush();  // the driver starts on the frame now rather than at the copy into the window
+}
+
+void Presenter::show() {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_->nativeWindow()),
+                       static_cast<SDL_GLContext>(context_));
     showInWindow();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_->nativeWindow()));
+    ++shownFrames_;
     watchRetrace();
 }
 

@@ -26,6 +26,12 @@ public:
 
     // Draws the device's recorded frame and shows it in the window.
     void present(const GfxDevice& device);
+    // The same in two steps, so that the frame can be drawn (on the
+    // rasteriser's own threads, in the software driver) while the game waits
+    // for the moment to show it: the first starts drawing into the back
+    // buffer, the second shows what it drew.
+    void draw(const GfxDevice& device);
+    void show();
 
     // True while the display's retrace paces the swaps at 60 Hz; otherwise
     // the device's own pacer keeps the rate.
@@ -44,6 +50,7 @@ public:
     struct Rect { int x = 0, y = 0, width = 0, height = 0; };
     Rect lastPictureRect() const { return pictureRect_; }
     int drawCallsLastFrame() const { return drawCalls_; }
+    uint64_t shownFrames() const { return shownFrames_; }
     // Draws every quad with its recorded state as it stands, skipping no
     // blending and no depth test that cannot change a pixel (to show that
     // skipping them leaves the picture as it is).
@@ -65,6 +72,7 @@ private:
     bool pacedByDisplay_ = false;
     Rect pictureRect_;
     int drawCalls_ = 0;
+    uint64_t shownFrames_ = 0;
     bool drawAsRecorded_ = false;
     // Retrace watch: the first swaps show whether vsync really waits.
     int watchedFrames_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/gfx_device.h"
@@ -12,6 +13,7 @@
 #include "platform/quad_plan.h"
 #include "platform/transparent_texels.h"
 #include "platform/window.h"
+#include "tests/support/hand_clock.h"
 
 using namespace platform;
 
@@ -321,6 +323,39 @@ TEST_F(PresenterTest, TexturePixelsLeaveTheDeviceOnceShownAndComeBackForTheNextP
     dev.releaseTexture(tex);
     EXPECT_TRUE(dev.texture(tex)->rgba.empty());
     EXPECT_EQ(dev.textureCount(), 0);
+}
+
+TEST_F(PresenterTest, APacedFrameIsDrawnBeforeTheWaitAndShownAfterIt) {
+    // While the device waits for a frame's deadline, the frame is already in
+    // the back buffer and the window still shows the one before.
+    struct WatchingClock final : PacerClock {
+        HandClock clock;
+        std::function<void()> onSleep;
+        double now() override { return clock.now(); }
+        void sleepUntil(double deadline) override {
+            onSleep();
+            clock.sleepUntil(deadline);
+        }
+    } watching;
+    uint32_t colourDuringWait = 0;
+    uint64_t shownDuringWait = 0;
+    watching.onSleep = [&] {
+        colourDuringWait = rgb(pixel(presenter->readBackBuffer(), 640, 5, 5));
+        shownDuringWait = presenter->shownFrames();
+    };
+    dev.pacer().setClock(watching);
+    dev.setPacing(true);
+    const uint32_t colours[] = {0xFFFF0000u, 0xFF0000FFu};
+    for (uint32_t colour : colours) {
+        const uint64_t shownBefore = presenter->shownFrames();
+        dev.clear(colour, true);
+        dev.present();
+        EXPECT_EQ(colourDuringWait, rgb(colour));
+        EXPECT_EQ(shownDuringWait, shownBefore);
+        EXPECT_EQ(presenter->shownFrames(), shownBefore + 1);
+    }
+    dev.setPacing(false);
+    dev.pacer().setClock(monotonicPacerClock());
 }
 
 TEST_F(PresenterTest, ADeviceShuttingDownTakesNoPixelsBackFromItsPresenter) {
