@@ -84,4 +84,35 @@ void BM_RecordAndPresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordAndPresentFrame)->Unit(benchmark::kMillisecond);
 
+// Handing the presenter a 2048 x 1024 sheet of keyed-out cells, as the
+// largest packs are: a tenth of it drawn, in discs (time per sheet).
+void BM_PresenterTakesASheet(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = Window::create("gfx bench");
+    std::unique_ptr<Presenter> presenter = window ? Presenter::create(*window) : nullptr;
+    if (!presenter) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    constexpr int kWidth = 2048, kHeight = 1024, kCell = 64, kRadius = 11;
+    std::vector<uint8_t> sheet(size_t(kWidth) * kHeight * 4, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int dx = x % kCell - kCell / 2, dy = y % kCell - kCell / 2;
+            if (dx * dx + dy * dy > kRadius * kRadius) continue;
+            uint8_t* p = &sheet[(size_t(y) * kWidth + x) * 4];
+            p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = 200, p[3] = 255;
+        }
+    GfxDevice dev;
+    dev.setPacing(false);
+    dev.attachPresenter(presenter.get());
+    for (auto _ : state) {
+        const TextureId id = dev.createTexture(sheet.data(), kWidth, kHeight);
+        dev.present();
+        dev.releaseTexture(id);
+    }
+    dev.attachPresenter(nullptr);
+}
+BENCHMARK(BM_PresenterTakesASheet)->Unit(benchmark::kMillisecond);
+
 }  // namespace

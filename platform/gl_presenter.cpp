@@ -44,6 +44,7 @@ namespace platform {
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                                      \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                        \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                  \
     X(PFNGLGETTEXIMAGEPROC, GetTexImage)                                      \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                  \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                  \
@@ -116,7 +117,8 @@ struct GlState {
     std::vector<GLuint> textures;          // by device texture id - 1
     std::vector<uint32_t> generations;     // device generation uploaded
     std::vector<OpacityMask> opacity;      // which texels of each texture are opaque
-    std::vector<uint8_t> clearTexelsColoured;  // per texture: see spreadColourIntoClearTexels
+    std::vector<uint8_t> clearTexelsColoured;  // per texture: see colourClearTexels
+    std::vector<uint8_t> band;             // rows on their way to the driver
     std::vector<QuadPlan> plans;           // per quad of the frame
     std::vector<GlVertex> vertices;        // six per quad, rebuilt per frame
     std::vector<uint8_t> drawnLarger;      // per quad, rebuilt per frame
@@ -453,19 +455,27 @@ void Presenter::syncTextures(const GfxDevice& device) {
         gl.opacity[i] = OpacityMask();
         if (!t->live) continue;
         gl.opacity[i] = OpacityMask(t->rgba.data(), t->width, t->height);
-        const size_t texels = size_t(t->width) * size_t(t->height);
-        std::vector<uint8_t> coloured;
-        gl.clearTexelsColoured[i] = clearTexelsAreBlack(t->rgba.data(), texels);
-        if (gl.clearTexelsColoured[i]) {
-            coloured = t->rgba;
-            spreadColourIntoClearTexels(coloured.data(), t->width, t->height);
-        }
+        gl.clearTexelsColoured[i] = clearTexelsAreBlack(t->rgba.data(), size_t(t->width) * size_t(t->height));
         gl.GenTextures(1, &gl.textures[i]);
         gl.BindTexture(GL_TEXTURE_2D, gl.textures[i]);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Row 0 is the image's top row and v = 0 samples it: texture rows run down.
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      gl.clearTexelsColoured[i] ? coloured.data() : t->rgba.data());
+        if (!gl.clearTexelsColoured[i]) {
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                          t->rgba.data());
+        } else {
+            // In bands of rows through one buffer that is kept, rather than
+            // through a fresh copy of the whole picture each time.
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            constexpr int kBandRows = 64;
+            gl.band.resize(size_t(t->width) * kBandRows * 4);
+            for (int first = 0; first < t->height; first += kBandRows) {
+                const int rows = std::min(kBandRows, t->height - first);
+                colourClearTexels(t->rgba.data(), t->width, t->height, first, rows, gl.band.data());
+                gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, first, t->width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                 gl.band.data());
+            }
+        }
         // Every texture samples its nearest texel and wraps at its edges.
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -13,10 +13,12 @@ namespace platform {
 // that blackening them again gives back the picture exactly.
 bool clearTexelsAreBlack(const uint8_t* rgba, size_t count);
 
-// Gives each texel of alpha 0 that touches a visible one (across an edge or
-// a corner) the alpha-weighted mean colour of its visible neighbours.
-// Visible texels are left as they are.
-void spreadColourIntoClearTexels(uint8_t* rgba, int width, int height);
+// Writes rows first .. first + count - 1 of a picture (RGBA8, row-major)
+// to `out`, where each texel of alpha 0 that touches a visible one (across
+// an edge or a corner) takes the alpha-weighted mean colour of its visible
+// neighbours. Every other texel is copied as it is. Done in bands, a large
+// picture needs no second copy of itself.
+void colourClearTexels(const uint8_t* picture, int width, int height, int first, int count, uint8_t* out);
 
 // Makes every texel of alpha 0 black again.
 void blackenClearTexels(uint8_t* rgba, size_t count);

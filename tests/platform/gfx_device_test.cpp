@@ -434,22 +434,27 @@ TEST_F(PresenterTest, ClearTexelsShowAsThePictureHasThemAtOwnSizeAfterAnyMagnifi
 TEST(ClearTexels, TakeTheirVisibleNeighboursColourWeighedByAlphaAndGiveItBack) {
     // Row 0: red, clear, blue at a third; row 1: clear; row 2: clear, far
     // from anything visible (the picture is 4 wide).
-    std::vector<uint8_t> rgba(4 * 3 * 4, 0);
-    auto texel = [&](int x, int y) { return &rgba[size_t(y * 4 + x) * 4]; };
-    std::memcpy(texel(0, 0), "\xFF\x00\x00\xFF", 4);
-    std::memcpy(texel(2, 0), "\x00\x00\xFF\x55", 4);
-    const std::vector<uint8_t> picture = rgba;
-    ASSERT_TRUE(clearTexelsAreBlack(rgba.data(), 12));
-    spreadColourIntoClearTexels(rgba.data(), 4, 3);
-    const auto colour = [&](int x, int y) { return std::vector<int>(texel(x, y), texel(x, y) + 4); };
+    std::vector<uint8_t> picture(4 * 3 * 4, 0);
+    std::memcpy(&picture[0], "\xFF\x00\x00\xFF", 4);
+    std::memcpy(&picture[8], "\x00\x00\xFF\x55", 4);
+    ASSERT_TRUE(clearTexelsAreBlack(picture.data(), 12));
+    std::vector<uint8_t> whole(picture.size()), inBands(picture.size());
+    colourClearTexels(picture.data(), 4, 3, 0, 3, whole.data());
+    colourClearTexels(picture.data(), 4, 3, 0, 1, inBands.data());
+    colourClearTexels(picture.data(), 4, 3, 1, 2, inBands.data() + 16);
+    EXPECT_EQ(inBands, whole) << "a band sees the rows beside it";
+    const auto colour = [&](int x, int y) {
+        const uint8_t* t = &whole[size_t(y * 4 + x) * 4];
+        return std::vector<int>(t, t + 4);
+    };
     EXPECT_EQ(colour(1, 0), (std::vector<int>{191, 0, 64, 0})) << "between red and the faint blue";
     EXPECT_EQ(colour(0, 1), (std::vector<int>{255, 0, 0, 0})) << "below red";
     EXPECT_EQ(colour(3, 1), (std::vector<int>{0, 0, 255, 0})) << "a corner away from blue";
     EXPECT_EQ(colour(0, 2), (std::vector<int>{0, 0, 0, 0})) << "nothing visible beside it";
     EXPECT_EQ(colour(0, 0), (std::vector<int>{255, 0, 0, 255}));
-    EXPECT_FALSE(clearTexelsAreBlack(rgba.data(), 12));
-    blackenClearTexels(rgba.data(), 12);
-    EXPECT_EQ(rgba, picture);
+    EXPECT_FALSE(clearTexelsAreBlack(whole.data(), 12));
+    blackenClearTexels(whole.data(), 12);
+    EXPECT_EQ(whole, picture);
 }
 
 // The back buffer's alpha is no part of the picture: the screen shows colour
