@@ -31,7 +31,7 @@ namespace platform {
     X(PFNGLDEPTHMASKPROC, DepthMask)                                          \
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                                          \
     X(PFNGLCOLORMASKPROC, ColorMask)                                          \
-    X(PFNGLBLENDFUNCPROC, BlendFunc)                                          \
+    X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                          \
     X(PFNGLBLENDEQUATIONPROC, BlendEquation)                                  \
     X(PFNGLCULLFACEPROC, CullFace)                                            \
     X(PFNGLFRONTFACEPROC, FrontFace)                                          \
@@ -511,11 +511,15 @@ void Presenter::drawFrame(const GfxDevice& device) {
     gl.FrontFace(GL_CW);
     gl.BlendEquation(GL_FUNC_ADD);
     // The picture is its colour alone and no blend reads the alpha already
-    // there, so the back buffer's alpha stays opaque. Blends would write
+    // there, so the back buffer's alpha stays opaque: clears write an alpha
+    // of one, blends keep the alpha there, and quads drawn unblended write
+    // theirs only when it is one (see the draw loop). Blends would write
     // theirs into it (the court shade's pair, zero and inverse source
     // colour, leaves none), and the buffer read back, or shown in a window
-    // that has an alpha channel, would be see-through there.
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    // that has an alpha channel, would be see-through there. Masking the
+    // alpha of every write would cost the software rasteriser a read of the
+    // buffer for each opaque quad.
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     // Six vertices per quad: the strip (0,1,2,3) as triangles (0,1,2), (2,1,3).
     gl.vertices.assign(quads.size() * 6, GlVertex{});
@@ -555,7 +559,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
         while (nextClear < clears.size() && clears[nextClear].beforeQuad <= beforeQuad) {
             const RecordedClear& c = clears[nextClear++];
             gl.ClearColor(float((c.argb >> 16) & 0xFF) / 255.0f, float((c.argb >> 8) & 0xFF) / 255.0f,
-                          float(c.argb & 0xFF) / 255.0f, float((c.argb >> 24) & 0xFF) / 255.0f);
+                          float(c.argb & 0xFF) / 255.0f, 1.0f);
             GLbitfield bits = GL_COLOR_BUFFER_BIT;
             if (c.depth) {
                 gl.DepthMask(GL_TRUE);
@@ -590,7 +594,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
         }
         if (plan.blend) {
             gl.Enable(GL_BLEND);
-            gl.BlendFunc(glFactor(s.srcBlend), glFactor(s.dstBlend));
+            gl.BlendFuncSeparate(glFactor(s.srcBlend), glFactor(s.dstBlend), GL_ZERO, GL_ONE);
         } else {
             gl.Disable(GL_BLEND);
         }
@@ -600,6 +604,9 @@ void Presenter::drawFrame(const GfxDevice& device) {
             gl.Enable(GL_DEPTH_TEST);
             gl.DepthFunc(plan.depth == DepthUse::Test ? GL_LEQUAL : GL_ALWAYS);
         }
+        // A quad recorded blended either blends or is opaque, alpha one; one
+        // recorded unblended may have any alpha.
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, s.blendEnabled ? GL_TRUE : GL_FALSE);
         gl.DepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
         gl.DrawArrays(GL_TRIANGLES, GLint(q * 6), GLsizei((end - q) * 6));
         ++drawCalls_;

@@ -482,6 +482,10 @@ TEST_F(PresenterTest, EveryBlendPairLeavesTheBackBufferAndTheWindowOpaque) {
         quad(v, 0, float(60 * i), 640, float(60 * i + 60), 0xC0FFFFFFu);
         dev.drawQuad(v);
     }
+    // Unblended, translucent texels are written as they are.
+    dev.setBlendEnabled(false);
+    quad(v, 100, 100, 300, 200, 0xC0FFFFFFu);
+    dev.drawQuad(v);
     dev.endScene();
     dev.present();
     int width = 640, height = 480;
