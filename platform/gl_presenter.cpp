@@ -672,13 +672,13 @@ void Presenter::draw(const GfxDevice& device) {
                        static_cast<SDL_GLContext>(context_));
     syncTextures(device);
     drawFrame(device);
-    gl_->Flush();  // the driver starts on the frame now rather than at the copy into the window
+    showInWindow();
+    gl_->Flush();  // the driver starts on the frame now rather than at the swap
 }
 
 void Presenter::show() {
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_->nativeWindow()),
                        static_cast<SDL_GLContext>(context_));
-    showInWindow();
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_->nativeWindow()));
     ++shownFrames_;
     watchRetrace();

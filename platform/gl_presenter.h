@@ -28,8 +28,8 @@ public:
     void present(const GfxDevice& device);
     // The same in two steps, so that the frame can be drawn (on the
     // rasteriser's own threads, in the software driver) while the game waits
-    // for the moment to show it: the first starts drawing into the back
-    // buffer, the second shows what it drew.
+    // for the moment to show it: the first starts drawing it, scaled into the
+    // window's back buffer, the second swaps it to the front.
     void draw(const GfxDevice& device);
     void show();
 
