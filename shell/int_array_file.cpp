@@ -51,6 +51,16 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// Overwrites the file itself, for a folder that takes no new file: the
+// items go over the old ones, then the file is cut to their length.
+bool writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
+    const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
 }  // namespace
 
 bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
@@ -62,18 +72,19 @@ bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
     if (exists && ::access(name, W_OK) != 0) return false;
     // Nor is anything but a regular file (a named pipe, a folder) replaced.
     if (exists && !S_ISREG(old.st_mode)) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(array);
+    const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
 
     // Write a temporary file beside the target and rename it over the target
-    // only once it is complete: a failure at any point (full disk, folder not
-    // writable) leaves the old file whole instead of empty or half written.
+    // only once it is complete: a failure at any point (full disk) leaves the
+    // old file whole instead of empty or half written.
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    // A folder that takes no new file may still hold a file we may write, as
+    // a plain overwrite would: the settings are not dropped for the folder's sake.
+    if (fd < 0) return exists && writeInPlace(name, bytes, size);
     const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
-    const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
-    bool ok = ::fchmod(fd, mode) == 0 &&
-              writeAll(fd, reinterpret_cast<const unsigned char*>(array), size) &&
-              ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), name) == 0;
     if (!ok) ::unlink(temp.c_str());

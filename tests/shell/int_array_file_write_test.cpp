@@ -76,20 +76,24 @@ TEST(IntArrayFileWrite, APipeOrAFolderInItsPlaceIsNeverReplaced) {
     }
 }
 
-// Each case: what to deny the unprivileged writer; the old file must stay
-// byte for byte and no temporary file may be left behind.
-TEST(IntArrayFileWrite, AFailedWriteLeavesTheOldFileUntouched) {
+// Each case: what to deny the unprivileged writer. A file it may not write
+// must stay byte for byte; one it may write in a folder that takes no new
+// file is overwritten in place (the settings are not dropped). No temporary
+// file may be left behind either way.
+TEST(IntArrayFileWrite, ADeniedFileStaysAsItWasAndAWritableOneInAClosedFolderIsOverwritten) {
     struct Case {
         const char* what;
         fs::perms folder;
         fs::perms file;
+        bool written;
     };
     const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const Case cases[] = {
-        {"folder not writable", rx, fs::perms::all},
-        {"file read-only in a writable folder", fs::perms::all,
-         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"folder not writable, file writable", rx, fs::perms::all, true},
+        {"folder and file not writable", rx, r, false},
+        {"file read-only in a writable folder", fs::perms::all, r, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,10 +106,11 @@ TEST(IntArrayFileWrite, AFailedWriteLeavesTheOldFileUntouched) {
         }
         fs::permissions("keys", c.folder);
         fs::permissions("keys/values.bin", c.file);
-        const bool refused = asUnprivileged([] { return !IntArrayFile().write("keys/values.bin", kNew, 2); });
-        EXPECT_TRUE(refused);
+        const bool written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+        EXPECT_EQ(written, c.written);
         fs::permissions("keys", fs::perms::all);
-        EXPECT_EQ(bytesOf("keys/values.bin"), before);
+        // The new items are shorter than the old: nothing of the old may trail them.
+        EXPECT_EQ(bytesOf("keys/values.bin"), c.written ? std::string("\x44\x33\x22\x11\xFE\xFF\xFF\xFF", 8) : before);
         EXPECT_EQ(entriesIn("keys"), 1u);
     }
 }
