@@ -51,8 +51,11 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// Overwrites the file itself, for a folder that takes no new file: the
-// items go over the old ones, then the file is cut to their length.
+// Whether an error says that the disk, or the user's share of it, is full.
+bool outOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// Overwrites the file itself: the items go over the old ones, then the file
+// is cut to their length. An existing file needs no new room for that.
 bool writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
     const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -76,17 +79,24 @@ bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
     const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
 
     // Write a temporary file beside the target and rename it over the target
-    // only once it is complete: a failure at any point (full disk) leaves the
-    // old file whole instead of empty or half written.
+    // only once it is complete: a failure at any point leaves the old file
+    // whole instead of empty or half written.
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    // A folder that takes no new file may still hold a file we may write, as
-    // a plain overwrite would: the settings are not dropped for the folder's sake.
-    if (fd < 0) return exists && writeInPlace(name, bytes, size);
-    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), name) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (fd >= 0) {
+        const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+        bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+        int error = ok ? 0 : errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (ok && ::rename(temp.c_str(), name) == 0) return true;
+        ::unlink(temp.c_str());
+        if (!outOfRoom(error)) return false;
+    }
+    // A folder that takes no new file, or a disk too full for a second copy,
+    // may still let the file itself be overwritten, as a plain overwrite
+    // would: the settings are not dropped for want of the copy.
+    return exists && writeInPlace(name, bytes, size);
 }

@@ -14,7 +14,8 @@ public:
     void read(const char* name, int32_t* array, int n);
     // Replaces the file with the n items, whole or not at all: on failure
     // (false) the old file is left exactly as it was. Only where the folder
-    // takes no new file is a file we may write overwritten in place. Callers
-    // that have no way to report the failure may ignore the result.
+    // takes no new file, or the disk has no room for a second copy, is a
+    // file we may write overwritten in place. Callers that have no way to
+    // report the failure may ignore the result.
     bool write(const char* name, const int32_t* array, int n);
 };
