@@ -21,7 +21,8 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     if (!file) return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
     const long length = ok ? std::ftell(file) : -1;
-    ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    ok = ok && length >= 0 && static_cast<unsigned long>(length) <= kMaxPackBytes &&
+         std::fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
         bytes.resize(static_cast<size_t>(length));
         ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -33,6 +34,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 namespace {
 
 static_assert(platform::kMaxImageSide == 4096, "the too-large text names the limit");
+static_assert(kMaxPackBytes == 256u << 20, "the too-large-file text names the limit");
 
 struct PackFaultText {
     PackFault fault;
@@ -44,6 +46,7 @@ constexpr PackFaultText kPackFaultTexts[] = {
     {PackFault::Unreadable, "cannot be read"},
     {PackFault::NotPng, "is not a PNG image"},
     {PackFault::TooLarge, "is too large (more than 4096 pixels a side)"},
+    {PackFault::FileTooLarge, "is too large (more than 256 MiB)"},
     {PackFault::Truncated, "is truncated"},
     {PackFault::Damaged, "is damaged"},
     {PackFault::NoTexture, "could not be made into a texture"},

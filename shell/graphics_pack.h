@@ -16,7 +16,14 @@ void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
 // Apply the shift, as the data generator does (target may equal source).
 void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
 
-// Reads a whole file. False when it cannot be opened, sized or read.
+// The largest pack file read: twice the raw pixels of the largest image the
+// decoder takes (kMaxImageSide a side, 16-bit RGBA: 128 MiB), so that any
+// encoding of a usable image fits. A pack is read whole, so without a bound
+// the size of a broken or foreign file would size the game's memory.
+constexpr size_t kMaxPackBytes = size_t{256} << 20;
+
+// Reads a whole file. False when it cannot be opened, sized or read, or is
+// larger than kMaxPackBytes.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 // Why a pack could not be used, for the one line the game prints before it
@@ -26,6 +33,7 @@ enum class PackFault : uint8_t {
     Unreadable,  // there, but no regular file that can be read
     NotPng,
     TooLarge,
+    FileTooLarge,  // more than kMaxPackBytes
     Truncated,
     Damaged,
     NoTexture,   // decoded, but the graphics device made no texture of it

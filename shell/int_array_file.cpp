@@ -51,6 +51,19 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// Whether an error says that the disk, or the user's share of it, is full.
+bool outOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// Overwrites the file itself: the items go over the old ones, then the file
+// is cut to their length. An existing file needs no new room for that.
+bool writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
+    const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
 }  // namespace
 
 bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
@@ -62,20 +75,28 @@ bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
     if (exists && ::access(name, W_OK) != 0) return false;
     // Nor is anything but a regular file (a named pipe, a folder) replaced.
     if (exists && !S_ISREG(old.st_mode)) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(array);
+    const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
 
     // Write a temporary file beside the target and rename it over the target
-    // only once it is complete: a failure at any point (full disk, folder not
-    // writable) leaves the old file whole instead of empty or half written.
+    // only once it is complete: a failure at any point leaves the old file
+    // whole instead of empty or half written.
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
-    const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
-    bool ok = ::fchmod(fd, mode) == 0 &&
-              writeAll(fd, reinterpret_cast<const unsigned char*>(array), size) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), name) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (fd >= 0) {
+        const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+        bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+        int error = ok ? 0 : errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (ok && ::rename(temp.c_str(), name) == 0) return true;
+        ::unlink(temp.c_str());
+        if (!outOfRoom(error)) return false;
+    }
+    // A folder that takes no new file, or a disk too full for a second copy,
+    // may still let the file itself be overwritten, as a plain overwrite
+    // would: the settings are not dropped for want of the copy.
+    return exists && writeInPlace(name, bytes, size);
 }

@@ -13,7 +13,9 @@ public:
     // and the array stays as it was.
     void read(const char* name, int32_t* array, int n);
     // Replaces the file with the n items, whole or not at all: on failure
-    // (false) the old file is left exactly as it was. Callers that have no
-    // way to report the failure may ignore the result.
+    // (false) the old file is left exactly as it was. Only where the folder
+    // takes no new file, or the disk has no room for a second copy, is a
+    // file we may write overwritten in place. Callers that have no way to
+    // report the failure may ignore the result.
     bool write(const char* name, const int32_t* array, int n);
 };

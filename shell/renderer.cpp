@@ -22,7 +22,10 @@ namespace {
 
 PackFault readFault(const char* path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec) ? PackFault::Unreadable : PackFault::Missing;
+    if (!std::filesystem::exists(path, ec)) return PackFault::Missing;
+    // Only a regular file has a size; anything else cannot be read.
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > kMaxPackBytes ? PackFault::FileTooLarge : PackFault::Unreadable;
 }
 
 }  // namespace

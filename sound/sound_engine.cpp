@@ -16,6 +16,12 @@ const char kNoStreamText[] = "オブジェクトの取得失敗";
 // How much decoded sound the image grows by at most per decoder read.
 constexpr uint32_t kDecodeBlockBytes = 64 * 1024;
 
+// Whether the file's size is known and within the cap; it is left at its start.
+bool withinSoundFileCap(FILE* file) {
+    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    return std::fseek(file, 0, SEEK_SET) == 0 && size >= 0 && size <= kLargestSoundFileBytes;
+}
+
 SoundEntry& sourceEntry(void* datasource) { return *static_cast<SoundEntry*>(datasource); }
 FILE*& fileSlot(void* datasource) { return sourceEntry(datasource).file; }
 
@@ -29,7 +35,7 @@ size_t readSukCallback(void* buffer, size_t itemSize, size_t itemCount, void* da
 }
 
 int seekSukCallback(void* datasource, int64_t offset, int origin) {
-    return std::fseek(fileSlot(datasource), long(int32_t(offset)), origin);
+    return std::fseek(fileSlot(datasource), long(offset), origin);
 }
 
 int closeSukCallback(void* datasource) {
@@ -100,7 +106,8 @@ bool SoundEngine::prepareDecoder(SoundEntry& entry) {
 
 bool SoundEngine::openOgg(SoundEntry& entry) {
     void* state = entry.record->state;
-    if (vorbisOpenCallbacks(&entry, state, nullptr, 0, callbacks_) < 0) {
+    // A file past the cap fails like one that holds no stream.
+    if (!withinSoundFileCap(entry.file) || vorbisOpenCallbacks(&entry, state, nullptr, 0, callbacks_) < 0) {
         closeFileOnce(entry);
         unbindVorbisLibrary();
         return false;

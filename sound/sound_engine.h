@@ -90,6 +90,13 @@ public:
     void processReadBytes(uint8_t* bytes, size_t count) override;
 };
 
+// The largest sound file the decoder is given. It finds a stream's length by
+// stepping back from the file's end a block at a time and reading each time
+// from there to the end, so bytes after the stream's last page cost time with
+// their square: 16 MiB of them take about a second, a gigabyte hours. No
+// sound of the game comes near (ten minutes at 200 kbit/s fit).
+constexpr long kLargestSoundFileBytes = 16L << 20;
+
 // v x 96 - 9600 hundredths of a decibel: 100 is full level, 0 is -96 dB.
 constexpr int32_t volumeToHundredthsDb(int32_t volume) { return volume * 96 - 9600; }
 

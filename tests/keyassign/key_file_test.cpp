@@ -115,11 +115,12 @@ TEST(ToolKeyFile, AWriteThatFailsOnOkLeavesTheOldFileIntact) {
     ToolFolder folder;
     folder.writeKeyFile({0, 1, 2, 3, 0, 1, 2, 3, 0, 50, 50});
     const std::string before = folder.keyFileBytes();
-    // The tool runs as someone who may read the file but not write the folder.
+    // The tool runs as someone who may read the file but write neither it nor
+    // the folder.
     ASSERT_EQ(chmod(".", 0755), 0);
     // (Root's own folder keeps others out; our own must be closed to us.)
     ASSERT_EQ(chmod("vorn_data", geteuid() == 0 ? 0755 : 0555), 0);
-    ASSERT_EQ(chmod("vorn_data/key.bin", 0644), 0);
+    ASSERT_EQ(chmod("vorn_data/key.bin", 0444), 0);
     const bool closed = asUnprivileged([] {
         AssignApp app("VORN Bindora");
         app.dialog.click(CtlFullScreen, true);

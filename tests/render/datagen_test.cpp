@@ -1,7 +1,10 @@
 // The demo data generator: every pack the loaders name, loadable, holding
 // every registered cell, the same bytes on every run.
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,9 +31,10 @@ class DatagenTest : public ::testing::Test {
 protected:
     static std::filesystem::path dir;
 
-    static int runGenerator(const std::filesystem::path& out) {
-        const std::string command =
-            std::string(VORN_BIN_DIR) + "/vorn_datagen '" + out.string() + "' > /dev/null";
+    // The generator's wait status; its standard error goes to `errors` when given.
+    static int runGenerator(const std::filesystem::path& out, const std::filesystem::path& errors = {}) {
+        std::string command = std::string(VORN_BIN_DIR) + "/vorn_datagen '" + out.string() + "' > /dev/null";
+        if (!errors.empty()) command += " 2> '" + errors.string() + "'";
         return std::system(command.c_str());
     }
     static void SetUpTestSuite() { dir = demoDataFolder(); }
@@ -148,6 +152,23 @@ TEST_F(DatagenTest, TheSameBytesOnEveryRunAndAKeyFileThereSurvives) {
         EXPECT_EQ(readAll(dir / name), readAll(again / name)) << path;
     }
     EXPECT_EQ(readAll(again / "key.bin"), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(DatagenTest, AFolderItCannotMakeEndsItWithCodeOneAndOneLineSayingSo) {
+    const ScratchFolder scratch(scratchDir("datagen_no_folder"));
+    writeBytes(scratch / "file", {});
+    std::string longPath;  // past the longest path the system takes
+    for (int i = 0; i < 25; ++i) longPath += std::string(200, 'p') + "/";
+    // A file in its place, a name past the longest a folder may have, a path past the longest.
+    for (const std::filesystem::path& out : {scratch / "file", scratch / std::string(300, 'n'), scratch / longPath}) {
+        const std::filesystem::path errors = scratch / "errors.txt";
+        const int status = runGenerator(out, errors);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << " " << out.string().size();
+        std::ifstream in(errors);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        // (Only the start is shown: the paths are long.)
+        EXPECT_TRUE(text == "vorn_datagen: cannot create " + out.string() + "\n") << text.substr(0, 160);
+    }
 }
 
 TEST(SpriteRegistryTest, SlotSheetsReachEveryPackOfTheirSlotAndFighter) {

@@ -179,6 +179,14 @@ TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramWithCodeOneAndOneLineSayi
     shiftPackBytes(unshifted.data(), shifted.data(), unshifted.size());
     const HeldPipe pipe(dir / "pipe.ghp", shifted);  // a usable pack, were it read
     ASSERT_TRUE(pipe.ok());
+    // A usable pack followed by a gap of zeros (no disk is used for them):
+    // one byte past the cap, and far past any memory the game could have.
+    const std::pair<const char*, size_t> oversized[] = {{"oversized.ghp", kMaxPackBytes + 1},
+                                                        {"huge.ghp", size_t{64} << 30}};
+    for (const auto& [name, size] : oversized) {
+        writeBytes(dir / name, shifted);
+        std::filesystem::resize_file(dir / name, size);
+    }
     const struct {
         const char* name;
         const char* why;
@@ -186,6 +194,8 @@ TEST(PackFailureDeathTest, AnUnusablePackEndsTheProgramWithCodeOneAndOneLineSayi
         {"missing.ghp", "is missing"},         {"corrupt.ghp", "is not a PNG image"},
         {"empty.ghp", "is truncated"},         {"unshifted.ghp", "is not a PNG image"},
         {"folder.ghp", "cannot be read"},      {"pipe.ghp", "cannot be read"},
+        {"oversized.ghp", "is too large (more than 256 MiB)"},
+        {"huge.ghp", "is too large (more than 256 MiB)"},
     };
     for (const auto& c : cases) {
         const std::string path = (dir / c.name).string();

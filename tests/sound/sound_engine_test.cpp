@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "sound_test_support.h"
@@ -250,6 +251,27 @@ TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) 
     }
 }
 
+TEST_F(SoundEngineTest, AFilePastTheSizeCapIsRefusedAsCorruptBeforeTheDecoderScansIt) {
+    // A playable stream followed by zeros (a gap that uses no disk): one byte
+    // past the cap, and past 4 GiB.
+    for (const uintmax_t size : {uintmax_t(kLargestSoundFileBytes) + 1, uintmax_t{5} << 30}) {
+        if (!isVorbisLibraryBound()) {
+            ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
+        }
+        messages.clear();
+        const std::string path = file("oversized_" + std::to_string(size));
+        writeSukTone(path, 1, 8000, 8000);
+        std::filesystem::resize_file(path, size);
+        engine.load(path);
+        EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}})) << size;
+        EXPECT_FALSE(isVorbisLibraryBound()) << size;
+        const SoundEntry* entry = engine.find(path);
+        ASSERT_NE(entry, nullptr) << size;
+        EXPECT_EQ(entry->segment, nullptr) << size;
+        EXPECT_EQ(entry->file, nullptr) << size;
+    }
+}
+
 TEST_F(SoundEngineTest, AStreamShortOfItsClaimEndsWhereItsSamplesEnd) {
     // The image holds the samples the stream has, not the claim: the same
     // samples as the honest file's, the header's sizes saying so, and no
@@ -335,8 +357,11 @@ TEST(SukCallbacks, ReadGoesThroughTheEnginesHookAndCloseForgetsTheFile) {
         uint8_t bytes[8] = {};
         EXPECT_EQ(readSukCallback(bytes, 1, 8, &entry), 4u);
         EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 4), c.expected);
-        EXPECT_EQ(seekSukCallback(&entry, 2, SEEK_SET), 0);
-        EXPECT_EQ(tellSukCallback(&entry), 2);
+        // Offsets keep all their bits: past 2 and 4 GiB too.
+        for (const int64_t offset : {int64_t{2}, int64_t{3} << 30, int64_t{5} << 30}) {
+            EXPECT_EQ(seekSukCallback(&entry, offset, SEEK_SET), 0) << offset;
+            EXPECT_EQ(tellSukCallback(&entry), offset);
+        }
         EXPECT_EQ(closeSukCallback(&entry), 0);
         EXPECT_EQ(entry.file, nullptr);
     }

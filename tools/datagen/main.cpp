@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "vorn_data";
+    // Names too long for the system are errors, not exceptions.
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir)) {
+    if (!std::filesystem::is_directory(dir, ec)) {
         std::fprintf(stderr, "vorn_datagen: cannot create %s\n", dir.c_str());
         return 1;
     }
