@@ -59,14 +59,19 @@ void BM_RecordFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordFrame);
 
-void BM_RecordAndPresentFrame(benchmark::State& state) {
+// A presenter on an offscreen window, or none (and the benchmark skipped).
+std::unique_ptr<Presenter> offscreenPresenter(benchmark::State& state, std::unique_ptr<Window>& window) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = Window::create("gfx bench");
+    window = Window::create("gfx bench");
     std::unique_ptr<Presenter> presenter = window ? Presenter::create(*window) : nullptr;
-    if (!presenter) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
+    if (!presenter) state.SkipWithError("no OpenGL context");
+    return presenter;
+}
+
+void BM_RecordAndPresentFrame(benchmark::State& state) {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Presenter> presenter = offscreenPresenter(state, window);
+    if (!presenter) return;
     GfxDevice dev;
     dev.setPacing(false);
     dev.attachPresenter(presenter.get());
@@ -87,13 +92,9 @@ BENCHMARK(BM_RecordAndPresentFrame)->Unit(benchmark::kMillisecond);
 // Handing the presenter a 2048 x 1024 sheet of keyed-out cells, as the
 // largest packs are: a tenth of it drawn, in discs (time per sheet).
 void BM_PresenterTakesASheet(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = Window::create("gfx bench");
-    std::unique_ptr<Presenter> presenter = window ? Presenter::create(*window) : nullptr;
-    if (!presenter) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Presenter> presenter = offscreenPresenter(state, window);
+    if (!presenter) return;
     constexpr int kWidth = 2048, kHeight = 1024, kCell = 64, kRadius = 11;
     std::vector<uint8_t> sheet(size_t(kWidth) * kHeight * 4, 0);
     for (int y = 0; y < kHeight; ++y)

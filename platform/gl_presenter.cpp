@@ -402,7 +402,7 @@ bool Presenter::init() {
         std::fprintf(stderr, "presenter: back buffer incomplete\n");
         return false;
     }
-    // Opaque from the start: frames write its colour only (see drawFrame).
+    // Opaque from the start, as every frame keeps it (see drawFrame).
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);

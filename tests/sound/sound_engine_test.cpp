@@ -37,6 +37,25 @@ protected:
     }
     std::string file(const std::string& name) { return dataFolder + name + ".suk"; }
 
+    // Loads a file that holds no usable stream and checks the outcome of
+    // any such file: the one message, the decoder unbound, nothing kept
+    // open or playing. The entry, for what a case checks beyond that.
+    const SoundEntry* loadRefused(const std::string& path, const std::string& label) {
+        if (!isVorbisLibraryBound()) {
+            EXPECT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
+        }
+        messages.clear();
+        engine.load(path);
+        EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}})) << label;
+        EXPECT_FALSE(isVorbisLibraryBound()) << label;
+        const SoundEntry* entry = engine.find(path);
+        EXPECT_NE(entry, nullptr) << label;
+        if (!entry) return nullptr;
+        EXPECT_EQ(entry->segment, nullptr) << label;
+        EXPECT_EQ(entry->file, nullptr) << label;
+        return entry;
+    }
+
     SukSoundEngine engine{{false, 22050}};
 };
 
@@ -235,18 +254,8 @@ TEST_F(SoundEngineTest, AClaimPastTheCapIsRefusedAsCorruptBeforeAnyImageIsMade) 
         writeSukClaiming(paths.back(), c.channels, c.rate, c.frames, c.claimed);
     }
     for (const std::string& path : paths) {
-        if (!isVorbisLibraryBound()) {
-            ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
-        }
-        messages.clear();
-        engine.load(path);
-        // The outcome of any file that is not a usable stream.
-        EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}})) << path;
-        EXPECT_FALSE(isVorbisLibraryBound()) << path;
-        const SoundEntry* entry = engine.find(path);
+        const SoundEntry* entry = loadRefused(path, path);
         ASSERT_NE(entry, nullptr) << path;
-        EXPECT_EQ(entry->segment, nullptr) << path;
-        EXPECT_EQ(entry->file, nullptr) << path;
         EXPECT_EQ(entry->image, nullptr) << path << ": nothing was sized from the claim";
     }
 }
@@ -255,20 +264,10 @@ TEST_F(SoundEngineTest, AFilePastTheSizeCapIsRefusedAsCorruptBeforeTheDecoderSca
     // A playable stream followed by zeros (a gap that uses no disk): one byte
     // past the cap, and past 4 GiB.
     for (const uintmax_t size : {uintmax_t(kLargestSoundFileBytes) + 1, uintmax_t{5} << 30}) {
-        if (!isVorbisLibraryBound()) {
-            ASSERT_EQ(bindVorbisLibrary(nullptr), kVorbisBound);
-        }
-        messages.clear();
         const std::string path = file("oversized_" + std::to_string(size));
         writeSukTone(path, 1, 8000, 8000);
         std::filesystem::resize_file(path, size);
-        engine.load(path);
-        EXPECT_EQ(messages, (std::vector<Message>{{kNoStream, kTitle}})) << size;
-        EXPECT_FALSE(isVorbisLibraryBound()) << size;
-        const SoundEntry* entry = engine.find(path);
-        ASSERT_NE(entry, nullptr) << size;
-        EXPECT_EQ(entry->segment, nullptr) << size;
-        EXPECT_EQ(entry->file, nullptr) << size;
+        loadRefused(path, std::to_string(size));
     }
 }
 
