@@ -74,9 +74,11 @@ AimStep aimAtJ(AimCall& a)
 
 namespace {
 
-// The evasion plan by the sector away from the disc and the CPU's room.
+// The evasion plan, a direction, by the sector away from the disc and the
+// CPU's room.
 int32_t evasionPlan(AimCall& a, int32_t sector)
 {
+    using D = PlanDirection;
     CpuTurn& t = a.t;
     const CourtBounds& c = t.court;
     const float x = t.me.x, y = t.me.y;
@@ -89,29 +91,33 @@ int32_t evasionPlan(AimCall& a, int32_t sector)
     };
     switch (sector) {
     case 0:
-        if (!back) return 1;
-        return top ? two(3, 4) : bottom ? two(7, 6) : four(7, 6, 4, 3);
+        if (!back) return D::Right;
+        return top ? two(D::Down, D::DownLeft) : bottom ? two(D::Up, D::UpLeft)
+               : four(D::Up, D::UpLeft, D::DownLeft, D::Down);
     case 1:
-        if (!back) return 2;
-        return bottom ? two(5, 7) : two(4, 3);
+        if (!back) return D::DownRight;
+        return bottom ? two(D::Left, D::Up) : two(D::DownLeft, D::Down);
     case 2:
-        if (!bottom) return 3;
-        return centre ? two(8, 1) : back ? two(5, 6) : four(5, 6, 8, 1);
+        if (!bottom) return D::Down;
+        return centre ? two(D::UpRight, D::Right) : back ? two(D::Left, D::UpLeft)
+               : four(D::Left, D::UpLeft, D::UpRight, D::Right);
     case 3:
-        if (!centre) return 4;
-        return bottom ? two(7, 1) : two(3, 2);
+        if (!centre) return D::DownLeft;
+        return bottom ? two(D::Up, D::Right) : two(D::Down, D::DownRight);
     case 4:
-        if (!centre) return 5;
-        return top ? two(3, 2) : bottom ? two(7, 8) : four(7, 8, 2, 3);
+        if (!centre) return D::Left;
+        return top ? two(D::Down, D::DownRight) : bottom ? two(D::Up, D::UpRight)
+               : four(D::Up, D::UpRight, D::DownRight, D::Down);
     case 5:
-        if (!centre) return 6;
-        return top ? two(3, 1) : two(7, 8);
+        if (!centre) return D::UpLeft;
+        return top ? two(D::Down, D::Right) : two(D::Up, D::UpRight);
     case 6:
-        if (!top) return 7;
-        return centre ? two(1, 2) : back ? two(5, 4) : four(5, 4, 2, 1);
+        if (!top) return D::Up;
+        return centre ? two(D::Right, D::DownRight) : back ? two(D::Left, D::DownLeft)
+               : four(D::Left, D::DownLeft, D::DownRight, D::Right);
     default:
-        if (!back) return 8;
-        return top ? two(5, 3) : two(7, 6);
+        if (!back) return D::UpRight;
+        return top ? two(D::Left, D::Down) : two(D::Up, D::UpLeft);
     }
 }
 
@@ -130,9 +136,10 @@ AimStep aimAtC(AimCall& a)
         t.cpu.heading = t.w.computeAngle(t.pr.x, t.pr.y, t.me.x, t.me.y);
         const int32_t sector = headingSector(t.cpu.heading);
         if (sector >= 0) t.cpu.plan = evasionPlan(a, sector);
-        const float angle = static_cast<float>((t.cpu.plan - 1) * 45);
+        const float angle = static_cast<float>((t.cpu.plan - PlanDirection::Right) * 45);
         const bool dash = gameRand() % (7 * t.L + 10) == 0;
-        if (t.cpu.plan >= 1 && t.cpu.plan <= 8) t.startDirection(angle, dash ? MoveKind::Dash : MoveKind::Walk);
+        if (t.cpu.plan >= PlanDirection::Right && t.cpu.plan <= PlanDirection::UpRight)
+            t.startDirection(angle, dash ? MoveKind::Dash : MoveKind::Walk);
     }
     if (d.phase == Disc::SteeredLeft) {
         if (d.x <= centre) {

@@ -7,10 +7,12 @@
 
 namespace {
 
-// A lob from afar lands at the far goal line, in the middle or just past
-// the centre line (by plan % 3), up the court.
-constexpr int32_t kFarLobPlans[3] = {0, 3, 6};
-constexpr int32_t kTopWallThrowPlans[3] = {0, 3, 4};
+// A lob from afar lands at the far goal line, drifting up, level or down
+// the court (by plan % 3).
+constexpr CpuPlan kFarLobPlans[3] = {PlanLobGrid::UpFar, PlanLobGrid::LevelFar, PlanLobGrid::DownFar};
+// A throw near the top wall goes straight, forward and down, or down.
+constexpr CpuPlan kTopWallThrowPlans[3] = {PlanPlainThrow::Straight, PlanPlainThrow::ForwardDown,
+                                           PlanPlainThrow::Down};
 
 void emptyDiscTrail(CpuTurn& t)
 {
@@ -57,20 +59,20 @@ void airThrowChoice(CpuTurn& t)
     if (farLob(t, 480.0f, Action::JumpLob)) return;
     if (opp.x < 100.0f && cpu.plan % 3 == 0) {
         me.actionState = Action::JumpLob;
-        cpu.plan = 2;
+        cpu.plan = PlanLobGrid::UpShort;
         return;
     }
     if (me.timingFactor == 1.0f) me.powerGauge += 5.0f;
     if (me.x - opp.x < 160.0f && me.y - 40.0f < opp.y && opp.y < me.y + 40.0f && t.oneIn(1, 2)) {
         me.actionState = Action::JumpLob;
-        cpu.plan = gameRand() % 9;
+        cpu.plan = gameRand() % 9;  // anywhere on the lob grid
         return;
     }
     me.actionState = Action::JumpThrow;
     if (cpu.plan <= 60)
-        cpu.plan = me.y <= opp.y ? 1 : 2;
+        cpu.plan = me.y <= opp.y ? PlanUpDown::Up : PlanUpDown::Down;
     else
-        cpu.plan = gameRand() % 3;
+        cpu.plan = gameRand() % 3;  // level, up or down
 }
 
 // The ground throw by the fighters' offsets (dx and dy in the lookahead).
@@ -87,32 +89,32 @@ void groundThrowChoice(CpuTurn& t)
         me.actionState = Action::Throw;
         if (me.timingFactor == 1.0f) me.powerGauge += 5.0f;
         if (std::abs(dy) >= 80.0f && plan % 4 == 0) {
-            plan = 0;
+            plan = PlanPlainThrow::Straight;
         } else if (std::abs(dx) <= 200.0f && plan >= 2 * t.L + 20) {
             me.actionState = Action::HighLob;
             if (dy >= 70.0f)
-                plan = odd ? 1 : 0;
+                plan = odd ? PlanUpDown::Up : PlanUpDown::Level;
             else if (dy <= -70.0f)
-                plan = odd ? 2 : 0;
+                plan = odd ? PlanUpDown::Down : PlanUpDown::Level;
             else
-                plan = plan % 3;
+                plan = plan % 3;  // level, up or down
         } else if (court.top + 80.0f > me.y) {
             plan = kTopWallThrowPlans[plan % 3];
         } else if (court.bottom - 80.0f < me.y) {
-            plan = plan % 3;
+            plan = plan % 3;  // straight, up, or forward and up
         } else if (dx < 200.0f) {
-            plan = odd ? 4 : 1;
+            plan = odd ? PlanPlainThrow::Down : PlanPlainThrow::Up;
         } else {
-            plan = plan % 5;
+            plan = plan % 5;  // any plain throw
         }
         return;
     }
     if (court.top + 100.0f >= me.y && !odd) {
         me.actionState = Action::HighLob;
-        plan = plan % 10 < 7 ? 1 : 0;
+        plan = plan % 10 < 7 ? PlanUpDown::Up : PlanUpDown::Level;
     } else if (court.bottom - 100.0f <= me.y && !odd) {
         me.actionState = Action::HighLob;
-        plan = plan % 10 < 7 ? 2 : 0;
+        plan = plan % 10 < 7 ? PlanUpDown::Down : PlanUpDown::Level;
     } else if (dy > 0.0f) {
         me.actionState = plan % 10 < 6 ? Action::CurveUp : Action::CurveDown;
     } else {

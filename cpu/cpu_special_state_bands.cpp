@@ -7,12 +7,12 @@
 
 namespace {
 
-// The direction code 1..8 of a heading's sector (1 right, 3 down, 5 left,
-// 7 up); a heading in no sector leaves the plan.
+// The direction of a heading's sector (sector 0 right, on clockwise); a
+// heading in no sector leaves the plan.
 void planBySector(CpuTurn& t, float heading)
 {
     const int32_t sector = headingSector(heading);
-    if (sector >= 0) t.cpu.plan = sector + 1;
+    if (sector >= 0) t.cpu.plan = PlanDirection::Right + sector;
 }
 
 }  // namespace
@@ -31,18 +31,18 @@ void cpuSpecialStateBand(CpuTurn& t, CommandContext context)
         t.pr.y = mid;
         const bool below = t.opp.y >= mid;
         if (t.percent(7, 10))
-            t.cpu.plan = below ? 4 : 6;
+            t.cpu.plan = below ? PlanDirection::DownLeft : PlanDirection::UpLeft;
         else
-            t.cpu.plan = below ? 3 : 7;
+            t.cpu.plan = below ? PlanDirection::Down : PlanDirection::Up;
     } else if (context <= CpuContext::SuperFollowUp) {
         if (t.percent(5, 30)) t.enter(ActionC::SuperStop);
     } else {
-        // From the disc toward the opponent. The dash-jump signal would
-        // need v + 6 L == 0, which no level gives; the draw still belongs to
-        // the sequence.
+        // From the disc toward the opponent. The stop signal (the hovering
+        // air super's shot) would need v + 6 L == 0, which no level gives;
+        // the draw still belongs to the sequence.
         t.cpu.heading = t.w.computeAngle(t.disc.x, t.disc.y, t.opp.x, t.opp.y);
         planBySector(t, t.cpu.heading);
         const int32_t v = gameRand() % 50;
-        if (v + 6 * t.L == 0) t.cpu.plan = CpuPlans::DashJump;
+        if (v + 6 * t.L == 0) t.cpu.plan = CpuPlans::Stop;
     }
 }

@@ -87,8 +87,8 @@ void MatchWorld::steeredTurn(Side thrower) {
     const InputRecord& in = controlInput(thrower);
     const bool back = left ? in.left : in.right;
     // The disc reads the CPU's plan for the right thrower whoever plays it.
-    const bool up = in.up || (!left && cpu.plan == 1);
-    const bool down = in.down || (!left && cpu.plan == 2);
+    const bool up = in.up || (!left && cpu.plan == PlanUpDown::Up);
+    const bool down = in.down || (!left && cpu.plan == PlanUpDown::Down);
     const float s = left ? 1.0f : -1.0f;
     const auto byDrift = [this](float rising, float falling, float level) {
         return disc.vy < 0.0f ? rising : disc.vy > 0.0f ? falling : level;

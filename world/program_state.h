@@ -13,7 +13,7 @@
 // The three copies of every fighter machine, each with its own latch.
 enum class MachineCopy : int32_t { Left, Right, Cpu };
 constexpr int kMachineCopyCount = 3;
-// Fighters J, C and D (FighterKind 1..3) have machines.
+// Fighters J, C and D (Fighter::J to Fighter::D) have machines.
 constexpr int kMachineFighterCount = 3;
 
 // Each CPU control's own call count and reaction jitter. The count is

@@ -182,7 +182,7 @@ void steerDisc(FighterCopy& c, const SuperDiscPhases& phases)
     // latches the last call left.
     // The CPU shoots on its stop plan and never lobs again.
     if (cpu) {
-        if (c.world.cpu.plan == kCpuStopPlan) shoot(c, phases);
+        if (c.world.cpu.plan == CpuPlans::Stop) shoot(c, phases);
     } else if (c.shootPressed()) {
         shoot(c, phases);
     } else if (c.jumpPressed()) {

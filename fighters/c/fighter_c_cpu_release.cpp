@@ -29,6 +29,7 @@ void fighterCCpuReleaseStep(FighterCopy& c)
         return;
     }
     c.p.buttonLatch[kButtonC] = 0;
-    // The steered disc turns up (1), down (2) or goes on straight.
-    w.cpu.plan = 1 + gameRand() % 3;
+    // The steered disc turns up, down or goes on straight (the code past
+    // the two its throw reads).
+    w.cpu.plan = PlanUpDown::Up + gameRand() % 3;
 }

@@ -266,7 +266,7 @@ void auraSteer(FighterCopy& c, float step)
     if (down) p.vy += step;
     // The CPU slows down only on its stop plan; any other plan without a
     // direction leaves the velocity as it is.
-    if (!left && !right && !up && !down && (!cpu || c.world.cpu.plan == kCpuStopPlan)) {
+    if (!left && !right && !up && !down && (!cpu || c.world.cpu.plan == CpuPlans::Stop)) {
         slowToRest(p.vx);
         slowToRest(p.vy);
     }

@@ -167,8 +167,6 @@ void auraSteer(FighterCopy& c, float step);
 // The push-backs' steering: a player's as in the stance, the CPU's a pull of
 // cpuPull a frame against the push.
 void pushBackSteer(FighterCopy& c, float step, float cpuPull);
-// The CPU's plan that stops the aura's drift.
-constexpr int32_t kCpuStopPlan = 10;
 // Button C in the aura states: a player holds it; the CPU keeps the stance
 // by one draw and lets the hold go by another, each made where the button
 // test stands.

@@ -2,6 +2,10 @@
 // commands in the order the reader tests them.
 #include "fighters/control/command_profiles.h"
 
+#include "fighters/c/fighter_c_states.h"
+#include "fighters/d/fighter_d_states.h"
+#include "fighters/j/fighter_j_states.h"
+
 namespace {
 
 using A = CommandAction;
@@ -39,8 +43,9 @@ constexpr CommandRule kGroundLob{.slot = 0, .action = A::Lob, .state = Action::L
 constexpr CommandRule kThrow{.slot = 1, .action = A::Throw};
 constexpr CommandRule kCurveUp{.slot = 2, .action = A::SpecialThrow, .state = Action::CurveUp};
 constexpr CommandRule kCurveDown{.slot = 3, .action = A::SpecialThrow, .state = Action::CurveDown};
-// The ground special (130 for C and J, 100 for D): trail off whatever the
-// gauge; without gauge a plain throw at the cap, 41 when back is held.
+// The ground special (C's steered throw, J's triple throw, D's special
+// throw): trail off whatever the gauge; without gauge a plain throw at the
+// cap, the high lob when back is held.
 constexpr CommandRule groundSpecial(int state) {
     return {.slot = 4, .action = A::Gauged, .state = state, .gaugeNeeded = 30, .gaugePaid = 30,
             .fallback = F::BackKeyThrowAtCap, .trailOffFirst = true};
@@ -48,69 +53,75 @@ constexpr CommandRule groundSpecial(int state) {
 
 // Fighter C.
 constexpr CommandRule kCStanding[] = {
-    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = Action::RefusedSpecial},
+    {.slot = 4, .action = A::Gauged, .state = ActionC::AuraStance, .gaugeNeeded = 20, .gaugePaid = 20,
+     .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
 constexpr CommandRule kCAirThrow[] = {
     // The air super needs a full gauge but costs only 40.
-    {.slot = 5, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 40,
+    {.slot = 5, .action = A::Gauged, .state = ActionC::AirSuperLob, .gaugeNeeded = 100, .gaugePaid = 40,
      .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow, .setsVz = true, .vz = 7.0f},
-    {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 20, .gaugePaid = 20,
+    {.slot = 4, .action = A::Gauged, .state = ActionC::AirThrowSpecial, .gaugeNeeded = 20, .gaugePaid = 20,
      .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
     kAirLob,
     kThrow,
 };
 constexpr CommandRule kCGroundThrow[] = {
-    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100,
+    {.slot = 5, .action = A::Gauged, .state = ActionC::SuperThrow, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallback = F::ThrowAtCap, .fallbackState = Action::Throw},
-    groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow,
+    groundSpecial(ActionC::SteeredThrow), kCurveUp, kCurveDown, kGroundLob, kThrow,
 };
 constexpr CommandRule kCAir[] = {
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 20, .gaugePaid = 20, .fallbackState = Action::RefusedAirSpecial},
+    {.slot = 4, .action = A::Gauged, .state = ActionC::AirAuraStance, .gaugeNeeded = 20, .gaugePaid = 20,
+     .fallbackState = Action::RefusedAirSpecial},
     {.slot = 0, .action = A::AirStop, .state = Action::Fall},
 };
 
 // Fighter J.
 constexpr CommandRule kJStanding[] = {
-    {.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100, .gaugePaid = 100, .fallbackState = Action::RefusedSpecial},
-    {.slot = 4, .action = A::Gauged, .state = 100, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = Action::RefusedSpecial},
+    {.slot = 5, .action = A::Gauged, .state = ActionJ::GroundSuper, .gaugeNeeded = 100, .gaugePaid = 100,
+     .fallbackState = Action::RefusedSpecial},
+    {.slot = 4, .action = A::Gauged, .state = ActionJ::GroundReturn, .gaugeNeeded = 40, .gaugePaid = 40,
+     .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
 constexpr CommandRule kJAirThrow[] = {kAirLob, kThrow};
-constexpr CommandRule kJGroundThrow[] = {groundSpecial(130), kCurveUp, kCurveDown, kGroundLob, kThrow};
+constexpr CommandRule kJGroundThrow[] = {groundSpecial(ActionJ::TripleThrow), kCurveUp, kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kJAir[] = {
-    {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
+    {.slot = 6, .action = A::Gauged, .state = ActionJ::AirSuper, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallbackState = Action::RefusedAirSpecial, .setsVz = true, .vz = 7.0f},
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 30, .gaugePaid = 30, .fallbackState = Action::RefusedAirSpecial},
+    {.slot = 4, .action = A::Gauged, .state = ActionJ::AirReturn, .gaugeNeeded = 30, .gaugePaid = 30,
+     .fallbackState = Action::RefusedAirSpecial},
 };
 
 // Fighter D.
 constexpr CommandRule kDStanding[] = {
-    {.slot = 4, .action = A::Gauged, .state = 110, .gaugeNeeded = 40, .gaugePaid = 40, .fallbackState = Action::RefusedSpecial},
+    {.slot = 4, .action = A::Gauged, .state = ActionD::Smash, .gaugeNeeded = 40, .gaugePaid = 40,
+     .fallbackState = Action::RefusedSpecial},
     kJump,
     kDash,
 };
 constexpr CommandRule kDAirThrow[] = {
-    {.slot = 6, .action = A::Gauged, .state = 150, .gaugeNeeded = 100, .gaugePaid = 100,
+    {.slot = 6, .action = A::Gauged, .state = ActionD::AirSuperThrow, .gaugeNeeded = 100, .gaugePaid = 100,
      .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
-    {.slot = 4, .action = A::Gauged, .state = 101, .gaugeNeeded = 30, .gaugePaid = 30,
+    {.slot = 4, .action = A::Gauged, .state = ActionD::AirSpecialThrow, .gaugeNeeded = 30, .gaugePaid = 30,
      .fallback = F::ThrowAtCap, .fallbackState = Action::JumpThrow},
     kAirLob,
     kThrow,
 };
-constexpr CommandRule kDSuperGround{.slot = 5, .action = A::Gauged, .state = 140, .gaugeNeeded = 100,
+constexpr CommandRule kDSuperGround{.slot = 5, .action = A::Gauged, .state = ActionD::Meteor, .gaugeNeeded = 100,
                                     .gaugePaid = 100, .fallback = F::ThrowAtCap, .fallbackState = Action::Throw};
 // Fighter D's two readers test the ground-throw commands in different
 // orders: the left one tries the lob right after the super, the right one
 // only after the special and the special throws.
-constexpr CommandRule kDGroundThrowLeft[] = {kDSuperGround, kGroundLob, groundSpecial(100),
+constexpr CommandRule kDGroundThrowLeft[] = {kDSuperGround, kGroundLob, groundSpecial(ActionD::SpecialThrow),
                                              kCurveUp, kCurveDown, kThrow};
-constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, groundSpecial(100), kCurveUp,
+constexpr CommandRule kDGroundThrowRight[] = {kDSuperGround, groundSpecial(ActionD::SpecialThrow), kCurveUp,
                                               kCurveDown, kGroundLob, kThrow};
 constexpr CommandRule kDAir[] = {
-    {.slot = 4, .action = A::Gauged, .state = 120, .gaugeNeeded = 25, .gaugePaid = 25,
+    {.slot = 4, .action = A::Gauged, .state = ActionD::Dive, .gaugeNeeded = 25, .gaugePaid = 25,
      .fallbackState = Action::RefusedAirSpecial, .setsVz = true, .vz = 2.0f, .velocityScale = 1.5f},
 };
 

@@ -39,7 +39,6 @@ const MovementFamily kMovementFamilies[3][2] = {
     },
 };
 
-const MovementFamily& movementFamily(int32_t fighterKind, int32_t side) {
-    // Kinds 1 J, 2 C, 3 D are rows 0, 1, 2.
-    return kMovementFamilies[fighterKind - 1][side];
+const MovementFamily& movementFamily(FighterKind fighterKind, int32_t side) {
+    return kMovementFamilies[fighterKind - Fighter::J][side];
 }

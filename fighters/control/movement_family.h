@@ -5,6 +5,8 @@
 // its variant from here instead of testing the fighter by name.
 #include <cstdint>
 
+#include "world/fighter_kind.h"
+
 // How a rule keeps the fighter inside its half.
 //  Box:    tests the edges of the outer box written at the start of the frame.
 //  Centre: tests the current position plus or minus the margin.
@@ -46,8 +48,9 @@ struct MovementFamily {
     SlidePuffOffset recoverySlidePuffs[2];  // state 53
 };
 
-// The six rows: kMovementFamilies[kindRow][side], kindRow 0 J, 1 C, 2 D.
+// The six rows: kMovementFamilies[kindRow][side], kindRow the kind less
+// Fighter::J (J, C, D).
 extern const MovementFamily kMovementFamilies[3][2];
 
-// The row of a fighter kind (1 J, 2 C, 3 D); other kinds have no movement.
-const MovementFamily& movementFamily(int32_t fighterKind, int32_t side);
+// The row of fighter J, C or D; other kinds have no movement.
+const MovementFamily& movementFamily(FighterKind fighterKind, int32_t side);

@@ -48,7 +48,7 @@ void addFighter(SpriteRegistry& registry, const FighterDrawing& fighter) {
         registry.add({kCutInSlot + offset, "", SpriteRole::CutIn, kind, side,
                       {{0, 0, fighter.cutIn.width, fighter.cutIn.height, 0, CellLook::of(CellSubject::CutInPortrait)}}});
         for (int i = 0; i < kFighterSlotsPerSide; ++i) {
-            const char* pack = kFighterPacks[kind - 1][side][i];
+            const char* pack = kFighterPacks[kind - Fighter::J][side][i];
             // A sheet the fighter never draws may be another fighter's.
             if (kFighterSlots[i] == kCutInSlot)
                 registry.fixPackSize(pack, fighter.sizes.cutInWidth, fighter.sizes.cutInHeight);

@@ -41,18 +41,18 @@ namespace {
 
 using K = FighterCopy::StickKey;
 
-// The keys of a direction code 1..8 (1 right, clockwise on the screen; y
-// grows down): 4-6 left, 1, 2, 8 right, 6-8 up, 2-4 down. Left and right are
-// screen directions, taken as back and forward of the right side.
+// The keys of a direction: left and right are screen directions, taken as
+// back and forward of the right side.
 uint8_t directionKeys(int32_t code, bool left)
 {
+    using D = PlanDirection;
     const uint8_t screenLeft = left ? K::Back : K::Forward;
     const uint8_t screenRight = left ? K::Forward : K::Back;
     uint8_t keys = 0;
-    if (code >= 4 && code <= 6) keys |= screenLeft;
-    if (code == 1 || code == 2 || code == 8) keys |= screenRight;
-    if (code >= 6 && code <= 8) keys |= K::Up;
-    if (code >= 2 && code <= 4) keys |= K::Down;
+    if (code >= D::DownLeft && code <= D::UpLeft) keys |= screenLeft;
+    if (code == D::Right || code == D::DownRight || code == D::UpRight) keys |= screenRight;
+    if (code >= D::UpLeft && code <= D::UpRight) keys |= K::Up;
+    if (code >= D::DownRight && code <= D::DownLeft) keys |= K::Down;
     return keys;
 }
 
@@ -60,24 +60,30 @@ uint8_t planKeys(PlanStick stick, int32_t plan, bool left)
 {
     switch (stick) {
     case PlanStick::LobGrid: {
-        if (plan < 0 || plan > 8) return 0;
+        if (plan < PlanLobGrid::UpFar || plan > PlanLobGrid::DownShort) return 0;
         constexpr uint8_t kRow[3] = {K::Up, 0, K::Down};
         constexpr uint8_t kColumn[3] = {K::Forward, 0, K::Back};
         return kRow[plan / 3] | kColumn[plan % 3];
     }
     case PlanStick::PlainThrow: {
         constexpr uint8_t kKeys[5] = {0, K::Up, K::Forward | K::Up, K::Forward | K::Down, K::Down};
-        return plan >= 1 && plan <= 4 ? kKeys[plan] : 0;
+        return plan >= PlanPlainThrow::Up && plan <= PlanPlainThrow::Down ? kKeys[plan] : 0;
     }
-    case PlanStick::UpDown: return plan == 1 ? K::Up : plan == 2 ? K::Down : 0;
-    case PlanStick::UpDownBack: return plan == 1 ? K::Up : plan == 2 ? K::Down : plan == 3 ? K::Back : 0;
-    case PlanStick::BackForward: return plan == 1 ? K::Back : plan == 2 ? K::Forward : 0;
+    case PlanStick::UpDown:
+        return plan == PlanUpDown::Up ? K::Up : plan == PlanUpDown::Down ? K::Down : 0;
+    case PlanStick::UpDownBack:
+        return plan == PlanUpDown::Up     ? K::Up
+               : plan == PlanUpDown::Down ? K::Down
+               : plan == PlanUpDown::Back ? K::Back
+                                          : 0;
+    case PlanStick::BackForward:
+        return plan == PlanBackForward::Back ? K::Back : plan == PlanBackForward::Forward ? K::Forward : 0;
     case PlanStick::Direction: return directionKeys(plan, left);
     case PlanStick::DropPoint: {
         constexpr uint8_t kKeys[9] = {0,        K::Up | K::Forward, K::Up | K::Back, K::Down | K::Forward,
                                       K::Down | K::Back, K::Up,     K::Down,         K::Forward,
                                       K::Back};
-        return plan >= 1 && plan <= 8 ? kKeys[plan] : 0;
+        return plan >= PlanDropPoint::UpForward && plan <= PlanDropPoint::Back ? kKeys[plan] : 0;
     }
     }
     return 0;

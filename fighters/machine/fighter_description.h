@@ -296,17 +296,16 @@ struct CpuContextRow {
     CommandContext cpu;
 };
 
-// How the CPU copy of a state reads CpuState::plan in place of held keys.
+// How the CPU copy of a state reads CpuState::plan in place of held keys;
+// each stick's codes are named in world/cpu_state.h.
 enum class PlanStick {
-    LobGrid,       // 3 x row + column: rows up, level, down; columns far goal line (forward), middle, near (back)
-    PlainThrow,    // 1 up, 2 forward and up, 3 forward and down, 4 down
-    UpDown,        // 1 up, 2 down
-    UpDownBack,    // 1 up, 2 down, 3 back
-    BackForward,   // 1 back, 2 forward
-    Direction,     // the eight direction codes: 1 right, 2 down-right, ... 8 up-right
-    // A drop point in the opponent's half: 1 up and forward, 2 up and back,
-    // 3 down and forward, 4 down and back, 5 up, 6 down, 7 forward, 8 back.
-    DropPoint,
+    LobGrid,       // PlanLobGrid: up or down (the row), forward or back (the column)
+    PlainThrow,    // PlanPlainThrow
+    UpDown,        // PlanUpDown: up or down
+    UpDownBack,    // PlanUpDown: up, down or back
+    BackForward,   // PlanBackForward
+    Direction,     // PlanDirection: the eight screen directions
+    DropPoint,     // PlanDropPoint
 };
 struct PlanStickRow {
     ActionState first, last;

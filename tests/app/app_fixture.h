@@ -84,10 +84,10 @@ protected:
     // The sound requests the last update left pending (before the flush
     // they would be played by; read after update, so call between steps).
     bool pending(SoundId id, bool music = false) const {
-        if (music) return app->world->soundRequestPending(kMusicSoundSlot) &&
+        if (music) return app->world->soundQueue[kMusicSoundSlot].pending &&
                           app->world->soundRequestId(kMusicSoundSlot) == id;
         for (int s = 0; s < kMusicSoundSlot; ++s)
-            if (app->world->soundRequestPending(s) && app->world->soundRequestId(s) == id) return true;
+            if (app->world->soundQueue[s].pending && app->world->soundRequestId(s) == id) return true;
         return false;
     }
     // A bout of fighter C against fighter C on stage 0, set up as the

@@ -62,7 +62,7 @@ struct EffectUpdateTest : ::testing::Test {
     std::vector<SoundId> sounds() const {
         std::vector<SoundId> ids;
         for (int i = 0; i < kMusicSoundSlot; ++i)
-            if (w->soundRequestPending(i)) ids.push_back(w->soundRequestId(i));
+            if (w->soundQueue[i].pending) ids.push_back(w->soundRequestId(i));
         return ids;
     }
 };

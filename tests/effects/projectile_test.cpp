@@ -55,7 +55,7 @@ struct ProjectileTest : ::testing::Test {
     std::vector<SoundId> sounds() const {
         std::vector<SoundId> ids;
         for (int i = 0; i < kMusicSoundSlot; ++i)
-            if (w->soundRequestPending(i)) ids.push_back(w->soundRequestId(i));
+            if (w->soundQueue[i].pending) ids.push_back(w->soundRequestId(i));
         return ids;
     }
     std::vector<EffectSlot> live(EffectKind kind) const {

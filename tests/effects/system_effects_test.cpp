@@ -18,7 +18,7 @@ struct SystemEffectsTest : ::testing::Test {
     std::vector<SoundId> takeSounds() {
         std::vector<SoundId> ids;
         for (int i = 0; i < kMusicSoundSlot; ++i)
-            if (w->soundRequestPending(i)) {
+            if (w->soundQueue[i].pending) {
                 ids.push_back(w->soundRequestId(i));
                 w->soundQueue[i].pending = 0;
             }

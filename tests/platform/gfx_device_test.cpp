@@ -19,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-// A quad covering pixels [x0, x1) x [y0, y1) on the old device's grid, where
+// A quad covering pixels [x0, x1) x [y0, y1) on the game's pixel grid, where
 // pixel centres sit on whole numbers.
 void quad(SpriteVertex v[4], float x0, float y0, float x1, float y1, uint32_t argb, float z = 0.5f) {
     const float l = x0 - 0.5f, t = y0 - 0.5f, r = x1 - 0.5f, b = y1 - 0.5f;
@@ -136,7 +136,7 @@ TEST_F(PresenterTest, DrawsTheRecordedStreamWithItsStates) {
     dev.setBlend(BlendFactor::One, BlendFactor::One);
     quad(v, 15, 10, 25, 20, 0xFF0000FFu);
     dev.drawQuad(v);
-    // Wound the other way (negative width): culled, as on the old device.
+    // Wound the other way (negative width): counter-clockwise on the screen, culled.
     dev.setBlendEnabled(false);
     quad(v, 60, 10, 50, 20, 0xFFFFFFFFu);
     dev.drawQuad(v);
@@ -145,7 +145,7 @@ TEST_F(PresenterTest, DrawsTheRecordedStreamWithItsStates) {
 
     const auto img = presenter->readBackBuffer();
     EXPECT_EQ(rgb(pixel(img, 640, 10, 10)), 0x00FF00u);
-    EXPECT_EQ(rgb(pixel(img, 640, 9, 10)), 0x000040u) << "pixel centres follow the old device";
+    EXPECT_EQ(rgb(pixel(img, 640, 9, 10)), 0x000040u) << "pixel centres sit on whole numbers";
     EXPECT_EQ(rgb(pixel(img, 640, 12, 19)), 0x00FF00u);
     EXPECT_EQ(rgb(pixel(img, 640, 20, 10)), 0x0000FFu);  // 0x40 + 0xFF saturates
     EXPECT_EQ(rgb(pixel(img, 640, 17, 15)), 0x00FFFFu);  // green + blue

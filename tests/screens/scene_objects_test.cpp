@@ -18,7 +18,7 @@ protected:
         SceneObject streak;
         streak.x = x;
         streak.vx = vx;
-        world->addSceneObject(streak);
+        world->sceneObjects.push_back(streak);
     }
 };
 
@@ -34,14 +34,14 @@ TEST_F(SceneObjectsTest, AStreakOnALimitStaysAndLeavesOneMoveLater) {
         world->clearSceneObjects();
         addStreak(c.startX, c.vx);
         for (int i = 0; i < c.movesKept; ++i) moveSceneObject(world->sceneObjects, 0);
-        ASSERT_EQ(world->sceneObjectCount(), 1) << c.startX;
+        ASSERT_EQ(world->sceneObjects.size(), 1u) << c.startX;
         EXPECT_EQ(world->sceneObjects[0].x, c.limit);
         moveSceneObject(world->sceneObjects, 0);
-        EXPECT_EQ(world->sceneObjectCount(), 0) << c.startX;
+        EXPECT_EQ(world->sceneObjects.size(), 0u) << c.startX;
     }
     moveSceneObject(world->sceneObjects, 0);  // an index outside the list does nothing
     moveSceneObject(world->sceneObjects, -1);
-    EXPECT_EQ(world->sceneObjectCount(), 0);
+    EXPECT_EQ(world->sceneObjects.size(), 0u);
 }
 
 TEST_F(SceneObjectsTest, TheEntryBehindARemovedOneMissesThatTick) {
@@ -50,7 +50,7 @@ TEST_F(SceneObjectsTest, TheEntryBehindARemovedOneMissesThatTick) {
     addStreak(0, 7);
     setGameRandomState(1);
     tickSceneObjects(world->sceneObjects, false, kSelectStreaks);
-    ASSERT_EQ(world->sceneObjectCount(), 2);
+    ASSERT_EQ(world->sceneObjects.size(), 2u);
     EXPECT_EQ(world->sceneObjects[0].x, 0.0f);
     EXPECT_EQ(world->sceneObjects[1].x, 7.0f);
     EXPECT_EQ(gameRandomState(), 1u) << "no add, no draw";
@@ -75,7 +75,7 @@ TEST_F(SceneObjectsTest, AnAddDrawsSideSpeedRowAndKindInThatOrder) {
             const int row = replay.next();
             const int kind = replay.next();
             tickSceneObjects(world->sceneObjects, true, c.rule);
-            ASSERT_EQ(world->sceneObjectCount(), 1);
+            ASSERT_EQ(world->sceneObjects.size(), 1u);
             const SceneObject& s = world->sceneObjects[0];
             EXPECT_EQ(s.x, side % 2 == 0 ? -200.0f : 840.0f);
             EXPECT_EQ(s.vx, side % 2 == 0 ? speed : -speed);

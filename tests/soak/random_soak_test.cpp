@@ -184,7 +184,7 @@ protected:
         // The courts' own objects (the second court's two posts, a wall);
         // nothing piles up from match to match.
         ASSERT_LE(world.fieldObjectCount(), 4);
-        ASSERT_EQ(world.sceneObjectCount(), 0);
+        ASSERT_TRUE(world.sceneObjects.empty());
     }
 };
 

@@ -14,10 +14,10 @@ TEST(SoundQueue, The32ndEffectRequestOfAFrameIsDropped) {
     for (int i = 0; i < 31; ++i) w->requestSound(100 + i);
     w->requestSound(999);
     for (int slot = 0; slot < 31; ++slot) {
-        EXPECT_EQ(w->soundRequestPending(slot), 1);
+        EXPECT_EQ(w->soundQueue[slot].pending, 1);
         EXPECT_EQ(w->soundRequestId(slot), 100 + slot);
     }
-    EXPECT_EQ(w->soundRequestPending(31), 0);  // effects never take the music slot
+    EXPECT_EQ(w->soundQueue[31].pending, 0);  // effects never take the music slot
     w->soundQueue[4].pending = 0;
     w->requestSound(6);
     EXPECT_EQ(w->soundRequestId(4), 6);
@@ -151,8 +151,6 @@ TEST(Accessors, ReadTheRecordsTheyName) {
     EXPECT_EQ(w->rubbleColor(7).blue, 0.125f);
     EXPECT_EQ(w->effectPools.pool(EffectCourtMarker)[1].timer, 12);
     EXPECT_EQ(w->systemEffects.pool(SystemScorePopUp)[2].x, 33.0f);  // 121 shares the pool of 101
-    w->playerFlags(0)[6] = 1;
-    EXPECT_EQ(w->players[0].flags[6], 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct HandPlacement {
     double along = -1.0;
 };
 
-// The pose of fighter `kind` (1 J, 2 C, 3 D) in `state` at the cell `frame`
+// The pose of fighter `kind` (J, C or D) in `state` at the cell `frame`
 // of `frames` in its run; `glow` is set for a special or super stance. A
 // throw's cell placed along its side of the release takes the wind-up keys
 // that show the disc, or the follow-through keys after them.

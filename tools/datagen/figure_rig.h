@@ -37,7 +37,7 @@ struct FigureLook {
     bool stripes = false;  // a shirt of dark and light stripes (the referee's)
 };
 
-// The fighter's look: kind 1 J, 2 C, 3 D; side 1 the lighter palette.
+// The look of fighter J, C or D by its kind; side 1 the lighter palette.
 FigureLook fighterLook(FighterKind kind, int side);
 
 // A head of radius r centred at (cx, cy), its face turned `faceDegrees`

@@ -15,6 +15,7 @@
 #include "tools/datagen/cell_painters.h"
 #include "tools/datagen/draw_kit.h"
 #include "tools/datagen/placeholder_art.h"
+#include "world/fighter_kind.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kUnregisteredSize = 256;  // a pack no drawing module has cells fo
 
 struct PackIdentity {
     int slot = -1;
-    int fighterKind = 0;
+    FighterKind fighterKind = Fighter::None;
     int side = 0;
 };
 
@@ -33,10 +34,10 @@ PackIdentity identify(const std::string& path) {
     for (const auto& stage : kStagePacks)
         for (const PackSlot& pack : stage)
             if (path == pack.path) id.slot = pack.slot;
-    for (int kind = 3; kind >= 1; --kind)  // J last, so J's shared sheet counts as J's
+    for (FighterKind kind = Fighter::D; kind >= Fighter::J; --kind)  // J last, so J's shared sheet counts as J's
         for (int side = 0; side < 2; ++side)
             for (int i = 0; i < kFighterSlotsPerSide; ++i)
-                if (path == kFighterPacks[kind - 1][side][i])
+                if (path == kFighterPacks[kind - Fighter::J][side][i])
                     id = {kFighterSlots[i] + side * kRightSlotOffset, kind, side};
     return id;
 }
@@ -66,7 +67,7 @@ Rgb placeholderColour(SpriteRole role, int fighterKind, int side) {
             static constexpr Rgb kFighterColours[] = {
                 {160, 160, 160}, {40, 90, 220},  {230, 120, 30}, {150, 60, 200}, {200, 40, 40},
                 {40, 170, 170},  {120, 80, 40},  {230, 210, 60}, {220, 80, 160}, {90, 90, 90}};
-            c = kFighterColours[(fighterKind >= 0 && fighterKind <= 9) ? fighterKind : 0];
+            c = kFighterColours[(fighterKind >= Fighter::None && fighterKind <= Fighter::B2) ? fighterKind : 0];
             if (role == SpriteRole::CutIn) c = {static_cast<uint8_t>(c.r * 3 / 4),
                                                 static_cast<uint8_t>(c.g * 3 / 4),
                                                 static_cast<uint8_t>(c.b * 3 / 4)};
