@@ -3,6 +3,7 @@
 // that turns into a dive pressing on the right end, the slam's burst and
 // the drift's push.
 #include <cmath>
+#include <vector>
 
 #include "disc_fixture.h"
 #include "shell/input_manager.h"
@@ -252,4 +253,27 @@ TEST_F(SpecialB2DiscTest, DriftLeavesAWallAtAFixedSpeed) {
         EXPECT_EQ(activeDots(), 30) << k.y;
         EXPECT_EQ(pendingSounds(Sound::DiscWall), 1) << k.y;
     }
+}
+
+TEST_F(SpecialB2DiscTest, DriftFlashesEveryTenthFrameAndGlowsEverySeventh) {
+    throwDisc(Disc::RepellingDrift, 300.0f, 280.0f, -10.0f, 0.0f, 0.0f);
+    placeFighter(0, 20.0f, 160.0f, 0.0f);  // both out of its reach
+    placeFighter(1, 600.0f, 160.0f, 0.0f);
+    std::vector<int> flashes, glows, wisps;
+    for (int frame = 1; frame <= 21; ++frame) {
+        const int flashesBefore = activeEffects(EffectFlashRing, 60, 69);
+        const int glowsBefore = activeEffects(EffectShrinkingGlow, 20, 29);
+        const int wispsBefore = activeEffects(EffectTurningWisp, 20, 59);
+        discFrame();
+        if (activeEffects(EffectFlashRing, 60, 69) > flashesBefore) flashes.push_back(frame);
+        if (activeEffects(EffectShrinkingGlow, 20, 29) > glowsBefore) glows.push_back(frame);
+        if (activeEffects(EffectTurningWisp, 20, 59) > wispsBefore) wisps.push_back(frame);
+    }
+    EXPECT_EQ(flashes, (std::vector<int>{10, 20}));
+    EXPECT_EQ(glows, (std::vector<int>{7, 14, 21}));
+    EXPECT_EQ(wisps, glows);
+    // The glow hangs 50 below and 50 above the disc.
+    const EffectSlot& glow = world.effectPools.pool(EffectShrinkingGlow)[20];
+    EXPECT_EQ(glow.y, 330.0f);
+    EXPECT_EQ(glow.z, -60.0f);
 }
