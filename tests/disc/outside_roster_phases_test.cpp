@@ -164,6 +164,36 @@ TEST_F(OutsideRosterDiscTest, WaveAtAGoalLineParksThereInsteadOfGrinding) {
     EXPECT_EQ(world.screenShake.active, 0);
 }
 
+TEST_F(OutsideRosterDiscTest, LobTouchesNobodyUntilItsTwentiethFrameIsPast) {
+    struct Case { int timer; bool boxed; };
+    for (const Case& k : {Case{19, false}, Case{20, true}}) {
+        SetUp();
+        throwDisc(Disc::LobRollingOn, 300.0f, 280.0f, -50.0f, 2.0f, 0.0f, 1.0f);
+        world.disc.timer = k.timer;  // the logic counts it on before the flight
+        world.disc.knockX = 6.0f;
+        discFrame();
+        EXPECT_EQ(world.disc.hitBox.left, k.boxed ? 302 - 18 : 0) << k.timer;
+    }
+}
+
+// Only the first of the two jitter glows rides along; the spin glow does.
+TEST_F(OutsideRosterDiscTest, CorkscrewCarriesItsFirstJitterGlowAndItsSpinGlow) {
+    throwTurning(Disc::BCorkscrew, 200.0f, 280.0f, 2.0f, 0.0f, 10.0f, 6.0f);
+    world.disc.z = -30.0f;
+    world.spawnNeutralEffect(EffectDiscJitterGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.spawnNeutralEffect(EffectDiscJitterGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.spawnNeutralEffect(EffectDiscSpinGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.updateDisc();
+    const EffectSlot* jitter = world.effectPools.pool(EffectDiscJitterGlow);
+    const EffectSlot& spin = world.effectPools.pool(EffectDiscSpinGlow)[1];
+    EXPECT_EQ(jitter[2].x, 200.0f);
+    EXPECT_EQ(jitter[2].y, 280.0f);
+    EXPECT_EQ(jitter[2].z, -30.0f);
+    EXPECT_EQ(jitter[3].x, 0.0f);
+    EXPECT_EQ(spin.x, 200.0f);
+    EXPECT_EQ(spin.z, -30.0f);
+}
+
 TEST_F(OutsideRosterDiscTest, HoveringDriveClimbsToItsHeightAndStaysThere) {
     throwDisc(Disc::WHoveringDrive, 100.0f, 280.0f, -10.0f, 1.0f, 0.0f);
     for (int frame = 1; frame <= 40; ++frame) {

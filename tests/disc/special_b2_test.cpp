@@ -136,6 +136,34 @@ TEST_F(SpecialB2DiscTest, DebrisLobSlidesAlongAWallUntilItLands) {
     EXPECT_GT(frames, 5);
 }
 
+// Each flight holds the disc off the walls by its own lines: the debris lob
+// slides on the side walls and stays 1 px inside the goal lines, the dive
+// stops on the lines themselves, the slam 1 px inside the side walls (the
+// dive steers by its heading, so its x strays a little by the degree factor).
+TEST_F(SpecialB2DiscTest, LobDiveAndSlamAreHeldInsideTheCourtByTheirOwnLines) {
+    struct Case { DiscPhase phase; float x, y, vx, vy, heading, xAfter, yAfter; };
+    const Case cases[] = {
+        {Disc::B2DebrisLob, 300.0f, 415.0f, 0.0f, 3.0f, 0.0f, 300.0f, 403.0f},
+        {Disc::B2DebrisLob, 18.0f, 280.0f, -3.0f, 0.0f, 0.0f, 18.0f, 280.0f},
+        {Disc::B2DebrisLob, 621.0f, 280.0f, 3.0f, 0.0f, 0.0f, 622.0f, 280.0f},
+        {Disc::B2Dive, 300.0f, 150.0f, 0.0f, 0.0f, 270.0f, 300.0f, 150.0f},
+        {Disc::B2Dive, 300.0f, 400.0f, 0.0f, 0.0f, 90.0f, 300.0f, 404.0f},
+        {Disc::B2Slam, 300.0f, 152.0f, 0.0f, -5.0f, 0.0f, 300.0f, 151.0f},
+        {Disc::B2Slam, 300.0f, 402.0f, 0.0f, 5.0f, 0.0f, 300.0f, 403.0f},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        throwDisc(k.phase, k.x, k.y, -40.0f, k.vx, k.vy, k.phase == Disc::B2DebrisLob ? 5.0f : -5.0f);
+        world.disc.gravity = 1.0f;
+        world.disc.heading = k.heading;
+        world.disc.speed = 15.0f;
+        discFrame();
+        EXPECT_EQ(world.disc.phase, k.phase) << k.phase << " " << k.x << "," << k.y;
+        EXPECT_NEAR(world.disc.x, k.xAfter, 0.05f) << k.phase << " " << k.x << "," << k.y;
+        EXPECT_EQ(world.disc.y, k.yAfter) << k.phase << " " << k.x << "," << k.y;
+    }
+}
+
 TEST_F(SpecialB2DiscTest, LobTowardALineTurnsIntoTheDiveAtFrameFifty) {
     throwDisc(Disc::B2LobToLine, 200.0f, 280.0f, -10.0f, 3.0f, -1.0f, 20.0f);
     world.disc.specialParam = 2.0f;
