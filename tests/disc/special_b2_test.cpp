@@ -141,26 +141,38 @@ TEST_F(SpecialB2DiscTest, DebrisLobSlidesAlongAWallUntilItLands) {
 // stops on the lines themselves, the slam 1 px inside the side walls (the
 // dive steers by its heading, so its x strays a little by the degree factor).
 TEST_F(SpecialB2DiscTest, LobDiveAndSlamAreHeldInsideTheCourtByTheirOwnLines) {
-    struct Case { DiscPhase phase; float x, y, vx, vy, heading, xAfter, yAfter; };
+    constexpr float kNoFlash = -1.0f;
+    struct Case { DiscPhase phase; float x, y, vx, vy, heading, xAfter, yAfter, flashAngle, flashX; };
     const Case cases[] = {
-        {Disc::B2DebrisLob, 300.0f, 415.0f, 0.0f, 3.0f, 0.0f, 300.0f, 403.0f},
-        {Disc::B2DebrisLob, 18.0f, 280.0f, -3.0f, 0.0f, 0.0f, 18.0f, 280.0f},
-        {Disc::B2DebrisLob, 621.0f, 280.0f, 3.0f, 0.0f, 0.0f, 622.0f, 280.0f},
-        {Disc::B2Dive, 300.0f, 150.0f, 0.0f, 0.0f, 270.0f, 300.0f, 150.0f},
-        {Disc::B2Dive, 300.0f, 400.0f, 0.0f, 0.0f, 90.0f, 300.0f, 404.0f},
-        {Disc::B2Slam, 300.0f, 152.0f, 0.0f, -5.0f, 0.0f, 300.0f, 151.0f},
-        {Disc::B2Slam, 300.0f, 402.0f, 0.0f, 5.0f, 0.0f, 300.0f, 403.0f},
+        // The lob's bottom-wall flash is behind it by its way along x.
+        {Disc::B2DebrisLob, 300.0f, 415.0f, 0.0f, 3.0f, 0.0f, 300.0f, 403.0f, 290.0f, 335.0f},
+        {Disc::B2DebrisLob, 300.0f, 415.0f, -2.0f, 3.0f, 0.0f, 298.0f, 403.0f, 180.0f, 263.0f},
+        {Disc::B2DebrisLob, 18.0f, 280.0f, -3.0f, 0.0f, 0.0f, 18.0f, 280.0f, kNoFlash, 0.0f},
+        {Disc::B2DebrisLob, 621.0f, 280.0f, 3.0f, 0.0f, 0.0f, 622.0f, 280.0f, kNoFlash, 0.0f},
+        {Disc::B2Dive, 300.0f, 150.0f, 0.0f, 0.0f, 270.0f, 300.0f, 150.0f, kNoFlash, 0.0f},
+        {Disc::B2Dive, 300.0f, 400.0f, 0.0f, 0.0f, 90.0f, 300.0f, 404.0f, kNoFlash, 0.0f},
+        {Disc::B2Slam, 300.0f, 152.0f, 0.0f, -5.0f, 0.0f, 300.0f, 151.0f, kNoFlash, 0.0f},
+        {Disc::B2Slam, 300.0f, 402.0f, 0.0f, 5.0f, 0.0f, 300.0f, 403.0f, kNoFlash, 0.0f},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.phase << " " << k.x << "," << k.y << " vx " << k.vx);
         SetUp();
         throwDisc(k.phase, k.x, k.y, -40.0f, k.vx, k.vy, k.phase == Disc::B2DebrisLob ? 5.0f : -5.0f);
         world.disc.gravity = 1.0f;
         world.disc.heading = k.heading;
         world.disc.speed = 15.0f;
         discFrame();
-        EXPECT_EQ(world.disc.phase, k.phase) << k.phase << " " << k.x << "," << k.y;
-        EXPECT_NEAR(world.disc.x, k.xAfter, 0.05f) << k.phase << " " << k.x << "," << k.y;
-        EXPECT_EQ(world.disc.y, k.yAfter) << k.phase << " " << k.x << "," << k.y;
+        EXPECT_EQ(world.disc.phase, k.phase);
+        EXPECT_NEAR(world.disc.x, k.xAfter, 0.05f);
+        EXPECT_EQ(world.disc.y, k.yAfter);
+        const EffectSlot& flash = world.effectPools.pool(EffectWallFlash)[8];
+        EXPECT_EQ(flash.active, k.flashAngle == kNoFlash ? 0 : 1);
+        if (flash.active) {
+            EXPECT_EQ(flash.angle, k.flashAngle);
+            EXPECT_EQ(flash.x, k.flashX);
+            EXPECT_EQ(flash.y, 373.0f);  // 30 above the line
+            EXPECT_EQ(flash.z, world.disc.z);  // at the disc's height, unlike the top wall's
+        }
     }
 }
 

@@ -37,13 +37,19 @@ constexpr FieldObject kBlockByTheWall{
 constexpr FieldObject kFallingBomb{
     .kind = FieldObjects::RollingBomb, .x = 200, .y = 280, .z = -1, .vx = 3, .vy = 4, .vz = -2, .box = {}};
 constexpr FieldObject kDroppedBomb{.kind = FieldObjects::RollingBomb, .x = 200, .y = 280, .z = -1, .vz = -2, .box = {}};
-constexpr FieldObject kBombOffTheEnd{.kind = FieldObjects::RollingBomb, .x = 19, .y = 280, .z = -50, .vx = -10, .box = {}};
+constexpr FieldObject kBlockByTheBottom{.kind = FieldObjects::FallingBlock, .x = 200, .y = 380, .z = -100, .vy = 20, .box = {}};
+constexpr FieldObject kBombOffTheEnd{
+    .kind = FieldObjects::RollingBomb, .x = 19, .y = 418, .z = -50, .vx = -10, .vy = 10, .box = {}};
+constexpr FieldObject kBombOffTheOtherEnd{
+    .kind = FieldObjects::RollingBomb, .x = 620, .y = 142, .z = -50, .vx = 10, .vy = -10, .box = {}};
 constexpr FieldObject kBombAtTheEnd{.kind = FieldObjects::RollingBomb, .phase = 1, .x = 620, .y = 280, .vx = 6, .box = {}};
 constexpr FieldObject kBombInTheCorner{
     .kind = FieldObjects::RollingBomb, .phase = 1, .x = 620, .y = 417, .vx = 6, .vy = 6, .box = {}};
 constexpr FieldObject kBombAtTheBarrier{.kind = FieldObjects::RollingBomb, .phase = 1, .x = 290, .y = 280, .vx = 6, .box = {}};
 constexpr FieldObject kBombInTheRightHalf{
     .kind = FieldObjects::RollingBomb, .phase = 1, .x = 400, .y = 280, .box = CollisionBox{375, 255, 425, 305}};
+constexpr FieldObject kBombInTheLeftHalf{
+    .kind = FieldObjects::RollingBomb, .phase = 1, .x = 200, .y = 280, .box = CollisionBox{175, 255, 225, 305}};
 constexpr FieldObject kRightBarrier{.kind = FieldObjects::MovingBarrier, .x = 500, .y = 280, .vy = 2, .box = {}};
 constexpr FieldObject kBarrierByTheTop{.kind = FieldObjects::MovingBarrier, .x = 100, .y = 150, .vy = -2, .box = {}};
 constexpr FieldObject kBarrierByTheBottom{.kind = FieldObjects::MovingBarrier, .x = 100, .y = 400, .vy = 2, .box = {}};
@@ -262,11 +268,26 @@ const Case kCases[] = {
          EXPECT_FLOAT_EQ(t.object(0).vx, 6.0f);
          EXPECT_EQ(t.object(0).vy, 0.0f);
      }},
+    {"a falling block keeps 30 from the bottom wall", kBlockByTheBottom, nothing, 1,
+     [](FieldObjectTest& t, MatchWorld&) { EXPECT_EQ(t.object(0).y, 390.0f); }},
+    {"a landed block waits for a fighter to touch it", kLandedBlock, nothing, 1,
+     [](FieldObjectTest& t, MatchWorld& w) {
+         EXPECT_EQ(w.fieldObjectCount(), 1);
+         EXPECT_EQ(t.object(0).box.left, 180);
+         EXPECT_EQ(t.object(0).box.bottom, 300);
+     }},
     {"a falling bomb is held on the court without a bounce", kBombOffTheEnd, nothing, 1,
      [](FieldObjectTest& t, MatchWorld&) {
          EXPECT_EQ(t.object(0).x, 17.0f);
+         EXPECT_EQ(t.object(0).y, 420.0f);
          EXPECT_EQ(t.object(0).vx, -10.0f);
+         EXPECT_EQ(t.object(0).vy, 10.0f);
          EXPECT_EQ(t.pendingSounds(Sound::BombBounce), 0);
+     }},
+    {"a falling bomb is held at the other end and wall too", kBombOffTheOtherEnd, nothing, 1,
+     [](FieldObjectTest& t, MatchWorld&) {
+         EXPECT_EQ(t.object(0).x, 623.0f);
+         EXPECT_EQ(t.object(0).y, 140.0f);
      }},
     {"a rolling bomb bounces off a goal end on a new course at its speed", kBombAtTheEnd, nothing, 1,
      [](FieldObjectTest& t, MatchWorld& w) {
@@ -309,6 +330,20 @@ const Case kCases[] = {
          EXPECT_EQ(w.timers.hitStopFrames, 5);
          EXPECT_EQ(t.pendingSounds(Sound::Hit), 1);
          EXPECT_EQ(t.pendingSounds(Sound::SpecialStrike), 1);
+     }},
+    {"a bomb in the left half drops the left holder's disc though it hits the right fighter", kBombInTheLeftHalf,
+     [](FieldObjectTest& t, MatchWorld&) {
+         t.placeFighter(kRightSide, 200, 290);
+         t.placeFighter(kLeftSide, 100, 290);
+         t.placeDisc(Disc::AirHeld, 100, 290, -30);
+     },
+     1,
+     [](FieldObjectTest&, MatchWorld& w) {
+         EXPECT_EQ(w.players[kRightSide].actionState, Action::KnockedDown);
+         EXPECT_EQ(w.players[kLeftSide].actionState, Action::Stand);
+         EXPECT_EQ(w.disc.phase, Disc::KnockedOffHard);
+         EXPECT_EQ(w.disc.x, 100.0f);
+         EXPECT_EQ(w.disc.vz, 14.0f);
      }},
     {"a bomb misses a fighter 2 above it", kBombInTheRightHalf, leftFighterOnTheBomb(-2), 1,
      stunned(kLeftSide, false)},
