@@ -119,3 +119,25 @@ TEST_F(ExtraDiscTest, LyingSplitDiscVanishesAfter35And20Frames) {
     }
     EXPECT_EQ(frames, 55);
 }
+
+// A split lob is held 1 px inside the court by the first limit it passes
+// only; a rolling split disc that meets a side wall stops sliding along y.
+TEST_F(ExtraDiscTest, SplitDiscsAreHeldInsideTheCourt) {
+    struct Case { int phase; float x, y, vx, vy; float xAfter, yAfter, vyAfter; };
+    const Case cases[] = {
+        {510, 20.0f, 143.0f, -5.0f, -5.0f, 18.0f, 138.0f, -5.0f},  // past the left end first: the wall waits
+        {510, 300.0f, 143.0f, 0.0f, -5.0f, 300.0f, 141.0f, -5.0f},
+        {510, 620.0f, 280.0f, 5.0f, 0.0f, 622.0f, 280.0f, 0.0f},
+        {510, 300.0f, 417.0f, 0.0f, 5.0f, 300.0f, 419.0f, 5.0f},
+        {511, 300.0f, 143.0f, 0.0f, -5.0f, 300.0f, 141.0f, 0.0f},
+        {511, 300.0f, 417.0f, 0.0f, 5.0f, 300.0f, 419.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        launch(0, c.phase, c.x, c.y, -50.0f, c.vx, c.vy, 0.0f);
+        world.moveExtraDisc(0);
+        const ExtraDisc& e = world.extraDiscs[0];
+        EXPECT_EQ(e.x, c.xAfter) << c.phase << " " << c.x << "," << c.y;
+        EXPECT_EQ(e.y, c.yAfter) << c.phase << " " << c.x << "," << c.y;
+        EXPECT_EQ(e.vy, c.vyAfter) << c.phase << " " << c.x << "," << c.y;
+    }
+}

@@ -111,3 +111,37 @@ TEST_F(LookaheadTest, RollingAndJumpThrowSpeedChanges) {
     world.predictDiscPosition(2);
     EXPECT_FLOAT_EQ(world.prediction.x, 100.0f + 1.0f + 1.2f);
 }
+
+// Each phase's own speed change on a copy that stays airborne: from (300,
+// 280) at 2 a frame across, two frames ahead.
+TEST_F(LookaheadTest, PositionFollowsThePhasesSpeedChange) {
+    const float f = 3.14f / 180.0f;
+    struct Case {
+        int phase;
+        float heading, turnRate, speed, z;
+        float x, y, predictedZ;
+    };
+    const Case cases[] = {
+        {Disc::TGlide, 0, 0, 0, -50, 300 + 2 + 2.2f, 280, -50},
+        {Disc::HCorkscrew, 0, 0, 0, -50, 300 + 2 + 2.08f, 280, -50},
+        {Disc::B2Accelerating, 0, 0, 0, -50, 300 + 2 + 3.5f, 280, -50},
+        {Disc::B2Invisible, 0, 0, 0, -50, 300 + 2 + 4, 280, -50},
+        // Circles by its heading from the first step on, across as well.
+        {Disc::AHoveringCircle, 0, 90, 3, -50, 302 + 3 * std::cos(90 * f), 280 + 3 * std::sin(90 * f), -50},
+        // Spirals in y and height from its heading, which wraps past 360, and
+        // is lifted to 10 above the court.
+        {Disc::BCorkscrew, 300, 90, 4, -5, 300 + 2 + 2.08f, 280 + 4 * std::sin(300 * f), -10 - 4 * std::cos(300 * f)},
+    };
+    for (const Case& c : cases) {
+        throwDisc(c.phase, 300.0f, 280.0f, c.z, 2.0f, 0.0f);
+        world.disc.gravity = 0.0f;
+        world.disc.heading = c.heading;
+        world.disc.turnRate = c.turnRate;
+        world.disc.speed = c.speed;
+        world.predictDiscPosition(2);
+        EXPECT_NEAR(world.prediction.x, c.x, 1e-3f) << c.phase;
+        EXPECT_NEAR(world.prediction.y, c.y, 1e-3f) << c.phase;
+        EXPECT_NEAR(world.prediction.z, c.predictedZ, 1e-3f) << c.phase;
+        EXPECT_EQ(world.disc.heading, c.heading) << c.phase;  // the disc itself is not turned
+    }
+}

@@ -13,6 +13,13 @@ protected:
         world.players[kLeftSide].powerGauge = 80.0f;
         world.players[kRightSide].powerGauge = 80.0f;
     }
+    // A disc at 10 above the court whose flight turns by its heading.
+    void throwTurning(DiscPhase phase, float x, float y, float vx, float heading, float turnRate, float speed) {
+        throwDisc(phase, x, y, -10.0f, vx, 0.0f);
+        world.disc.heading = heading;
+        world.disc.turnRate = turnRate;
+        world.disc.speed = speed;
+    }
 };
 
 // Each meeting with a fighter adds 60 to the speed; the one that starts at 100
@@ -99,6 +106,92 @@ TEST_F(OutsideRosterDiscTest, CorkscrewIsCatchableAndNeverComesBelowTenAboveTheC
     world.disc.heading = 355.0f;
     discFrame();
     EXPECT_EQ(world.disc.heading, 5.0f);  // wrapped past 360
+}
+
+// The wave's heading turns its y speed; along x it keeps the thrower's pace.
+TEST_F(OutsideRosterDiscTest, WaveWeavesBackToItsLineAtItsOwnPaceAcross) {
+    throwTurning(Disc::Wave, 200.0f, 280.0f, 5.0f, 0.0f, 30.0f, 6.0f);
+    discFrame();
+    EXPECT_EQ(world.disc.x, 205.0f);
+    EXPECT_NEAR(world.disc.y, 283.0f, 1e-2f);  // 6 x sin 30
+    for (int frame = 2; frame <= 12; ++frame) discFrame();
+    EXPECT_EQ(world.disc.x, 260.0f);
+    EXPECT_NEAR(world.disc.y, 280.0f, 0.05f);  // a whole turn weaves back
+    EXPECT_EQ(world.disc.vx, 5.0f);
+    EXPECT_EQ(world.disc.z, -10.0f);
+    EXPECT_EQ(world.disc.catchable, 0);
+    EXPECT_EQ(world.screenShake.active, 0);
+}
+
+// Pressing on a side wall, the wave and fighter B's corkscrew are held on the
+// wall's line without a bounce; only the wave grinds (white sparks, a small
+// shake), and neither makes the wall's sound.
+TEST_F(OutsideRosterDiscTest, WaveGrindsAlongASideWallWhereTheCorkscrewIsOnlyHeldOff) {
+    struct Case { DiscPhase phase; float y, heading, lineY; bool grinds; };
+    const Case cases[] = {
+        {Disc::Wave, 158.0f, 270.0f, 151.0f, true},   {Disc::Wave, 395.0f, 90.0f, 403.0f, true},
+        {Disc::BCorkscrew, 158.0f, 270.0f, 151.0f, false}, {Disc::BCorkscrew, 395.0f, 90.0f, 403.0f, false},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        throwTurning(k.phase, 300.0f, k.y, 5.0f, k.heading, 0.0f, 10.0f);
+        for (int frame = 0; frame < 3; ++frame) {
+            discFrame();
+            EXPECT_EQ(world.disc.y, k.lineY) << k.phase << " " << k.y;
+            EXPECT_NEAR(std::fabs(world.disc.vy), 10.0f, 1e-2f) << k.phase << " " << k.y;
+            EXPECT_EQ(world.disc.vy < 0.0f, k.heading > 180.0f) << k.phase << " " << k.y;  // not reversed
+        }
+        int whiteDots = 0;
+        for (const DotParticle& dot : world.dots)
+            whiteDots += dot.active && dot.red == 1.0f && dot.green == 1.0f && dot.blue == 1.0f ? 1 : 0;
+        EXPECT_EQ(whiteDots, k.grinds ? 9 : 0) << k.phase << " " << k.y;
+        EXPECT_EQ(world.screenShake.active, k.grinds ? 1 : 0) << k.phase << " " << k.y;
+        if (k.grinds) {
+            EXPECT_EQ(world.screenShake.amplitude, 2);
+            EXPECT_EQ(world.screenShake.framesLeft, 4);
+        }
+        EXPECT_EQ(pendingSounds(Sound::DiscWall), 0) << k.phase << " " << k.y;
+    }
+}
+
+TEST_F(OutsideRosterDiscTest, WaveAtAGoalLineParksThereInsteadOfGrinding) {
+    throwTurning(Disc::Wave, 620.0f, 150.0f, 5.0f, 270.0f, 0.0f, 10.0f);
+    discFrame();
+    EXPECT_EQ(world.disc.x, 640.0f);
+    EXPECT_EQ(world.disc.hitBox.right, 0);
+    EXPECT_EQ(world.stageShakes[StageShakeIndex::RightGoal].framesLeft, 20);
+    EXPECT_NEAR(world.disc.y, 140.0f, 1e-2f);  // left on the wall, not put back
+    EXPECT_EQ(world.screenShake.active, 0);
+}
+
+TEST_F(OutsideRosterDiscTest, LobTouchesNobodyUntilItsTwentiethFrameIsPast) {
+    struct Case { int timer; bool boxed; };
+    for (const Case& k : {Case{19, false}, Case{20, true}}) {
+        SetUp();
+        throwDisc(Disc::LobRollingOn, 300.0f, 280.0f, -50.0f, 2.0f, 0.0f, 1.0f);
+        world.disc.timer = k.timer;  // the logic counts it on before the flight
+        world.disc.knockX = 6.0f;
+        discFrame();
+        EXPECT_EQ(world.disc.hitBox.left, k.boxed ? 302 - 18 : 0) << k.timer;
+    }
+}
+
+// Only the first of the two jitter glows rides along; the spin glow does.
+TEST_F(OutsideRosterDiscTest, CorkscrewCarriesItsFirstJitterGlowAndItsSpinGlow) {
+    throwTurning(Disc::BCorkscrew, 200.0f, 280.0f, 2.0f, 0.0f, 10.0f, 6.0f);
+    world.disc.z = -30.0f;
+    world.spawnNeutralEffect(EffectDiscJitterGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.spawnNeutralEffect(EffectDiscJitterGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.spawnNeutralEffect(EffectDiscSpinGlow, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1.0f, 1.0f, 1.0f);
+    world.updateDisc();
+    const EffectSlot* jitter = world.effectPools.pool(EffectDiscJitterGlow);
+    const EffectSlot& spin = world.effectPools.pool(EffectDiscSpinGlow)[1];
+    EXPECT_EQ(jitter[2].x, 200.0f);
+    EXPECT_EQ(jitter[2].y, 280.0f);
+    EXPECT_EQ(jitter[2].z, -30.0f);
+    EXPECT_EQ(jitter[3].x, 0.0f);
+    EXPECT_EQ(spin.x, 200.0f);
+    EXPECT_EQ(spin.z, -30.0f);
 }
 
 TEST_F(OutsideRosterDiscTest, HoveringDriveClimbsToItsHeightAndStaysThere) {

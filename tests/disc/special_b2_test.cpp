@@ -3,6 +3,7 @@
 // that turns into a dive pressing on the right end, the slam's burst and
 // the drift's push.
 #include <cmath>
+#include <vector>
 
 #include "disc_fixture.h"
 #include "shell/input_manager.h"
@@ -135,6 +136,46 @@ TEST_F(SpecialB2DiscTest, DebrisLobSlidesAlongAWallUntilItLands) {
     EXPECT_GT(frames, 5);
 }
 
+// Each flight holds the disc off the walls by its own lines: the debris lob
+// slides on the side walls and stays 1 px inside the goal lines, the dive
+// stops on the lines themselves, the slam 1 px inside the side walls (the
+// dive steers by its heading, so its x strays a little by the degree factor).
+TEST_F(SpecialB2DiscTest, LobDiveAndSlamAreHeldInsideTheCourtByTheirOwnLines) {
+    constexpr float kNoFlash = -1.0f;
+    struct Case { DiscPhase phase; float x, y, vx, vy, heading, xAfter, yAfter, flashAngle, flashX; };
+    const Case cases[] = {
+        // The lob's bottom-wall flash is behind it by its way along x.
+        {Disc::B2DebrisLob, 300.0f, 415.0f, 0.0f, 3.0f, 0.0f, 300.0f, 403.0f, 290.0f, 335.0f},
+        {Disc::B2DebrisLob, 300.0f, 415.0f, -2.0f, 3.0f, 0.0f, 298.0f, 403.0f, 180.0f, 263.0f},
+        {Disc::B2DebrisLob, 18.0f, 280.0f, -3.0f, 0.0f, 0.0f, 18.0f, 280.0f, kNoFlash, 0.0f},
+        {Disc::B2DebrisLob, 621.0f, 280.0f, 3.0f, 0.0f, 0.0f, 622.0f, 280.0f, kNoFlash, 0.0f},
+        {Disc::B2Dive, 300.0f, 150.0f, 0.0f, 0.0f, 270.0f, 300.0f, 150.0f, kNoFlash, 0.0f},
+        {Disc::B2Dive, 300.0f, 400.0f, 0.0f, 0.0f, 90.0f, 300.0f, 404.0f, kNoFlash, 0.0f},
+        {Disc::B2Slam, 300.0f, 152.0f, 0.0f, -5.0f, 0.0f, 300.0f, 151.0f, kNoFlash, 0.0f},
+        {Disc::B2Slam, 300.0f, 402.0f, 0.0f, 5.0f, 0.0f, 300.0f, 403.0f, kNoFlash, 0.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.phase << " " << k.x << "," << k.y << " vx " << k.vx);
+        SetUp();
+        throwDisc(k.phase, k.x, k.y, -40.0f, k.vx, k.vy, k.phase == Disc::B2DebrisLob ? 5.0f : -5.0f);
+        world.disc.gravity = 1.0f;
+        world.disc.heading = k.heading;
+        world.disc.speed = 15.0f;
+        discFrame();
+        EXPECT_EQ(world.disc.phase, k.phase);
+        EXPECT_NEAR(world.disc.x, k.xAfter, 0.05f);
+        EXPECT_EQ(world.disc.y, k.yAfter);
+        const EffectSlot& flash = world.effectPools.pool(EffectWallFlash)[8];
+        EXPECT_EQ(flash.active, k.flashAngle == kNoFlash ? 0 : 1);
+        if (flash.active) {
+            EXPECT_EQ(flash.angle, k.flashAngle);
+            EXPECT_EQ(flash.x, k.flashX);
+            EXPECT_EQ(flash.y, 373.0f);  // 30 above the line
+            EXPECT_EQ(flash.z, world.disc.z);  // at the disc's height, unlike the top wall's
+        }
+    }
+}
+
 TEST_F(SpecialB2DiscTest, LobTowardALineTurnsIntoTheDiveAtFrameFifty) {
     throwDisc(Disc::B2LobToLine, 200.0f, 280.0f, -10.0f, 3.0f, -1.0f, 20.0f);
     world.disc.specialParam = 2.0f;
@@ -252,4 +293,27 @@ TEST_F(SpecialB2DiscTest, DriftLeavesAWallAtAFixedSpeed) {
         EXPECT_EQ(activeDots(), 30) << k.y;
         EXPECT_EQ(pendingSounds(Sound::DiscWall), 1) << k.y;
     }
+}
+
+TEST_F(SpecialB2DiscTest, DriftFlashesEveryTenthFrameAndGlowsEverySeventh) {
+    throwDisc(Disc::RepellingDrift, 300.0f, 280.0f, -10.0f, 0.0f, 0.0f);
+    placeFighter(0, 20.0f, 160.0f, 0.0f);  // both out of its reach
+    placeFighter(1, 600.0f, 160.0f, 0.0f);
+    std::vector<int> flashes, glows, wisps;
+    for (int frame = 1; frame <= 21; ++frame) {
+        const int flashesBefore = activeEffects(EffectFlashRing, 60, 69);
+        const int glowsBefore = activeEffects(EffectShrinkingGlow, 20, 29);
+        const int wispsBefore = activeEffects(EffectTurningWisp, 20, 59);
+        discFrame();
+        if (activeEffects(EffectFlashRing, 60, 69) > flashesBefore) flashes.push_back(frame);
+        if (activeEffects(EffectShrinkingGlow, 20, 29) > glowsBefore) glows.push_back(frame);
+        if (activeEffects(EffectTurningWisp, 20, 59) > wispsBefore) wisps.push_back(frame);
+    }
+    EXPECT_EQ(flashes, (std::vector<int>{10, 20}));
+    EXPECT_EQ(glows, (std::vector<int>{7, 14, 21}));
+    EXPECT_EQ(wisps, glows);
+    // The glow hangs 50 below and 50 above the disc.
+    const EffectSlot& glow = world.effectPools.pool(EffectShrinkingGlow)[20];
+    EXPECT_EQ(glow.y, 330.0f);
+    EXPECT_EQ(glow.z, -60.0f);
 }

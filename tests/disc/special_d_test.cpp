@@ -149,3 +149,57 @@ TEST_F(SpecialDDiscTest, ShockwaveKnocksDownOnlyFightersInItsHalfWithin20PxOfThe
         }
     }
 }
+
+// The bounce rises for 50 frames and falls back in about as many; its landing
+// keeps the disc's x speed and hands the grounded phase a timer of 1, so the
+// landing signal comes one frame later.
+TEST_F(SpecialDDiscTest, ShockwaveBounceComesDownGroundedAndSignalsTheNextFrame) {
+    throwDisc(Disc::DLeapSmash, 480.0f, 280.0f, -9.0f, 0.0f, 0.0f, -10.0f);
+    discFrame();  // the leap smash lands
+    ASSERT_EQ(world.disc.phase, Disc::DShockwave);
+    world.disc.vx = 0.5f;
+    world.clearPools();  // only the bounce's own effects from here on
+    world.referee.counter = 7;
+    const int frames = framesIn(Disc::DShockwave);
+    EXPECT_NEAR(frames, 101, 1);
+    const DiscState& d = world.disc;
+    EXPECT_EQ(d.phase, Disc::Grounded);
+    EXPECT_EQ(d.z, 0.0f);
+    EXPECT_EQ(d.timer, 1);
+    EXPECT_EQ(d.vx, 0.5f);
+    EXPECT_EQ(d.vy, 0.0f);
+    EXPECT_FLOAT_EQ(d.vz, -0.2f);  // its gravity still taken in the landing frame
+    EXPECT_EQ(d.knockX, 0.0f);
+    EXPECT_EQ(d.knockZ, 10.0f);
+    EXPECT_EQ(d.hitBox.right, 0);
+    EXPECT_EQ(d.catchable, 0);
+    EXPECT_EQ(world.referee.counter, 0);
+    ASSERT_EQ(activeEffects(EffectImpactRing, 20, 29), 1);
+    const EffectSlot& ring = world.effectPools.pool(EffectImpactRing)[20];
+    EXPECT_EQ(ring.angle, 0.0f);
+    EXPECT_EQ(ring.x, d.x);
+    EXPECT_EQ(ring.z, 0.0f);
+    discFrame();
+    EXPECT_EQ(world.disc.z, 10.0f);  // the landing signal
+}
+
+TEST_F(SpecialDDiscTest, ShockwaveKnocksDownBothFightersStandingInItsHalf) {
+    const float xs[] = {150.0f, 250.0f};
+    for (int side = 0; side < 2; ++side) {
+        PlayerRecord& p = world.players[side];
+        p.x = xs[side];
+        p.y = 280.0f;
+        p.hitBox = {static_cast<int>(xs[side]) - 20, 260, static_cast<int>(xs[side]) + 20, 300};
+    }
+    throwDisc(Disc::DLeapSmash, 200.0f, 280.0f, -9.0f, 0.0f, 0.0f, -10.0f);
+    world.disc.knockSpeed = 1.0f;  // thrown from the right: the left half is swept
+    discFrame();
+    discFrame();
+    for (int side = 0; side < 2; ++side)
+        EXPECT_EQ(world.players[side].actionState, Action::KnockedDown) << side;
+    EXPECT_EQ(world.players[0].heading, -10.0f);  // pushed away from the disc
+    EXPECT_EQ(world.players[1].heading, 10.0f);
+    EXPECT_EQ(world.timers.hitStopFrames, 20);
+    EXPECT_EQ(world.screenShake.amplitude, 50);
+    EXPECT_EQ(world.screenShake.framesLeft, 20);
+}

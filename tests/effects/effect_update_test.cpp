@@ -87,6 +87,61 @@ TEST_F(EffectUpdateTest, LivesEndOnTheirRowsTick) {
     }
 }
 
+// Motions of the rows, each from (300, 200) in the left band over a few
+// band passes (to a tenth of a pixel: the degree factor bends the directions
+// a little).
+TEST_F(EffectUpdateTest, MotionsMoveAndTurnAsTheirRowsSay) {
+    struct Case {
+        EffectKind kind;
+        float angle, x;
+        int passes;
+        float dx, dy, dAngle;
+    };
+    const Case cases[] = {
+        {EffectWake, 0, 300, 5, -10, 0, 0},        // back along its angle by 2
+        {EffectWake, -180, 300, 5, 30, 0, 0},      // by 6 while its angle is negative
+        {EffectDarkBeam, 0, 310, 10, 2, 0, 0},     // toward the centre line from either side
+        {EffectDarkBeam, 0, 330, 10, -2, 0, 0},
+        {EffectDarkBeam, 0, 320, 1, 0.2f, 0, 0},   // on the line itself it goes right
+        {EffectDartFlash, 90, 300, 5, 0, 50, 0},   // along its angle by 10
+        {EffectDartPuff, 0, 300, 5, 50, 0, 0},
+        {EffectGroundPinTall, 10, 300, 5, 0, 0, -24},
+        {EffectGroundOval, 10, 300, 5, 0, 0, -2},
+    };
+    for (const Case& c : cases) {
+        w->clearPools();
+        w->spawnLeftEffect(c.kind, 0, c.angle, c.x, 200, 0, 0, 1, 1, 1);
+        const EffectSlot& s = slot(c.kind, kEffectPoolLayout[c.kind].left.first);
+        for (int i = 0; i < c.passes; ++i) bandPasses();
+        EXPECT_NEAR(s.x - c.x, c.dx, 0.1f) << "kind " << c.kind << " angle " << c.angle << " x " << c.x;
+        EXPECT_NEAR(s.y - 200, c.dy, 0.1f) << "kind " << c.kind << " angle " << c.angle;
+        EXPECT_NEAR(s.angle - c.angle, c.dAngle, 1e-3f) << "kind " << c.kind;
+        EXPECT_TRUE(s.active) << "kind " << c.kind;
+    }
+}
+
+// The ground pictures count on for ever, each turning at its own rate, until
+// the pools are cleared; the neutral pass leaves them alone.
+TEST_F(EffectUpdateTest, GroundPicturesLiveOnUntilThePoolsAreCleared) {
+    const EffectKind kinds[] = {EffectGroundCircle, EffectGroundPinTall, EffectGroundPinShort, EffectGroundOval,
+                                EffectGroundRound};
+    const float turns[] = {0, -4.8f, 0.4f, -0.4f, 4.8f};
+    for (EffectKind kind : kinds) {
+        w->spawnRightEffect(kind, 0, 0, 300, 200, 0, 0, 1, 1, 1);
+        w->spawnNeutralEffect(kind, 0, 0, 300, 200, 0, 0, 1, 1, 1);
+    }
+    for (int i = 0; i < 1000; ++i) bandPasses();
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(slot(kinds[k], 4).timer, 0) << "kind " << kinds[k];
+        const EffectSlot& s = slot(kinds[k], 2);
+        EXPECT_TRUE(s.active) << "kind " << kinds[k];
+        EXPECT_EQ(s.timer, 1000) << "kind " << kinds[k];
+        EXPECT_NEAR(s.angle, 1000 * turns[k], 0.05f) << "kind " << kinds[k];
+    }
+    w->clearPools();
+    for (EffectKind kind : kinds) EXPECT_FALSE(slot(kind, 2).active) << "kind " << kind;
+}
+
 TEST_F(EffectUpdateTest, SlowingSparkTravelsTheSumOfItsTimersAndOneStartedAtZeroNeverEnds) {
     w->spawnNeutralEffect(EffectSlowingSpark, 0, 0, 100, 200, 0, 20, 1, 1, 1);
     for (int i = 0; i < 20; ++i) bandPasses();
@@ -162,6 +217,17 @@ TEST_F(EffectUpdateTest, FollowersTurnTheirOwnWay) {
     EXPECT_FLOAT_EQ(slot(EffectSpinningWhirl, 0).angle, 16);
     EXPECT_FLOAT_EQ(slot(EffectDiscTwinGlow, 4).angle, heading + 120 - 3);
     EXPECT_FLOAT_EQ(slot(EffectDiscTwinGlow, 5).angle, heading - 120 + 3);
+}
+
+TEST_F(EffectUpdateTest, TwinGlowsSettleThirtyEitherSideOfTheHeadingAfterTheirFan) {
+    w->disc.phase = 1;
+    w->disc.vx = 5;  // heading 0
+    w->spawnNeutralEffect(EffectDiscTwinGlow, 0, 0, 0, 0, 0, 29, 1, 1, 1);
+    w->spawnNeutralEffect(EffectDiscTwinGlow, 0, 0, 0, 0, 0, 29, 1, 1, 1);
+    for (int i = 0; i < 5; ++i) w->updateNeutralEffects();
+    EXPECT_EQ(slot(EffectDiscTwinGlow, 4).timer, 34);
+    EXPECT_FLOAT_EQ(slot(EffectDiscTwinGlow, 4).angle, 30);
+    EXPECT_FLOAT_EQ(slot(EffectDiscTwinGlow, 5).angle, -30);
 }
 
 TEST_F(EffectUpdateTest, DiscStreakFollowsOnlyWhileItsTimerStaysZero) {

@@ -265,6 +265,34 @@ TEST_F(ProjectileTest, BurstsOnTheWallsAndLeavesPastTheScreenEdges) {
     }
 }
 
+// Through the world's own frame: every live projectile is ticked, then moved,
+// on frames that are not frozen, and a strike freezes the frames after it.
+TEST_F(ProjectileTest, TheWorldFrameAdvancesLiveProjectilesUnlessFrozen) {
+    Projectile& p = launch(0, 300, 280);
+    w->timers.hitStopFrames = 1;
+    w->update(false);
+    EXPECT_EQ(p.counter, 0);
+    EXPECT_EQ(p.vx, 0.0f);
+    w->update(false);
+    w->update(false);
+    EXPECT_EQ(p.counter, 2);
+    EXPECT_FLOAT_EQ(p.x, 300.3f);
+    EXPECT_FLOAT_EQ(p.vx, 0.6f);
+
+    const PlayerRecord& target = placeFighter(kRightSide);
+    Projectile& striker = w->projectiles[1];
+    striker = Projectile{.active = 1, .x = kFighterX, .y = kFighterY, .vx = 4};
+    w->update(false);
+    EXPECT_EQ(target.actionState, Action::KnockedDown);
+    EXPECT_EQ(striker.active, 0);
+    EXPECT_FLOAT_EQ(striker.x, kFighterX + 4);  // still moved in the frame of its strike
+    EXPECT_EQ(p.counter, 3);
+    EXPECT_EQ(w->timers.hitStopFrames, 5);
+    w->update(false);
+    EXPECT_EQ(p.counter, 3);
+    EXPECT_EQ(w->timers.hitStopFrames, 4);
+}
+
 // Through the world's own frame: a band that meets nobody ends with its 30th
 // update.
 TEST_F(ProjectileTest, TheSweepBandLivesThirtyUpdates) {

@@ -69,30 +69,40 @@ TEST_F(ShrinkingWallTest, AFighterInsideLeavesByTheFaceThatFacesIt) {
 }
 
 TEST_F(ShrinkingWallTest, ALyingDiscIsThrownUpJustOutsideOneSide) {
-    createRightWall();
-    placeDisc(Disc::Grounded, 470, 280, 0, 1, 1);
-    // After the ten dots (three draws each): the side, the place along it,
-    // then the distance from it.
-    const uint32_t start = gameRandomState();
-    for (int i = 0; i < 30; ++i) gameRand();
-    const int side = gameRand() % 4;
-    const int along = gameRand() % (side < 2 ? 182 : 169);
-    const int out = gameRand() % 20;
-    setGameRandomState(start);
+    // From one start of the random numbers after another, until each of the
+    // four sides has been drawn.
+    bool sideSeen[4] = {};
+    for (uint32_t seed = 1; seed <= 100 && !(sideSeen[0] && sideSeen[1] && sideSeen[2] && sideSeen[3]); ++seed) {
+        SCOPED_TRACE(seed);
+        SetUp();
+        setGameRandomState(seed);
+        createRightWall();
+        placeDisc(Disc::Grounded, 470, 280, 0, 1, 1);
+        // After the ten dots (three draws each): the side, the place along it,
+        // then the distance from it.
+        const uint32_t start = gameRandomState();
+        for (int i = 0; i < 30; ++i) gameRand();
+        const int side = gameRand() % 4;
+        const int along = gameRand() % (side < 2 ? 182 : 169);
+        const int out = gameRand() % 20;
+        setGameRandomState(start);
+        sideSeen[side] = true;
 
-    fieldFrames(1);
-    const DiscState& d = world.disc;
-    EXPECT_EQ(d.phase, Disc::KnockedOff);
-    EXPECT_EQ(d.z, -150.0f);
-    EXPECT_EQ(d.vx, 0.0f);
-    EXPECT_EQ(d.vy, 0.0f);
-    EXPECT_EQ(d.vz, 5.0f);
-    EXPECT_FLOAT_EQ(d.gravity, 0.7f);
-    const float expectX[4] = {380.0f + along, 380.0f + along, 380.0f - out, 562.0f + out};
-    const float expectY[4] = {195.0f - out, 364.0f + out, 195.0f + along, 195.0f + along};
-    EXPECT_EQ(d.x, expectX[side]);
-    EXPECT_EQ(d.y, expectY[side]);
-    EXPECT_EQ(world.effectPools.pool(EffectFlickerBeam)[0].active, 1);
+        fieldFrames(1);
+        const DiscState& d = world.disc;
+        EXPECT_EQ(d.phase, Disc::KnockedOff);
+        EXPECT_EQ(d.z, -150.0f);
+        EXPECT_EQ(d.vx, 0.0f);
+        EXPECT_EQ(d.vy, 0.0f);
+        EXPECT_EQ(d.vz, 5.0f);
+        EXPECT_FLOAT_EQ(d.gravity, 0.7f);
+        const float expectX[4] = {380.0f + along, 380.0f + along, 380.0f - out, 562.0f + out};
+        const float expectY[4] = {195.0f - out, 364.0f + out, 195.0f + along, 195.0f + along};
+        EXPECT_EQ(d.x, expectX[side]);
+        EXPECT_EQ(d.y, expectY[side]);
+        EXPECT_EQ(world.effectPools.pool(EffectFlickerBeam)[0].active, 1);
+    }
+    for (int side = 0; side < 4; ++side) EXPECT_TRUE(sideSeen[side]) << side;
 
     // A disc flying through is not touched.
     placeDisc(Disc::Straight, 470, 280, -10, 4, 0);
