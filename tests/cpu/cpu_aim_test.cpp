@@ -154,4 +154,194 @@ TEST_F(CpuAim, ThreeSectorDashOfDsCatchSpecialEndsTheAimOtherwise)
     EXPECT_EQ(cpu().actionState, Action::DashLeft);
 }
 
+
+// The reactions to the fighters the human cannot choose here, in a match
+// frame: the left fighter of that kind has no machine and stays as set, the
+// CPU's fighter C stands (or walks) on the right. Level 7, so the reaction
+// time is 17 frames; the draws named are the aim's, in order.
+TEST_F(CpuAim, ReactionsToFightersOutsideTheRoster)
+{
+    constexpr float kAny = -1.0f;  // heading not checked
+    struct Row {
+        const char* what;
+        FighterKind opponent;
+        DiscPhase phase;
+        float discX, discY, discZ = -10.0f, discVx = 0.0f, discVz = 0.0f;
+        int timer = 0;  // frames past the reaction time
+        float cpuX = 480.0f, cpuY = 280.0f;
+        ActionState cpuState = Action::Stand;
+        int32_t stateFrames = 0;
+        float cpuHeading = 0.0f;
+        ActionState opponentState = Action::Stand;
+        std::vector<Draw> draws = {};
+        ActionState state;  // after the frame
+        float heading = kAny;
+        int pauses = 0;
+    };
+    const Row rows[] = {
+        // T's charging disc: on every 24th frame the CPU lines up with it.
+        {.what = "T-1 above the disc", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300, .discY = 280,
+         .cpuY = 200, .state = Action::WalkDown, .heading = 90},
+        {.what = "T-1 below the disc", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300, .discY = 280,
+         .cpuY = 360, .state = Action::WalkUp, .heading = 270},
+        {.what = "T-1 in line stops a walk", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300,
+         .discY = 280, .cpuY = 300, .cpuState = Action::WalkLeft, .stateFrames = 24, .state = Action::Stand},
+        // The aim leaves a standing CPU in line to the control, which walks
+        // to its place at the back.
+        {.what = "T-1 in line, standing", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300, .discY = 280,
+         .cpuY = 300, .state = Action::WalkRight, .heading = 0},
+        {.what = "T-1 between decisions, standing", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300,
+         .discY = 280, .cpuY = 200, .stateFrames = 5, .state = Action::Stand},
+        {.what = "T-1 between decisions, walking", .opponent = Fighter::T, .phase = Disc::TCharge, .discX = 300,
+         .discY = 280, .cpuState = Action::WalkUp, .stateFrames = 5, .cpuHeading = 270, .state = Action::WalkUp,
+         .heading = 270},
+        {.what = "T-2 in reach", .opponent = Fighter::T, .phase = Disc::TShot, .discX = 470, .discY = 290,
+         .draws = {{24, 2, 2}}, .state = Action::JumpStraight},
+        {.what = "T-2 missed draw", .opponent = Fighter::T, .phase = Disc::TShot, .discX = 400, .discY = 280,
+         .draws = {{24, 3, 3}, {27, 1, 26}}, .state = Action::WalkRight, .heading = 0},
+        {.what = "T-2 out of reach", .opponent = Fighter::T, .phase = Disc::TShot, .discX = 400, .discY = 280,
+         .draws = {{24, 0, 2}}, .state = Action::JumpLeft, .heading = 180},
+        // H's skipping and zig-zagging discs.
+        {.what = "H-1", .opponent = Fighter::H, .phase = Disc::HSkipping, .discX = 400, .discY = 200,
+         .draws = {{100, 9, 9}}, .state = Action::DashUpLeft, .heading = 225},
+        {.what = "H-1 rising", .opponent = Fighter::H, .phase = Disc::HSkipping, .discX = 400, .discY = 200,
+         .discVz = 1, .draws = {{100, 9, 9}}, .state = Action::WalkRight, .heading = 0},
+        {.what = "H-2 straight", .opponent = Fighter::H, .phase = Disc::HZigZag, .discX = 400, .discY = 280,
+         .draws = {{100, 34, 34}, {2, 1, 1}}, .state = Action::DashLeft, .heading = 180},
+        {.what = "H-2 turned", .opponent = Fighter::H, .phase = Disc::HZigZag, .discX = 400, .discY = 280,
+         .draws = {{100, 0, 34}, {2, 0, 0}}, .state = Action::DashDownLeft, .heading = 135},
+        // B's corkscrew: coming into the CPU's half it pauses the game first.
+        {.what = "B-1 into the CPU's half", .opponent = Fighter::B, .phase = Disc::BCorkscrew, .discX = 400,
+         .discY = 280, .draws = {{100, 79, 79}}, .state = Action::WalkLeft, .heading = 180, .pauses = 1},
+        {.what = "B-1 on the centre line, straight left", .opponent = Fighter::B, .phase = Disc::BCorkscrew,
+         .discX = 320, .discY = 280, .cpuState = Action::WalkUp, .state = Action::Stand},
+        {.what = "B-1 down", .opponent = Fighter::B, .phase = Disc::BCorkscrew, .discX = 310, .discY = 400,
+         .cpuX = 350, .cpuY = 150, .state = Action::WalkDown, .heading = 90},
+        {.what = "B-1 down-left", .opponent = Fighter::B, .phase = Disc::BCorkscrew, .discX = 300, .discY = 330,
+         .state = Action::WalkDownLeft, .heading = 135},
+        {.what = "B-1 up-left", .opponent = Fighter::B, .phase = Disc::BCorkscrew, .discX = 300, .discY = 160,
+         .state = Action::WalkUpLeft, .heading = 225},
+        {.what = "B-1 up", .opponent = Fighter::B, .phase = Disc::BCorkscrew, .discX = 310, .discY = 150,
+         .cpuX = 350, .cpuY = 400, .state = Action::WalkUp, .heading = 270},
+        // B's super: a dash drawn from the CPU's place on the court.
+        {.what = "B-2 top, near the centre", .opponent = Fighter::B, .phase = Disc::Straight, .discX = 100,
+         .discY = 280, .cpuX = 380, .cpuY = 200, .opponentState = 150, .draws = {{3, 1, 1}},
+         .state = Action::DashDownRight, .heading = 45},
+        {.what = "B-2 free middle", .opponent = Fighter::B, .phase = Disc::Straight, .discX = 100, .discY = 280,
+         .opponentState = 150, .draws = {{360, 100, 100}}, .state = Action::DashDown, .heading = 90},
+        {.what = "B-2 bottom, near the centre", .opponent = Fighter::B, .phase = Disc::Straight, .discX = 100,
+         .discY = 280, .cpuX = 380, .cpuY = 360, .opponentState = 150, .draws = {{3, 2, 2}},
+         .state = Action::DashRight, .heading = 360},
+        {.what = "B-2 middle, near the back", .opponent = Fighter::B, .phase = Disc::Straight, .discX = 100,
+         .discY = 280, .cpuX = 560, .opponentState = 150, .draws = {{5, 4, 4}}, .state = Action::DashUp,
+         .heading = 270},
+        // A disc coming at the CPU: without a reaction it walks to meet it;
+        // landing short, it stays at its place at the back.
+        {.what = "no reaction", .opponent = Fighter::None, .phase = Disc::WZigzagDash, .discX = 400, .discY = 280,
+         .discVx = 5, .cpuX = 560, .state = Action::WalkLeft, .heading = 180},
+        {.what = "W-1 by the draw", .opponent = Fighter::W, .phase = Disc::WZigzagDash, .discX = 400, .discY = 280,
+         .discVx = 5, .cpuX = 560, .draws = {{100, 77, 77}}, .state = Action::Stand},
+        {.what = "W-1 left of the left half's end", .opponent = Fighter::W, .phase = Disc::WZigzagDash, .discX = 200,
+         .discY = 280, .discVx = 5, .cpuX = 560, .draws = {{100, 78, 99}}, .state = Action::Stand},
+        {.what = "W-1 dash, straight down at the back", .opponent = Fighter::W, .phase = Disc::WZigzagDash,
+         .discX = 580, .discY = 240, .cpuX = 540, .cpuY = 200, .draws = {{100, 78, 78}}, .state = Action::DashDown,
+         .heading = 90},
+        // A's vanishing disc, drifting disc and hovering circle.
+        {.what = "A-1 lands short", .opponent = Fighter::A, .phase = Disc::AVanishing, .discX = 400, .discY = 280,
+         .discVx = 5, .cpuX = 560, .draws = {{17, 1, 16}}, .state = Action::Stand},
+        {.what = "A-1 dash", .opponent = Fighter::A, .phase = Disc::AVanishing, .discX = 100, .discY = 280,
+         .draws = {{17, 0, 0}, {360, 190, 200}}, .state = Action::DashLeft, .heading = 180},
+        {.what = "A-2", .opponent = Fighter::A, .phase = Disc::RepellingDrift, .discX = 400, .discY = 360, .timer = 1,
+         .draws = {{29, 0, 0}}, .state = Action::DashDownLeft, .heading = 135},
+        {.what = "A-2 at the reaction time", .opponent = Fighter::A, .phase = Disc::RepellingDrift, .discX = 400,
+         .discY = 360, .draws = {{29, 0, 0}, {27, 1, 26}}, .state = Action::WalkRight, .heading = 0},
+        {.what = "A-3", .opponent = Fighter::A, .phase = Disc::AHoveringCircle, .discX = 400, .discY = 280,
+         .timer = 1, .draws = {{17, 0, 0}}, .state = Action::JumpLeft, .heading = 180},
+        {.what = "A-3 at the reaction time", .opponent = Fighter::A, .phase = Disc::AHoveringCircle, .discX = 400,
+         .discY = 280, .draws = {{17, 0, 0}, {27, 1, 26}}, .state = Action::WalkRight, .heading = 0},
+        // B2's dive and its unseen disc.
+        {.what = "B2-1 jump, at the widened reach", .opponent = Fighter::B2, .phase = Disc::B2Dive, .discX = 420,
+         .discY = 355, .discZ = -50, .draws = {{100, 12, 12}}, .state = Action::JumpDownLeft, .heading = 135},
+        {.what = "B2-1 dash at -30", .opponent = Fighter::B2, .phase = Disc::B2Dive, .discX = 400, .discY = 200,
+         .discZ = -30, .timer = 1, .draws = {{100, 13, 13}, {150, 24, 24}}, .state = Action::DashUpLeft,
+         .heading = 225},
+        {.what = "B2-2 at the disc", .opponent = Fighter::B2, .phase = Disc::B2Invisible, .discX = 400, .discY = 280,
+         .draws = {{100, 62, 62}}, .state = Action::DashLeft, .heading = 180},
+        {.what = "B2-2 top", .opponent = Fighter::B2, .phase = Disc::B2Invisible, .discX = 400, .discY = 280,
+         .cpuY = 200, .draws = {{100, 61, 61}, {3, 0, 0}}, .state = Action::DashDownRight, .heading = 45},
+        {.what = "B2-2 bottom", .opponent = Fighter::B2, .phase = Disc::B2Invisible, .discX = 400, .discY = 280,
+         .cpuY = 360, .draws = {{100, 0, 61}, {3, 1, 1}}, .state = Action::DashUp, .heading = 270},
+        {.what = "B2-2 middle", .opponent = Fighter::B2, .phase = Disc::B2Invisible, .discX = 400, .discY = 280,
+         .draws = {{100, 0, 61}, {3, 2, 2}}, .state = Action::DashLeft, .heading = 180},
+    };
+    w.cpu.level = 7;
+    const int T = 17;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        g_pauses = 0;
+        place(kRightSide, r.cpuX, r.cpuY);
+        cpu().actionState = r.cpuState;
+        cpu().stateFrames = r.stateFrames;
+        w.cpu.heading = r.cpuHeading;
+        opp().fighterKind = r.opponent;
+        opp().actionState = r.opponentState;
+        w.disc = DiscState{};
+        w.disc.phase = r.phase;
+        w.disc.x = r.discX;
+        w.disc.y = r.discY;
+        w.disc.z = r.discZ;
+        w.disc.vx = r.discVx;
+        w.disc.vz = r.discVz;
+        w.disc.timer = T + r.timer;
+        setTicks(Fighter::C, 0);
+        seekDraws(r.draws);
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        if (r.heading != kAny) {
+            EXPECT_FLOAT_EQ(w.cpu.heading, r.heading);
+        }
+        EXPECT_EQ(g_pauses, r.pauses);
+    }
+    EXPECT_EQ(g_pausedMs, 100);
+}
+
+// W's shrinking wall in the CPU's half: the CPU dashes diagonally toward
+// where a falling disc will land, by the quadrant it lies in.
+TEST_F(CpuAim, WallInItsHalfSendsTheCpuDiagonallyToTheLanding)
+{
+    opp().fighterKind = Fighter::W;
+    w.cpu.level = 7;
+    w.disc.x = 400.0f;
+    w.createShrinkingWall();  // x 380..562, y 196..364
+    frame();                  // the wall marks the CPU's half
+    struct Row {
+        float cpuX, cpuY, landingX;
+        ActionState state;
+        float heading;
+    } rows[] = {
+        {560.0f, 180.0f, 400.0f, Action::DashDownLeft, 135.0f},
+        {560.0f, 390.0f, 400.0f, Action::DashUpLeft, 225.0f},
+        {400.0f, 180.0f, 560.0f, Action::DashDownRight, 45.0f},
+        {400.0f, 390.0f, 560.0f, Action::DashUpRight, 315.0f},
+        {480.0f, 180.0f, 490.0f, Action::DashDownRight, 45.0f},  // nearly straight down
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.cpuX << "," << r.cpuY);
+        place(kRightSide, r.cpuX, r.cpuY);
+        w.disc = DiscState{};
+        w.disc.phase = Disc::Lob;
+        w.disc.x = r.landingX;
+        w.disc.y = 280.0f;
+        w.disc.z = -100.0f;
+        w.disc.gravity = 0.5f;
+        w.disc.timer = 17;
+        setTicks(Fighter::C, 0);
+        seekDraws({{8, 0, 0}});
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        EXPECT_FLOAT_EQ(w.cpu.heading, r.heading);
+        EXPECT_GT(w.cpu.distance, 100.0f);
+    }
+}
+
 }  // namespace

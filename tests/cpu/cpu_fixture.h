@@ -3,9 +3,12 @@
 // set random generator; the pause is counted instead of slept.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cpu/cpu_turn.h"
 #include "fighters/machine/cpu_controls.h"
 #include "shell/game_random.h"
+#include "shell/input_manager.h"
 #include "support/first_court.h"
 #include "world/match_world.h"
 
@@ -20,10 +23,14 @@ inline void countPause(int32_t ms)
 class CpuWorld : public ::testing::Test {
 protected:
     MatchWorld w;
+    InputManager inputs{nullptr};
 
     void SetUp() override
     {
         w.resetAll();
+        // No keys held: a human fighter on the left stands wherever it is put.
+        w.setInputManager(&inputs);
+        inputs.clearRecords();
         layOutFirstCourt(w.court);
         w.pauseHook = countPause;
         g_pauses = 0;
@@ -40,6 +47,14 @@ protected:
         w.disc.z = -10.0f;
         w.disc.phase = Disc::Straight;
         setGameRandomState(1);
+    }
+
+    // One frame of the one-player match, the CPU on the right. Each side's
+    // fighter kind is taken as it stands; a kind without a machine stays put.
+    void frame()
+    {
+        w.initCommands();
+        w.update(true);
     }
 
     PlayerRecord& cpu() { return w.players[kRightSide]; }
@@ -82,6 +97,27 @@ protected:
         const int v = gameRand();
         setGameRandomState(s);
         return v;
+    }
+
+    // The next draws, in order, as v % mod within lo..hi.
+    struct Draw {
+        int mod, lo, hi;
+    };
+    // A generator state whose next draws all fall in their ranges, searched
+    // from the present one; the generator is left there.
+    static void seekDraws(const std::vector<Draw>& draws)
+    {
+        for (int i = 0; i < 1000000; ++i, gameRand()) {
+            const uint32_t s = gameRandomState();
+            bool all = true;
+            for (const Draw& d : draws) {
+                const int v = gameRand() % d.mod;
+                all = all && v >= d.lo && v <= d.hi;
+            }
+            setGameRandomState(s);
+            if (all) return;
+        }
+        ADD_FAILURE() << "no such draws";
     }
 
     // A generator state whose next draw passes `test`, searched from the
