@@ -1,5 +1,6 @@
 // The aim: its reactions to fighters J, C and D and the frame around them.
 #include "cpu_fixture.h"
+#include "fighters/c/fighter_c_states.h"
 
 namespace {
 
@@ -341,6 +342,191 @@ TEST_F(CpuAim, WallInItsHalfSendsTheCpuDiagonallyToTheLanding)
         EXPECT_EQ(cpu().actionState, r.state);
         EXPECT_FLOAT_EQ(w.cpu.heading, r.heading);
         EXPECT_GT(w.cpu.distance, 100.0f);
+    }
+}
+
+// Fighter J's flaming smash coming at the CPU (5 frames ahead it is in the
+// deflect reach): a lucky first draw deflects it, else a second draw at
+// level 10 deflects up to 75 and stands above.
+TEST_F(CpuAim, FlamingSmashIsDeflectedOrWaitedFor)
+{
+    opp().fighterKind = Fighter::J;
+    struct Row {
+        const char* what;
+        float discZ;
+        std::vector<Draw> draws;
+        ActionState state;
+    } rows[] = {
+        {"first draw", -10.0f, {{13, 0, 0}}, Action::Deflect},
+        {"second draw deflects", -10.0f, {{13, 1, 1}, {100, 75, 75}}, Action::Deflect},
+        {"second draw stands", -10.0f, {{13, 12, 12}, {100, 76, 76}}, Action::Stand},
+        {"not at throw height", -10.5f, {{13, 0, 0}, {100, 76, 76}}, Action::Stand},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        place(kRightSide, 480.0f, 280.0f);
+        cpu().actionState = Action::WalkUp;
+        w.disc = DiscState{};
+        w.disc.phase = Disc::JFlaming;
+        w.disc.x = 400.0f;
+        w.disc.y = 280.0f;
+        w.disc.z = r.discZ;
+        w.disc.vx = 10.0f;
+        setTicks(Fighter::C, 0);
+        seekDraws(r.draws);
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+    }
+}
+
+// Fighter C hovering in its air super steers the disc on the court: the CPU
+// moves away from it by the evasion table, or along the walls when it has
+// no room (a pair or four choices, in the order of the draw). Rows sit on
+// the edges of the 80-pixel margins.
+TEST_F(CpuAim, EvadesTheHoveringSuperByItsRoom)
+{
+    struct Row {
+        float cpuX, cpuY;
+        float discDx, discDy;  // the disc from the CPU
+        std::vector<int> plans;
+    } rows[] = {
+        // Away to the right.
+        {542, 280, -80, 0, {1}},         {543, 220, -80, 0, {3, 4}},     {543, 340, -80, 0, {7, 6}},
+        {543, 280, -80, 0, {7, 6, 4, 3}},
+        // Down-right.
+        {542, 280, -60, -60, {2}},       {543, 340, -60, -60, {5, 7}},   {543, 280, -60, -60, {4, 3}},
+        // Down.
+        {480, 339, 0, -80, {3}},         {400, 340, 0, -80, {8, 1}},     {543, 340, 0, -80, {5, 6}},
+        {480, 340, 0, -80, {5, 6, 8, 1}},
+        // Down-left.
+        {401, 280, 60, -60, {4}},        {400, 340, 60, -60, {7, 1}},    {400, 280, 60, -60, {3, 2}},
+        // Left.
+        {401, 280, 80, 0, {5}},          {400, 220, 80, 0, {3, 2}},      {400, 340, 80, 0, {7, 8}},
+        {400, 280, 80, 0, {7, 8, 2, 3}},
+        // Up-left.
+        {401, 280, 60, 60, {6}},         {400, 220, 60, 60, {3, 1}},     {400, 280, 60, 60, {7, 8}},
+        // Up.
+        {480, 221, 0, 80, {7}},          {400, 220, 0, 80, {1, 2}},      {543, 220, 0, 80, {5, 4}},
+        {480, 220, 0, 80, {5, 4, 2, 1}},
+        // Up-right.
+        {542, 280, -60, 60, {8}},        {543, 220, -60, 60, {5, 3}},    {543, 280, -60, 60, {7, 6}},
+    };
+    place(kLeftSide, 200.0f, 280.0f);
+    opp().z = -50.0f;
+    opp().powerGauge = 50.0f;
+    const int dashDraw = 7 * w.cpu.level + 10;
+    // The draws the hovering fighter's frame takes before the CPU's turn,
+    // counted on a dry run that is then undone.
+    auto hoverDraws = [&] {
+        const PlayerRecord keep = opp();
+        const DiscState disc = w.disc;
+        const uint32_t before = gameRandomState();
+        w.updateFighterCLeft(kLeftSide);
+        const int n = drawsBetween(before, gameRandomState());
+        opp() = keep;
+        w.disc = disc;
+        w.clearPools();
+        setGameRandomState(before);
+        return n;
+    };
+    for (const Row& r : rows) {
+        const int n = static_cast<int>(r.plans.size());
+        // A single plan is tried as the walk and as the dash.
+        for (int choice = 0; choice < (n == 1 ? 2 : n); ++choice) {
+            const bool dash = n == 1 && choice == 1;
+            const int plan = r.plans[n == 1 ? 0 : choice];
+            SCOPED_TRACE(::testing::Message() << r.cpuX << "," << r.cpuY << " disc " << r.discDx << "," << r.discDy
+                                              << " plan " << plan << (dash ? " dash" : ""));
+            opp().actionState = ActionC::AirSuperHover;
+            opp().stateFrames = 1;  // no glow this frame: the hover draws only for its dots
+            place(kRightSide, r.cpuX, r.cpuY);
+            w.cpu.plan = 0;
+            w.disc = DiscState{};
+            w.disc.phase = Disc::AirSuperHoverLeft;
+            w.disc.x = r.cpuX + r.discDx;
+            w.disc.y = r.cpuY + r.discDy;
+            setTicks(Fighter::C, 0);
+            std::vector<Draw> draws(static_cast<size_t>(hoverDraws()), Draw{1, 0, 0});
+            if (n > 1) draws.push_back({n, choice, choice});
+            draws.push_back(dash ? Draw{dashDraw, 0, 0} : Draw{dashDraw, 1, dashDraw - 1});
+            seekDraws(draws);
+            frame();
+            ASSERT_EQ(opp().actionState, ActionC::AirSuperHover);
+            EXPECT_EQ(w.cpu.plan, plan);
+            const int sector = plan - 1;
+            EXPECT_EQ(cpu().actionState, directionState(sector, dash ? MoveKind::Dash : MoveKind::Walk));
+            EXPECT_FLOAT_EQ(w.cpu.heading, 45.0f * static_cast<float>(sector));
+        }
+    }
+}
+
+// Fighter C's steered throw flying right: the CPU dashes to a point 100
+// pixels ahead of the disc on its line, or 30 degrees off it.
+TEST_F(CpuAim, DashesAheadOfTheSteeredThrow)
+{
+    struct Row {
+        int turn;  // the draw: 0 turns down, 1 up, 2 keeps the line
+        float targetX, targetY;
+        ActionState state;
+    } rows[] = {
+        {2, 500.0f, 280.0f, Action::DashLeft},
+        {0, 486.6f, 330.0f, Action::DashDownLeft},
+        {1, 486.6f, 230.0f, Action::DashUpLeft},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.turn);
+        place(kRightSide, 550.0f, 280.0f);
+        w.disc = DiscState{};
+        w.disc.phase = Disc::SteeredLeft;
+        w.disc.x = 400.0f;
+        w.disc.y = 280.0f;
+        w.disc.z = -10.0f;
+        w.disc.vx = 10.0f;
+        w.disc.timer = 20;
+        setTicks(Fighter::C, 0);
+        seekDraws({{100, 12, 12}, {3, r.turn, r.turn}});
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        EXPECT_NEAR(w.prediction.x, r.targetX, 0.2);
+        EXPECT_NEAR(w.prediction.y, r.targetY, 0.2);
+    }
+}
+
+// Fighter D's meteor coming down in the CPU's half within 5 frames.
+TEST_F(CpuAim, MeteorIsDeflectedOrDashedAway)
+{
+    opp().fighterKind = Fighter::D;
+    struct Row {
+        const char* what;
+        bool overlapping;
+        std::vector<Draw> draws;
+        ActionState state;
+        float heading;
+    } rows[] = {
+        {"over the CPU", true, {{100, 91, 91}}, Action::Deflect, 180.0f},
+        {"toward the landing", false, {{100, 91, 91}}, Action::DashLeft, 180.0f},
+        {"the one-in-nine deflect", false, {{100, 90, 90}, {9, 0, 0}}, Action::Deflect, 0.0f},
+        {"a drawn heading", false, {{100, 90, 90}, {9, 1, 1}, {360, 100, 100}}, Action::DashDown, 90.0f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        place(kRightSide, 480.0f, 280.0f);
+        w.cpu.heading = 0.0f;
+        cpu().hitBox = CollisionBox{464, 264, 496, 296};
+        // High above, falling fast: too high to touch, down in 4 frames.
+        w.disc = DiscState{};
+        w.disc.phase = Disc::DMeteor;
+        w.disc.x = 400.0f;
+        w.disc.y = 280.0f;
+        w.disc.z = -120.0f;
+        w.disc.vz = -30.0f;
+        w.disc.gravity = 0.5f;
+        w.disc.hitBox = r.overlapping ? CollisionBox{450, 262, 486, 298} : CollisionBox{382, 262, 418, 298};
+        setTicks(Fighter::C, 0);
+        seekDraws(r.draws);
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        EXPECT_NEAR(w.cpu.heading, r.heading, 0.1);  // over the CPU: the angle to the landing as computed
     }
 }
 
