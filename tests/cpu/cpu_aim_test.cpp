@@ -286,11 +286,7 @@ TEST_F(CpuAim, ReactionsToFightersOutsideTheRoster)
         w.cpu.heading = r.cpuHeading;
         opp().fighterKind = r.opponent;
         opp().actionState = r.opponentState;
-        w.disc = DiscState{};
-        w.disc.phase = r.phase;
-        w.disc.x = r.discX;
-        w.disc.y = r.discY;
-        w.disc.z = r.discZ;
+        putDisc(r.phase, r.discX, r.discY, r.discZ);
         w.disc.vx = r.discVx;
         w.disc.vz = r.discVz;
         w.disc.timer = T + r.timer;
@@ -329,11 +325,7 @@ TEST_F(CpuAim, WallInItsHalfSendsTheCpuDiagonallyToTheLanding)
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.cpuX << "," << r.cpuY);
         place(kRightSide, r.cpuX, r.cpuY);
-        w.disc = DiscState{};
-        w.disc.phase = Disc::Lob;
-        w.disc.x = r.landingX;
-        w.disc.y = 280.0f;
-        w.disc.z = -100.0f;
+        putDisc(Disc::Lob, r.landingX, 280.0f, -100.0f);
         w.disc.gravity = 0.5f;
         w.disc.timer = 17;
         setTicks(Fighter::C, 0);
@@ -366,11 +358,7 @@ TEST_F(CpuAim, FlamingSmashIsDeflectedOrWaitedFor)
         SCOPED_TRACE(r.what);
         place(kRightSide, 480.0f, 280.0f);
         cpu().actionState = Action::WalkUp;
-        w.disc = DiscState{};
-        w.disc.phase = Disc::JFlaming;
-        w.disc.x = 400.0f;
-        w.disc.y = 280.0f;
-        w.disc.z = r.discZ;
+        putDisc(Disc::JFlaming, 400.0f, 280.0f, r.discZ);
         w.disc.vx = 10.0f;
         setTicks(Fighter::C, 0);
         seekDraws(r.draws);
@@ -441,10 +429,7 @@ TEST_F(CpuAim, EvadesTheHoveringSuperByItsRoom)
             opp().stateFrames = 1;  // no glow this frame: the hover draws only for its dots
             place(kRightSide, r.cpuX, r.cpuY);
             w.cpu.plan = 0;
-            w.disc = DiscState{};
-            w.disc.phase = Disc::AirSuperHoverLeft;
-            w.disc.x = r.cpuX + r.discDx;
-            w.disc.y = r.cpuY + r.discDy;
+            putDisc(Disc::AirSuperHoverLeft, r.cpuX + r.discDx, r.cpuY + r.discDy);
             setTicks(Fighter::C, 0);
             std::vector<Draw> draws(static_cast<size_t>(hoverDraws()), Draw{1, 0, 0});
             if (n > 1) draws.push_back({n, choice, choice});
@@ -476,11 +461,7 @@ TEST_F(CpuAim, DashesAheadOfTheSteeredThrow)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.turn);
         place(kRightSide, 550.0f, 280.0f);
-        w.disc = DiscState{};
-        w.disc.phase = Disc::SteeredLeft;
-        w.disc.x = 400.0f;
-        w.disc.y = 280.0f;
-        w.disc.z = -10.0f;
+        putDisc(Disc::SteeredLeft, 400.0f, 280.0f);
         w.disc.vx = 10.0f;
         w.disc.timer = 20;
         setTicks(Fighter::C, 0);
@@ -514,11 +495,7 @@ TEST_F(CpuAim, MeteorIsDeflectedOrDashedAway)
         w.cpu.heading = 0.0f;
         cpu().hitBox = CollisionBox{464, 264, 496, 296};
         // High above, falling fast: too high to touch, down in 4 frames.
-        w.disc = DiscState{};
-        w.disc.phase = Disc::DMeteor;
-        w.disc.x = 400.0f;
-        w.disc.y = 280.0f;
-        w.disc.z = -120.0f;
+        putDisc(Disc::DMeteor, 400.0f, 280.0f, -120.0f);
         w.disc.vz = -30.0f;
         w.disc.gravity = 0.5f;
         w.disc.hitBox = r.overlapping ? CollisionBox{450, 262, 486, 298} : CollisionBox{382, 262, 418, 298};

@@ -3,13 +3,12 @@
 // set random generator; the pause is counted instead of slept.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "cpu/cpu_turn.h"
 #include "fighters/machine/cpu_controls.h"
 #include "shell/game_random.h"
 #include "shell/input_manager.h"
 #include "support/first_court.h"
+#include "support/random_draws.h"
 #include "world/match_world.h"
 
 inline int g_pauses = 0;
@@ -57,6 +56,17 @@ protected:
         w.update(true);
     }
 
+    // A fresh disc of the phase at (x, y, z): still, without a box, its timer 0.
+    DiscState& putDisc(DiscPhase phase, float x, float y, float z = -10.0f)
+    {
+        w.disc = DiscState{};
+        w.disc.phase = phase;
+        w.disc.x = x;
+        w.disc.y = y;
+        w.disc.z = z;
+        return w.disc;
+    }
+
     PlayerRecord& cpu() { return w.players[kRightSide]; }
     PlayerRecord& opp() { return w.players[kLeftSide]; }
 
@@ -99,26 +109,8 @@ protected:
         return v;
     }
 
-    // The next draws, in order, as v % mod within lo..hi.
-    struct Draw {
-        int mod, lo, hi;
-    };
-    // A generator state whose next draws all fall in their ranges, searched
-    // from the present one; the generator is left there.
-    static void seekDraws(const std::vector<Draw>& draws)
-    {
-        for (int i = 0; i < 1000000; ++i, gameRand()) {
-            const uint32_t s = gameRandomState();
-            bool all = true;
-            for (const Draw& d : draws) {
-                const int v = gameRand() % d.mod;
-                all = all && v >= d.lo && v <= d.hi;
-            }
-            setGameRandomState(s);
-            if (all) return;
-        }
-        ADD_FAILURE() << "no such draws";
-    }
+    // The next draws, in order, as v % mod within lo..hi (seekDraws).
+    using Draw = WantedDraw;
 
     // A generator state whose next draw passes `test`, searched from the
     // present one; the generator is left there.
