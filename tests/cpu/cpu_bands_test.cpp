@@ -190,4 +190,72 @@ TEST_F(CpuBands, DrawsOfSingleCalls)
     EXPECT_FLOAT_EQ(w.prediction.x, 350.0f);
 }
 
+// Holding in the air 150 pixels from the opponent and in its row, the CPU
+// lobs at it on a one-in-12 draw, with a ninth of the lob grid drawn after;
+// a step further off it throws down at it.
+TEST_F(CpuBands, AirHoldLobsAtACloseOpponent)
+{
+    struct Row {
+        float cpuX, opponentDy;
+        std::vector<Draw> draws;  // after the gate, the 95 % and the plan
+        ActionState state;
+        int32_t plan;
+    } rows[] = {
+        {400.0f, 0.0f, {{12, 0, 0}, {9, 7, 7}}, Action::JumpLob, 7},
+        {400.0f, 39.0f, {{12, 0, 0}, {9, 0, 0}}, Action::JumpLob, 0},
+        {400.0f, 40.0f, {}, Action::JumpThrow, 1},
+        {410.0f, 0.0f, {}, Action::JumpThrow, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.cpuX << " dy " << r.opponentDy);
+        place(kLeftSide, 250.0f, 280.0f + r.opponentDy);
+        place(kRightSide, r.cpuX, 280.0f);
+        cpu().actionState = Action::AirHold;
+        cpu().stateFrames = 1;
+        cpu().z = -60.0f;
+        putDisc(Disc::AirHeld, r.cpuX, 280.0f, -60.0f);
+        w.cpu.plan = 0;
+        setTicks(Fighter::C, 0);
+        std::vector<Draw> draws = {{14, 1, 1}, {100, 0, 94}, {100, 0, 60}};
+        draws.insert(draws.end(), r.draws.begin(), r.draws.end());
+        seekDraws(draws);
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        EXPECT_EQ(w.cpu.plan, r.plan);
+    }
+}
+
+// The ground hold's throw by the plan drawn and the fighters' offsets: a
+// high lob up or down the court at a close opponent well off its row, and
+// at level 20 a plan of 51..59 too small for that lob throws plainly.
+TEST_F(CpuBands, GroundHoldThrowByPlanAndOffsets)
+{
+    struct Row {
+        int level;
+        float cpuY, opponentY;
+        int planDraw;
+        ActionState state;
+        int32_t plan;
+    } rows[] = {
+        {10, 210.0f, 285.0f, 53, Action::HighLob, 1},
+        {10, 210.0f, 285.0f, 54, Action::HighLob, 0},
+        {20, 280.0f, 280.0f, 53, Action::Throw, 4},
+        {20, 280.0f, 280.0f, 54, Action::Throw, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "level " << r.level << " plan " << r.planDraw);
+        w.cpu.level = r.level;
+        place(kLeftSide, 250.0f, r.opponentY);
+        place(kRightSide, 400.0f, r.cpuY);
+        cpu().actionState = Action::ReadyToThrow;
+        cpu().stateFrames = 5;
+        putDisc(Disc::Held, 400.0f, r.cpuY);
+        setTicks(Fighter::C, 0);
+        seekDraws({{r.level + 4, 0, 0}, {100, r.planDraw, r.planDraw}});
+        frame();
+        EXPECT_EQ(cpu().actionState, r.state);
+        EXPECT_EQ(w.cpu.plan, r.plan);
+    }
+}
+
 }  // namespace

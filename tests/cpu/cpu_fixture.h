@@ -6,7 +6,9 @@
 #include "cpu/cpu_turn.h"
 #include "fighters/machine/cpu_controls.h"
 #include "shell/game_random.h"
+#include "shell/input_manager.h"
 #include "support/first_court.h"
+#include "support/random_draws.h"
 #include "world/match_world.h"
 
 inline int g_pauses = 0;
@@ -20,10 +22,14 @@ inline void countPause(int32_t ms)
 class CpuWorld : public ::testing::Test {
 protected:
     MatchWorld w;
+    InputManager inputs{nullptr};
 
     void SetUp() override
     {
         w.resetAll();
+        // No keys held: a human fighter on the left stands wherever it is put.
+        w.setInputManager(&inputs);
+        inputs.clearRecords();
         layOutFirstCourt(w.court);
         w.pauseHook = countPause;
         g_pauses = 0;
@@ -40,6 +46,25 @@ protected:
         w.disc.z = -10.0f;
         w.disc.phase = Disc::Straight;
         setGameRandomState(1);
+    }
+
+    // One frame of the one-player match, the CPU on the right. Each side's
+    // fighter kind is taken as it stands; a kind without a machine stays put.
+    void frame()
+    {
+        w.initCommands();
+        w.update(true);
+    }
+
+    // A fresh disc of the phase at (x, y, z): still, without a box, its timer 0.
+    DiscState& putDisc(DiscPhase phase, float x, float y, float z = -10.0f)
+    {
+        w.disc = DiscState{};
+        w.disc.phase = phase;
+        w.disc.x = x;
+        w.disc.y = y;
+        w.disc.z = z;
+        return w.disc;
     }
 
     PlayerRecord& cpu() { return w.players[kRightSide]; }
@@ -83,6 +108,9 @@ protected:
         setGameRandomState(s);
         return v;
     }
+
+    // The next draws, in order, as v % mod within lo..hi (seekDraws).
+    using Draw = WantedDraw;
 
     // A generator state whose next draw passes `test`, searched from the
     // present one; the generator is left there.

@@ -144,4 +144,41 @@ TEST_F(CpuMoving, AirHoldKeepsHoldingOnPlan1000AndRecoilsAfterAThrow)
     EXPECT_EQ(drawsBetween(before, gameRandomState()), 2);
 }
 
+// In a one-player frame: a dash with plan 10 in its third frame jumps out the
+// way it moves and steers at the disc within 35 degrees of that heading; a
+// cone around 0 takes in headings on both sides of it.
+TEST_F(CpuMoving, DashJumpsOutItsWayAndSteersWithinTheCone)
+{
+    struct Row {
+        ActionState dash;
+        float vx, vy;
+        float discDx, discDy;  // the still disc from the CPU
+        ActionState jump;
+        float heading;
+    } rows[] = {
+        {Action::DashRight, 20.0f, 0.0f, 100.0f, -17.6f, Action::JumpRight, 350.0f},
+        {Action::DashRight, 20.0f, 0.0f, 100.0f, 36.4f, Action::JumpRight, 20.0f},
+        {Action::DashRight, 20.0f, 0.0f, 0.0f, 100.0f, Action::JumpRight, 35.0f},
+        {Action::DashRight, 20.0f, 0.0f, 0.0f, -100.0f, Action::JumpRight, 325.0f},
+        {Action::DashUpRight, 14.0f, -14.0f, 100.0f, -100.0f, Action::JumpUpRight, 315.0f},
+        {Action::DashDownRight, 14.0f, 14.0f, 100.0f, 100.0f, Action::JumpDownRight, 45.0f},
+        {Action::DashUp, 0.0f, -20.0f, 0.0f, -100.0f, Action::JumpUp, 270.0f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.dash << " to " << r.discDx << "," << r.discDy);
+        place(kRightSide, 450.0f, 280.0f);
+        cpu().actionState = r.dash;
+        cpu().stateFrames = 3;
+        cpu().vx = r.vx;
+        cpu().vy = r.vy;
+        w.cpu.plan = 10;
+        putDisc(Disc::Straight, 450.0f + r.discDx, 280.0f + r.discDy);
+        setTicks(Fighter::C, 0);
+        frame();
+        EXPECT_EQ(cpu().actionState, r.jump);
+        EXPECT_EQ(w.cpu.plan, 0);
+        EXPECT_NEAR(cpu().heading, r.heading, 0.2);
+    }
+}
+
 }  // namespace

@@ -1,16 +1,28 @@
 // Fighter J's CPU copy: the aim codes its throws read from the CPU's plan,
-// the steering of a steerable special it threw back, and the frames in which
-// that steering is skipped.
+// the steering of a steerable special it threw back, the frames in which
+// that steering is skipped, and the CPU's own moves in a one-player frame.
 #include <cmath>
 
 #include "fighter_j_fixture.h"
+#include "fighters/j/fighter_j_states.h"
 #include "shell/game_random.h"
+#include "support/random_draws.h"
 
 namespace {
 
 class FighterJCpu : public FighterJWorld {
 protected:
     void runCpu() { world.updateFighterJCpu(1); }
+
+    // One frame of the one-player match at level 10, the CPU's control on
+    // its first call (no draws of its own before the rules'), so its
+    // reaction time is 20 frames.
+    void cpuFrame()
+    {
+        world.cpu.level = 10;
+        world.programState.cpuCountersOf(Fighter::J).ticks = 0;
+        world.update(true);
+    }
 
     // Runs a throw state of the CPU copy from `frames` to its end.
     void throwWithPlan(ActionState state, int32_t plan, int32_t frames)
@@ -147,6 +159,81 @@ TEST_F(FighterJCpu, TheDashChargeReadsNoCommands)
     for (int i = 0; i < 18; ++i) runCpu();
     EXPECT_EQ(world.programState.commandHistoryIndex[ReaderJRight], before);
     EXPECT_EQ(p.actionState, Action::ReadyToThrow);
+}
+
+// A disc flying at throw height into the CPU's reach, 10 frames ahead: at a
+// full gauge the one-in-25 draw starts the ground super, which takes all of
+// it; short of full the special 100 is drawn for instead.
+TEST_F(FighterJCpu, GroundSuperNeedsAFullGauge)
+{
+    struct Row {
+        float gauge;
+        std::vector<WantedDraw> draws;
+        ActionState state;
+        float gaugeAfter;
+    } rows[] = {
+        {100.0f, {{25, 0, 0}}, ActionJ::GroundSuper, 0.0f},
+        {100.0f, {{25, 1, 1}, {14, 1, 1}}, ActionJ::GroundReturn, 60.0f},
+        {99.5f, {{14, 0, 0}}, ActionJ::GroundReturn, 59.5f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.gauge);
+        SetUp();
+        PlayerRecord& p = player(1);
+        placeStanding(1, 480.0f, 240.0f);
+        p.powerGauge = r.gauge;
+        flyDiscAt(400.0f, 240.0f, -10.0f);
+        world.disc.vx = 6.0f;
+        world.disc.timer = 20;
+        seekDraws(r.draws);
+        cpuFrame();
+        EXPECT_EQ(p.actionState, r.state);
+        EXPECT_NEAR(p.powerGauge, r.gaugeAfter, 0.02f);  // with the frame's own slow gain
+        EXPECT_EQ(p.vx, 0.0f);
+        EXPECT_EQ(p.vz, 0.0f);
+    }
+}
+
+// The left fighter holds the disc in the air 150 pixels away: the CPU jumps
+// aside, away from the opponent's row, and on a second draw plans its air
+// special for the jump when its gauge has 30.
+TEST_F(FighterJCpu, SideStepsAnOpponentHoldingInTheAir)
+{
+    struct Row {
+        float opponentDy;
+        float gauge;
+        std::vector<WantedDraw> draws;
+        ActionState state;
+        int32_t plan;
+    } rows[] = {
+        {60.0f, 0.0f, {{21, 0, 0}, {13, 1, 12}}, Action::JumpUp, 0},
+        {-60.0f, 0.0f, {{21, 1, 1}, {13, 1, 12}}, Action::JumpDown, 0},
+        {50.0f, 0.0f, {{21, 1, 1}, {13, 1, 12}}, Action::JumpStraight, 0},
+        {-50.0f, 30.0f, {{21, 0, 0}, {13, 0, 0}}, Action::JumpStraight, 110},
+        {60.0f, 29.9f, {{21, 0, 0}, {13, 0, 0}}, Action::JumpUp, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.opponentDy << " gauge " << r.gauge);
+        SetUp();
+        PlayerRecord& p = player(1);
+        placeStanding(1, 400.0f, 240.0f);
+        p.powerGauge = r.gauge;
+        PlayerRecord& o = player(0);
+        placeStanding(0, 250.0f, 240.0f + r.opponentDy);
+        o.actionState = Action::AirHold;
+        o.stateFrames = 1;
+        o.z = -80.0f;
+        holdDisc(0);
+        world.disc.z = -80.0f;
+        world.disc.phase = Disc::AirHeld;
+        world.cpu.plan = 0;
+        seekDraws(r.draws);
+        cpuFrame();
+        ASSERT_EQ(o.actionState, Action::AirHold);
+        EXPECT_EQ(p.actionState, r.state);
+        EXPECT_EQ(world.cpu.plan, r.plan);
+        EXPECT_GT(p.vz, 0.0f);
+    }
 }
 
 } // namespace
