@@ -19,6 +19,7 @@
 #include "sound_test_support.h"
 #include "support/demo_data.h"
 #include "tools/datagen/sound_catalog.h"
+#include "tools/datagen/sound_composer.h"
 #include "tools/datagen/sound_loudness.h"
 #include "world/sound_id.h"
 
@@ -347,6 +348,66 @@ TEST_F(ShippedSoundsTest, LoopingMusicKeepsItsLoudnessAcrossTheWrap) {
         const std::vector<float> start(music.begin(), music.begin() + long(span));
         const std::vector<float> end(music.end() - long(span), music.end());
         EXPECT_NEAR(lufsOf(start, kMixRate), lufsOf(end, kMixRate), kMostMoved) << soundFileName(id);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// How far two bars' samples correlate (Pearson's r).
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const double n = double(a.size());
+    double sa = 0.0, sb = 0.0, saa = 0.0, sbb = 0.0, sab = 0.0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        sa += a[i];
+        sb += b[i];
+        saa += a[i] * a[i];
+        sbb += b[i] * b[i];
+        sab += a[i] * b[i];
+    }
+    const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+    return va > 0.0 && vb > 0.0 ? (sab - sa * sb / n) / std::sqrt(va * vb) : 1.0;
+}
+
+// A looping piece keeps its variety as it plays round: at least 30 of every
+// 44 bars have no near-copy elsewhere in the loop (no other bar whose samples
+// correlate with theirs over 0.9), and its loudness moves, six LU or more
+// between its quietest and its loudest three seconds.
+TEST_F(ShippedSoundsTest, LoopingMusicVariesFromBarToBarAndInLoudness) {
+    constexpr double kNearCopy = 0.9;
+    constexpr double kLeastDistinctShare = 30.0 / 44.0;
+    constexpr double kLeastRange = 6.0;  // LU
+    constexpr double kWindowSeconds = 3.0, kWindowStepSeconds = 0.5;
+    for (int32_t id = kFirstMusicId; id <= kLastMusicId; ++id) {
+        if (!musicLoops(id)) continue;
+        const std::vector<float> music = played(id);
+        const int frames = int(music.size() / 2);
+        // The bars of the score whose length the file has.
+        const synth::Score score = synth::composeScore(synth::describeSound(id).music, true, 61.0,
+                                                       [frames](int length) { return length == frames; });
+        ASSERT_EQ(score.totalFrames, frames) << soundFileName(id);
+        const size_t bars = size_t(frames / score.barFrames), barFrames = size_t(score.barFrames);
+        std::vector<std::vector<double>> mono(bars, std::vector<double>(barFrames));
+        for (size_t bar = 0; bar < bars; ++bar)
+            for (size_t i = 0; i < barFrames; ++i) {
+                const size_t at = (bar * barFrames + i) * 2;
+                mono[bar][i] = double(music[at]) + double(music[at + 1]);
+            }
+        size_t distinct = 0;
+        for (size_t a = 0; a < bars; ++a) {
+            bool copied = false;
+            for (size_t b = 0; b < bars && !copied; ++b) copied = b != a && correlation(mono[a], mono[b]) > kNearCopy;
+            if (!copied) ++distinct;
+        }
+        EXPECT_GE(double(distinct), kLeastDistinctShare * double(bars)) << soundFileName(id) << ": " << distinct
+                                                                         << " of " << bars << " bars";
+        const size_t window = size_t(kWindowSeconds * kMixRate) * 2, step = size_t(kWindowStepSeconds * kMixRate) * 2;
+        double quietest = 0.0, loudest = -100.0;
+        for (size_t from = 0; from + window <= music.size(); from += step) {
+            const double lufs =
+                lufsOf(std::vector<float>(music.begin() + long(from), music.begin() + long(from + window)), kMixRate);
+            quietest = std::min(quietest, lufs);
+            loudest = std::max(loudest, lufs);
+        }
+        EXPECT_GE(loudest - quietest, kLeastRange) << soundFileName(id);
     }
     EXPECT_TRUE(messages.empty());
 }
