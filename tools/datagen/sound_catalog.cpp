@@ -132,7 +132,7 @@ constexpr CallRow kCalls[] = {
     // A player may choose a fighter as soon as the screen opens, and the
     // fighter's name is called at once: the opening call is one short word,
     // said under the names.
-    {"select_fighter", Speaker::Announcer, "Select!", 120, Level::Opening},
+    {"select_fighter", Speaker::Announcer, "Choose!", 120, Level::Opening},
     {"3_point", Speaker::Referee, "Three points!", 125},
     {"4_point", Speaker::Referee, "Four points!", 125},
     {"5_point", Speaker::Referee, "Five points!", 140},
@@ -183,7 +183,7 @@ struct LineWaitRow {
 
 constexpr LineWaitRow kLineWaits[] = {
     {3, 12, 0.15},
-    {13, 14, 1.2},
+    {13, 14, 1.0},
 };
 
 constexpr const char* kShoutLines[] = {
