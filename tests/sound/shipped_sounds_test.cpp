@@ -451,6 +451,8 @@ TEST_F(ShippedSoundsTest, CallsStartedOneAfterAnotherDoNotOverlap) {
         {"set_ready", "shoot", 135}, {"game_point", "set_ready", 190},
         // The pre-match screen after a choice, and the versus screen after it.
         {"next_fight", "vs", 141},
+        // A match taken up again at once on the continue screen: its first set's introduction.
+        {"continue", "set_ready", 40},
     };
     // A fighter chosen, then the pre-match screen's call; in the two-player
     // game (fighters J, C and D) the versus screen may follow the last name.
