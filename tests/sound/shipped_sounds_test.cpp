@@ -19,6 +19,7 @@
 #include "sound_test_support.h"
 #include "support/demo_data.h"
 #include "tools/datagen/sound_catalog.h"
+#include "tools/datagen/sound_composer.h"
 #include "tools/datagen/sound_loudness.h"
 #include "world/sound_id.h"
 
@@ -347,6 +348,188 @@ TEST_F(ShippedSoundsTest, LoopingMusicKeepsItsLoudnessAcrossTheWrap) {
         const std::vector<float> start(music.begin(), music.begin() + long(span));
         const std::vector<float> end(music.end() - long(span), music.end());
         EXPECT_NEAR(lufsOf(start, kMixRate), lufsOf(end, kMixRate), kMostMoved) << soundFileName(id);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// How far two bars' samples correlate (Pearson's r).
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const double n = double(a.size());
+    double sa = 0.0, sb = 0.0, saa = 0.0, sbb = 0.0, sab = 0.0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        sa += a[i];
+        sb += b[i];
+        saa += a[i] * a[i];
+        sbb += b[i] * b[i];
+        sab += a[i] * b[i];
+    }
+    const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+    return va > 0.0 && vb > 0.0 ? (sab - sa * sb / n) / std::sqrt(va * vb) : 1.0;
+}
+
+// A looping piece keeps its variety as it plays round: at least 30 of every
+// 44 bars have no near-copy elsewhere in the loop (no other bar whose samples
+// correlate with theirs over 0.9), and its loudness moves, six LU or more
+// between its quietest and its loudest three seconds.
+TEST_F(ShippedSoundsTest, LoopingMusicVariesFromBarToBarAndInLoudness) {
+    constexpr double kNearCopy = 0.9;
+    constexpr double kLeastDistinctShare = 30.0 / 44.0;
+    constexpr double kLeastRange = 6.0;  // LU
+    constexpr double kWindowSeconds = 3.0, kWindowStepSeconds = 0.5;
+    for (int32_t id = kFirstMusicId; id <= kLastMusicId; ++id) {
+        if (!musicLoops(id)) continue;
+        const std::vector<float> music = played(id);
+        const int frames = int(music.size() / 2);
+        // The bars of the score whose length the file has.
+        const synth::Score score = synth::composeScore(synth::describeSound(id).music, true, 61.0,
+                                                       [frames](int length) { return length == frames; });
+        ASSERT_EQ(score.totalFrames, frames) << soundFileName(id);
+        const size_t bars = size_t(frames / score.barFrames), barFrames = size_t(score.barFrames);
+        std::vector<std::vector<double>> mono(bars, std::vector<double>(barFrames));
+        for (size_t bar = 0; bar < bars; ++bar)
+            for (size_t i = 0; i < barFrames; ++i) {
+                const size_t at = (bar * barFrames + i) * 2;
+                mono[bar][i] = double(music[at]) + double(music[at + 1]);
+            }
+        size_t distinct = 0;
+        for (size_t a = 0; a < bars; ++a) {
+            bool copied = false;
+            for (size_t b = 0; b < bars && !copied; ++b) copied = b != a && correlation(mono[a], mono[b]) > kNearCopy;
+            if (!copied) ++distinct;
+        }
+        EXPECT_GE(double(distinct), kLeastDistinctShare * double(bars)) << soundFileName(id) << ": " << distinct
+                                                                         << " of " << bars << " bars";
+        const size_t window = size_t(kWindowSeconds * kMixRate) * 2, step = size_t(kWindowStepSeconds * kMixRate) * 2;
+        double quietest = 0.0, loudest = -100.0;
+        for (size_t from = 0; from + window <= music.size(); from += step) {
+            const double lufs =
+                lufsOf(std::vector<float>(music.begin() + long(from), music.begin() + long(from + window)), kMixRate);
+            quietest = std::min(quietest, lufs);
+            loudest = std::max(loudest, lufs);
+        }
+        EXPECT_GE(loudest - quietest, kLeastRange) << soundFileName(id);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Where a played cue sounds: from its first to its last sample within 40 dB
+// of its peak, in frames.
+struct Sounding {
+    size_t first = 0, last = 0;
+};
+
+Sounding soundingOf(const std::vector<float>& stereo) {
+    float peak = 0.0f;
+    for (float s : stereo) peak = std::max(peak, std::fabs(s));
+    const auto loud = [&](float s) { return std::fabs(s) >= peak * 0.01f; };
+    const auto first = std::find_if(stereo.begin(), stereo.end(), loud);
+    const auto last = std::find_if(stereo.rbegin(), stereo.rend(), loud);
+    if (first == stereo.end()) return {};
+    return {size_t(first - stereo.begin()) / 2, size_t(stereo.rend() - last - 1) / 2};
+}
+
+// Calls the match flow and the screens start one after another, at the
+// frames between them that they keep: each is said before the next one
+// starts, a tenth of a second to spare.
+TEST_F(ShippedSoundsTest, CallsStartedOneAfterAnotherDoNotOverlap) {
+    constexpr double kSpare = 0.1;  // seconds
+    struct Sequence {
+        const char* first;
+        const char* then;
+        int framesLater;
+    };
+    std::vector<Sequence> sequences = {
+        // A goal that wins a set: its point call, then "Game point!" or "Game set!".
+        {"3_point", "game_point", 50}, {"4_point", "game_point", 50}, {"5_point", "game_point", 50},
+        {"3_point", "game_set", 72},   {"4_point", "game_set", 72},   {"5_point", "game_set", 72},
+        // Time up, then the set to the side ahead, the match, or a draw.
+        {"time_up", "game_point", 71}, {"time_up", "game_set", 73}, {"time_up", "draw", 70},
+        // A drawn set at two all, then the sudden death and its introduction.
+        {"draw", "sudden_death", 110}, {"draw", "vs", 110}, {"vs", "sudden_death", 0},
+        {"sudden_death", "set_ready", 40}, {"vs", "set_ready", 40},
+        // A set's introduction, and the next set after a set won on points.
+        {"set_ready", "shoot", 135}, {"game_point", "set_ready", 190},
+        // The pre-match screen after a choice, and the versus screen after it.
+        {"next_fight", "vs", 141},
+        // A match taken up again at once on the continue screen: its first set's introduction.
+        {"continue", "set_ready", 40},
+    };
+    // A fighter chosen, then the pre-match screen's call; in the two-player
+    // game (fighters J, C and D) the versus screen may follow the last name.
+    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"})
+        sequences.push_back({name, "next_fight", 61});
+    for (const char* name : {"jet", "ravi", "d"}) sequences.push_back({name, "vs", 41});
+    for (const Sequence& sequence : sequences) {
+        const std::vector<float> first = played(idNamed(sequence.first));
+        const std::vector<float> then = played(idNamed(sequence.then));
+        ASSERT_FALSE(first.empty()) << sequence.first;
+        ASSERT_FALSE(then.empty()) << sequence.then;
+        const double firstEnds = double(soundingOf(first).last) / kMixRate;
+        const double thenStarts = sequence.framesLater * kFrameSeconds + double(soundingOf(then).first) / kMixRate;
+        EXPECT_LE(firstEnds + kSpare, thenStarts) << sequence.first << " then " << sequence.then;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// A fighter's shout stands over what the game starts with it, mixed as
+// played, while the shout sounds: over the special's sound, and the lines of
+// a won match over the fanfare, the crowd of the goal that won it and the
+// referee's call.
+TEST_F(ShippedSoundsTest, EveryShoutStandsOverWhatStartsWithIt) {
+    constexpr double kShoutOver = 2.0;  // LU
+    struct Started {
+        const char* name;
+        int framesLater;  // less than 0: started before the shout
+    };
+    struct Shout {
+        std::string shout;
+        std::vector<Started> with;
+    };
+    std::vector<Shout> shouts = {
+        {"j_00", {{"throw_2", 0}}},     {"j_01", {{"throw_2", 0}}},
+        {"j_03", {{"j_hissatu_1", 0}}}, {"j_04", {{"j_hissatu_1", 0}}},
+        {"j_05", {{"j_hissatu_2", 0}}}, {"j_06", {{"j_hissatu_2", 0}}},
+        {"j_07", {{"j_hissatu_3", 0}}}, {"j_08", {{"j_hissatu_3", 0}}},
+        {"j_09", {{"tyouhissatu", 0}, {"thw_j_0", 42}}},
+        {"j_10", {{"k_hit", 0}, {"hit", 0}, {"thw_j_1", 35}}},
+        {"j_11", {{"tyouhissatu", 0}, {"thw_j_0", 37}}},
+        {"c_00", {{"throw_2", 0}}},     {"c_01", {{"throw_2", 0}}},
+        {"c_03", {{"c_hissatu_2", 0}}}, {"c_04", {{"c_hissatu_2", 0}}},
+        {"c_05", {{"c_hissatu_3", 0}, {"c_hissatu_d_0", 5}}},
+        {"c_06", {{"c_hissatu_3", 0}, {"c_hissatu_d_0", 5}}},
+        {"c_07", {{"throw_1", 0}}},     {"c_08", {{"throw_1", 0}}},
+        {"c_09", {{"tyouhissatu", 0}, {"thw_c_0", 42}}},
+        {"c_11", {{"tyouhissatu", 0}}},
+        {"d_00", {{"throw_2", 0}}},     {"d_01", {{"throw_2", 0}}},
+        {"d_03", {{"d_hissatu_0", 0}}}, {"d_04", {{"d_hissatu_0", 0}}},
+        {"d_05", {{"d_hissatu_1", 0}}}, {"d_06", {{"d_hissatu_1", 0}}},
+        {"d_07", {{"d_hissatu_2", 5}}}, {"d_08", {{"d_hissatu_2", 5}}},
+        {"d_09", {{"d_hissatu_1", 0}}}, {"d_10", {{"d_thw_d_1", 0}}},
+        {"d_11", {{"tyouhissatu", 0}}},
+    };
+    // The winner's line, half a second into the pose after "Game set!".
+    for (const char* fighter : {"j_", "c_", "d_", "t_", "h_", "b_", "w_", "a_", "b2_"})
+        for (const char* line : {"13", "14"})
+            shouts.push_back({std::string(fighter) + line, {{"game_set", -30}, {"game_set_on", -17}, {"goal", -102}}});
+    for (const Shout& row : shouts) {
+        const std::vector<float> shout = played(idNamed(row.shout));
+        ASSERT_FALSE(shout.empty()) << row.shout;
+        const Sounding sounding = soundingOf(shout);
+        std::vector<float> others(shout.size(), 0.0f);
+        for (const Started& other : row.with) {
+            const std::vector<float> sound = played(idNamed(other.name));
+            ASSERT_FALSE(sound.empty()) << other.name;
+            const long later = std::lround(other.framesLater * kFrameSeconds * kMixRate);
+            for (size_t i = 0; i < others.size() / 2; ++i) {
+                const long at = long(i) - later;
+                if (at < 0 || at >= long(sound.size() / 2)) continue;
+                for (size_t c = 0; c < 2; ++c) others[i * 2 + c] += sound[size_t(at) * 2 + c];
+            }
+        }
+        const auto span = [&](const std::vector<float>& stereo) {
+            return std::vector<float>(stereo.begin() + long(sounding.first * 2), stereo.begin() + long(sounding.last * 2 + 2));
+        };
+        EXPECT_GE(lufsOf(span(shout), kMixRate), lufsOf(span(others), kMixRate) + kShoutOver) << row.shout;
     }
     EXPECT_TRUE(messages.empty());
 }

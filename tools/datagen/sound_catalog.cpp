@@ -21,13 +21,15 @@ using F = EffectFamily;
 // default volumes, and how far under the master peak its peaks are held. The
 // match music plays at about -14.5 to -18.5 LUFS and the select music at
 // about -17: the referee's calls stand over the loudest match piece by about
-// 7 LU and the announcer's over the select music by 8, the shouts a few LU
-// under the calls; the throws, catches and the goal sit level with the match
-// music, the heavy blows and the fanfares a little over it, the steps, slides
-// and menu ticks under it. A call's peaks are held a little under the
-// others': said over the music, the sum leaves the mix limiter little to take
-// off the words.
-enum class Level { RefereeCall, AnnouncerCall, Shout, Action, Heavy, Light, Signal, Menu };
+// 7 LU and the announcer's over the select music by 8, a fighter's name a
+// little more, so it is understood over the select screen's opening call,
+// which is said 4 to 5 LU over the music and under the names. The shouts sit
+// a few LU under the calls and over the sounds they start with; the throws,
+// catches and the goal sit level with the match music, the heavy blows and
+// the fanfares a little over it, the steps, slides and menu ticks under it.
+// A call's peaks are held a little under the others': said over the music,
+// the sum leaves the mix limiter little to take off the words.
+enum class Level { RefereeCall, AnnouncerCall, Name, Opening, Shout, Action, Heavy, Light, Signal, Menu, OfSpeaker };
 
 struct LevelRow {
     Level level;
@@ -36,8 +38,10 @@ struct LevelRow {
 };
 
 constexpr LevelRow kLevels[] = {
-    {Level::RefereeCall, -7.5, -2.5}, {Level::AnnouncerCall, -9.0, -2.5}, {Level::Shout, -12.0}, {Level::Action, -14.5},
-    {Level::Heavy, -14.0},            {Level::Light, -16.5},              {Level::Signal, -13.5}, {Level::Menu, -15.0},
+    {Level::RefereeCall, -7.5, -2.5}, {Level::AnnouncerCall, -9.0, -2.5}, {Level::Name, -7.5, -2.5},
+    {Level::Opening, -12.5, -2.5},    {Level::Shout, -10.5},              {Level::Action, -14.5},
+    {Level::Heavy, -14.0},            {Level::Light, -16.5},              {Level::Signal, -13.5},
+    {Level::Menu, -15.0},
 };
 
 struct SpeakerLevelRow {
@@ -80,7 +84,8 @@ const LevelRow& levelRow(Level level) {
     return kLevels[0];
 }
 
-Level speakerLevel(Speaker speaker) {
+Level speakerLevel(Speaker speaker, Level level = Level::OfSpeaker) {
+    if (level != Level::OfSpeaker) return level;
     for (const SpeakerLevelRow& row : kSpeakerLevels)
         if (row.speaker == speaker) return row.level;
     return Level::Shout;
@@ -101,29 +106,52 @@ void setLevel(SoundCue& cue, Level level) {
 }
 
 // The referee's and the announcer's calls; a short call may be said slower
-// than its speaker's pace, so it is not over before a player takes it in.
+// than its speaker's pace, so it is not over before a player takes it in,
+// and a call that another follows closely said faster, so it is over first:
+// each point call ends before "Game point!", which follows a goal that wins
+// a set 50 frames after the point is called.
 struct CallRow {
     const char* name;
     Speaker speaker;
     const char* words;
     int pacePercent = 100;
+    Level level = Level::OfSpeaker;
 };
 
 constexpr CallRow kCalls[] = {
     {"vs", Speaker::Announcer, "Versus!"},
     {"time_up", Speaker::Referee, "Time up!"},
     {"draw", Speaker::Referee, "Draw!", 75},
-    {"sudden_death", Speaker::Announcer, "Sudden death!"},
+    {"sudden_death", Speaker::Announcer, "Sudden death!", 110},
     {"next_fight", Speaker::Announcer, "Next fight!"},
     {"continue", Speaker::Announcer, "Continue?"},
     {"game_point", Speaker::Referee, "Game point!", 80},
     {"game_set", Speaker::Referee, "Game set!", 80},
     {"set_ready", Speaker::Referee, "Set. Ready!"},
     {"shoot", Speaker::Referee, "Shoot!"},
-    {"select_fighter", Speaker::Announcer, "Select your fighter!"},
-    {"3_point", Speaker::Referee, "Three points!"},
-    {"4_point", Speaker::Referee, "Four points!"},
-    {"5_point", Speaker::Referee, "Five points!", 85},
+    // A player may choose a fighter as soon as the screen opens, and the
+    // fighter's name is called at once: the opening call is one short word,
+    // said under the names.
+    {"select_fighter", Speaker::Announcer, "Choose!", 120, Level::Opening},
+    {"3_point", Speaker::Referee, "Three points!", 125},
+    {"4_point", Speaker::Referee, "Four points!", 125},
+    {"5_point", Speaker::Referee, "Five points!", 140},
+};
+
+// Calls the game starts close together, the second `framesLater` frames
+// after the first (0: in the same frame): the second waits, silent, until the
+// first has been said. As a sudden death begins, "Versus!" and "Sudden
+// death!" are called together, and its introduction calls "Set. Ready!" 40
+// frames later, as every set's introduction does.
+struct CallAfterRow {
+    const char* call;
+    const char* after;
+    int framesLater;
+};
+
+constexpr CallAfterRow kCallsAfter[] = {
+    {"sudden_death", "vs", 0},
+    {"set_ready", "sudden_death", 40},
 };
 
 // A fighter's voices are its prefix and two digits ("j_00"); the digits pick
@@ -141,11 +169,22 @@ constexpr VoiceSetRow kVoiceSets[] = {
     {"w_", Speaker::FighterW}, {"a_", Speaker::FighterA}, {"b2_", Speaker::FighterB2},
 };
 
-// The lines of a won match start half a second into the winner's pose,
-// while the referee still calls "Game set!": they begin after a breath, so
-// the fighter answers the call rather than talking over it.
-constexpr int kWonMatchLines[] = {13, 14};
-constexpr double kAnswerAfter = 0.35;  // seconds
+// Lines that wait, silent, after the game starts them: the lines of the
+// specials and supers start with the special's sound (a dive's blast five
+// frames after its line) and come just after its strike, while the sound
+// holds back under the words. The lines of a won match start half a second
+// into the winner's pose, while the referee still calls "Game set!" and just
+// before the fanfare and the crowd open up: the winner waits until they have
+// had their moment, so the words are heard over their fading ring.
+struct LineWaitRow {
+    int firstLine, lastLine;
+    double leadIn;  // seconds
+};
+
+constexpr LineWaitRow kLineWaits[] = {
+    {3, 12, 0.15},
+    {13, 14, 1.0},
+};
 
 constexpr const char* kShoutLines[] = {
     "Take that!",   "Hyah!",    "Hup!",     "Here goes!", "Haah!",     "Eat this!",    "Yaah!",
@@ -160,12 +199,17 @@ struct EffectRow {
     EffectRecipe recipe;
 };
 
+// How long a special's sound holds back under the shout the fighter starts
+// with it.
+constexpr float kUnderShout = 0.45f;  // seconds
+
 // family, seconds, pitch Hz, sweep, weight, tone, and for an effect the game
-// starts with a call, how long it holds back under the words: the goal and
-// the point calls start together (and a goal that wins the set is followed
-// within two seconds by "Game point!" or "Game set!"), the fanfares with
-// "Game point!" and (a few frames after it) "Game set!", the whistle a few
-// frames after "Shoot!".
+// starts with a call or a shout, how long it holds back under the words: the
+// goal and the point calls start together (and a goal that wins the set is
+// followed within two seconds by "Game point!" or "Game set!"), the fanfares
+// with "Game point!" and (a few frames after it) "Game set!", the whistle a
+// few frames after "Shoot!", a special's sound with the fighter's shout.
+
 constexpr EffectRow kEffects[] = {
     // Throws, catches and the court, shared by every fighter.
     {"throw_0", {F::Whoosh, 0.30f, 500, 2.2f, 0.2f, 0.0f}},
@@ -193,9 +237,9 @@ constexpr EffectRow kEffects[] = {
     {"game_point_on", {F::Stinger, 1.70f, 392, 1.5f, 0.0f, 0.5f, 1.0f}},
     {"game_set_on", {F::Stinger, 1.70f, 262, 0.7f, 0.0f, 1.0f, 0.65f}},
     // Fighter J.
-    {"j_hissatu_1", {F::Zap, 0.60f, 330, 2.0f, 0.4f, 0.3f}},
-    {"j_hissatu_2", {F::Zap, 0.70f, 260, 2.6f, 0.5f, 0.6f}},
-    {"j_hissatu_3", {F::Zap, 0.80f, 400, 0.5f, 0.6f, 0.9f}},
+    {"j_hissatu_1", {F::Zap, 0.60f, 330, 2.0f, 0.4f, 0.3f, kUnderShout}},
+    {"j_hissatu_2", {F::Zap, 0.70f, 260, 2.6f, 0.5f, 0.6f, kUnderShout}},
+    {"j_hissatu_3", {F::Zap, 0.80f, 400, 0.5f, 0.6f, 0.9f, kUnderShout}},
     {"thw_j_0", {F::Whoosh, 0.50f, 650, 3.0f, 0.6f, 0.9f}},
     {"thw_j_1", {F::Whoosh, 0.60f, 450, 4.0f, 0.8f, 1.0f}},
     {"j_thw_d_0", {F::Explosion, 1.00f, 100, 1.0f, 0.8f, 0.4f}},
@@ -204,19 +248,19 @@ constexpr EffectRow kEffects[] = {
     {"c_hissatu_0", {F::Zap, 0.70f, 180, 3.0f, 0.5f, 0.4f}},
     {"c_hissatu_1", {F::Zap, 0.30f, 150, 1.2f, 0.3f, 0.0f}},
     {"c_hissatu_2", {F::Whoosh, 0.50f, 800, 2.6f, 0.4f, 1.0f}},
-    {"c_hissatu_3", {F::Zap, 0.60f, 500, 1.8f, 0.4f, 0.7f}},
+    {"c_hissatu_3", {F::Zap, 0.60f, 500, 1.8f, 0.4f, 0.7f, kUnderShout}},
     {"thw_c_0", {F::Whoosh, 0.60f, 550, 3.5f, 0.8f, 0.9f}},
     {"c_hissatu_d_0", {F::Shot, 0.25f, 1500, 0.5f, 0.2f, 0.0f}},
     {"c_thw_d_0", {F::Zap, 0.40f, 120, 1.5f, 0.6f, 0.2f}},
     {"c_thw_d_1", {F::Whoosh, 0.50f, 350, 2.2f, 0.3f, 0.3f}},
     {"c_thw_d_2", {F::Hit, 0.60f, 65, 1.0f, 0.9f, 0.8f}},
     // Fighter D.
-    {"d_hissatu_0", {F::Hit, 0.55f, 60, 1.0f, 1.0f, 0.4f}},
+    {"d_hissatu_0", {F::Hit, 0.55f, 60, 1.0f, 1.0f, 0.4f, kUnderShout}},
     {"d_hissatu_1", {F::Whoosh, 0.55f, 400, 3.0f, 0.9f, 0.6f}},
-    {"d_hissatu_2", {F::Explosion, 0.90f, 80, 1.0f, 0.9f, 0.2f}},
+    {"d_hissatu_2", {F::Explosion, 0.90f, 80, 1.0f, 0.9f, 0.2f, kUnderShout}},
     {"d_hissatu_d_0", {F::Explosion, 0.90f, 130, 1.0f, 0.5f, 1.0f}},
     {"d_thw_d_0", {F::Explosion, 1.10f, 95, 1.0f, 0.8f, 0.7f}},
-    {"d_thw_d_1", {F::Explosion, 1.50f, 70, 1.0f, 1.0f, 0.9f}},
+    {"d_thw_d_1", {F::Explosion, 1.50f, 70, 1.0f, 1.0f, 0.9f, kUnderShout}},
     {"d_thw_d_2", {F::Whoosh, 1.10f, 1600, 0.3f, 0.8f, 0.5f}},
     // Fighter T.
     {"t_hissatu_0", {F::Zap, 0.60f, 280, 2.2f, 0.5f, 0.2f}},
@@ -332,29 +376,40 @@ int voiceLine(std::string_view name, std::string_view prefix) {
     return (tens - '0') * 10 + (units - '0');
 }
 
+// Names are said at the announcer's pace, so that each is over before the
+// next call of the screens: in the two-player game "Versus!" may follow the
+// last name 41 frames later.
+constexpr int kNamePacePercent = 100;
+
 // Names the synthesizer says more clearly spelt as they sound: each with a
 // vowel of its own and the stress on its first syllable, so that no two
-// names, nor a name and a call, sound alike.
+// names, nor a name and a call, sound alike. A name of two open syllables
+// is said a little faster.
 struct SaidAsRow {
     const char* shown;
     const char* said;
+    int pacePercent = kNamePacePercent;
 };
 
 constexpr SaidAsRow kSaidAs[] = {
-    {"CYRA", "Sighra"},   // not "Sirra", which runs into "Juno"
-    {"HALLE", "Hallie"},  // two syllables, not "Hal"
-    {"ASHA", "Ahsha"},    // not "a-SHA"
-    {"DORAN", "Dorran"},  // a short vowel, not "Door-"
+    {"CYRA", "Sigh-rah", 110},  // not "Sirra", which runs into "Juno", nor "Sighra", heard as "I"
+    {"HALLE", "Hallie"},        // two syllables, not "Hal"
+    {"ASHA", "Ahsha"},          // not "a-SHA"
+    {"DORAN", "Dorran"},        // a short vowel, not "Door-"
+    {"BRANT", "Brannt"},        // a short vowel held on its consonant, not "Bran", heard as "Draw"
 };
 
-// Names are said a little slower than the announcer's pace.
-constexpr int kNamePacePercent = 85;
-
-// "CYRA" as the announcer says it, "Sighra!": capitals alone may be spelt out.
-std::string spokenName(const char* shown) {
-    std::string words = shown ? shown : "";
+// "CYRA" as the announcer says it, "Sigh-rah!", and at what pace: capitals
+// alone may be spelt out.
+SaidAsRow spokenName(const char* shown) {
+    SaidAsRow said{shown ? shown : "", shown ? shown : ""};
     for (const SaidAsRow& row : kSaidAs)
-        if (words == row.shown) words = row.said;
+        if (said.shown == std::string_view(row.shown)) said = row;
+    return said;
+}
+
+std::string wordsOf(const SaidAsRow& said) {
+    std::string words = said.said;
     for (size_t i = 1; i < words.size(); ++i)
         words[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[i])));
     return words + "!";
@@ -372,9 +427,10 @@ SoundCue describeSound(int32_t soundId) {
         if (fighterNameCall(kind) == soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = Speaker::Announcer;
-            cue.words = spokenName(fighterShownName(kind));
-            cue.pacePercent = kNamePacePercent;
-            setLevel(cue, speakerLevel(cue.speaker));
+            const SaidAsRow said = spokenName(fighterShownName(kind));
+            cue.words = wordsOf(said);
+            cue.pacePercent = said.pacePercent;
+            setLevel(cue, Level::Name);
             return cue;
         }
     for (const CallRow& row : kCalls)
@@ -383,7 +439,12 @@ SoundCue describeSound(int32_t soundId) {
             cue.speaker = row.speaker;
             cue.words = row.words;
             cue.pacePercent = row.pacePercent;
-            setLevel(cue, speakerLevel(cue.speaker));
+            setLevel(cue, speakerLevel(cue.speaker, row.level));
+            for (const CallAfterRow& after : kCallsAfter)
+                if (name == after.call) {
+                    cue.after = after.after;
+                    cue.framesAfter = after.framesLater;
+                }
             return cue;
         }
     for (const EffectRow& row : kEffects)
@@ -405,8 +466,8 @@ SoundCue describeSound(int32_t soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = row.speaker;
             cue.words = kShoutLines[line];
-            if (std::find(std::begin(kWonMatchLines), std::end(kWonMatchLines), line) != std::end(kWonMatchLines))
-                cue.leadIn = kAnswerAfter;
+            for (const LineWaitRow& wait : kLineWaits)
+                if (line >= wait.firstLine && line <= wait.lastLine) cue.leadIn = wait.leadIn;
             setLevel(cue, speakerLevel(cue.speaker));
             return cue;
         }

@@ -19,7 +19,11 @@ struct SoundCue {
     Speaker speaker = Speaker::Referee;  // Spoken
     std::string words;                   // Spoken: what the synthesizer is given
     int pacePercent = 100;               // Spoken: 100 the speaker's own pace, less is slower
-    double leadIn = 0.0;                 // Spoken: seconds of silence before the words
+    double leadIn = 0.0;                 // Spoken: seconds of silence before the words, at least
+    // Spoken: the file of a call that the game starts `framesAfter` frames
+    // before this one; the words wait until it has been said. Empty for none.
+    std::string after;
+    int framesAfter = 0;
     EffectRecipe effect{};               // Effect
     MusicPiece music{};                  // Music
     // Spoken and Effect: the loudness the cue is mastered to, as the game

@@ -34,6 +34,15 @@ constexpr float kRollFrom = 0.2f;
 constexpr float kBridgeLead = 0.85f;  // the bridge's melody sits back
 constexpr float kLiftLevel = 0.6f;
 constexpr float kDoubleLevel = 0.5f;  // the lead's octave below, in the last chorus
+// The third phrase of a tune is its first sung this many notes of the scale higher.
+constexpr int kSequencedPhrase = 2;
+constexpr int kSequenceStep = 2;
+// Where a section that comes round again pushes the groove with extra hits
+// of its first lane: the second time on the last sixteenths before the
+// second and fourth beats, from the third time on before the third beat and
+// the next bar.
+constexpr int kPushSteps[][2] = {{3, 11}, {7, 15}};
+constexpr float kPushLevel = 0.7f;
 
 // How many frames a sixteenth may move off the tempo to give a length that fits.
 constexpr int kMaxNudge = 8;
@@ -172,6 +181,39 @@ private:
         return sectionPlan(section.kind).bars[size_t(bar - section.firstBar)];
     }
 
+    // How a bar differs from the bars of the same chord elsewhere in the
+    // loop, so that no stretch of it sounds like a copy of another. Each time
+    // a kind of section comes round it pushes the groove in a way of its own,
+    // its halves voice their chords in inversions of their own, and the bass
+    // plays one half of the section an octave up, the other half the next
+    // time; a run-in counts as one more time round of the chorus whose bars
+    // it plays. A bar that holds on to the chord of the bar before turns it
+    // over once more.
+    struct Variation {
+        int inversion;  // 0..2: how many of the chord's lowest notes go up an octave
+        bool bassUp;
+        int push;  // -1 none, else the row of kPushSteps
+    };
+
+    Variation variationOf(int bar) const {
+        // The inversion of each half, three times round: the halves whose
+        // bass is in the same octave all differ, and so do the two halves
+        // of each time.
+        constexpr int kInversions[3][2] = {{0, 1}, {2, 1}, {2, 0}};
+        constexpr int kPushes = int(std::size(kPushSteps));
+        const Section& section = sectionOf(bar);
+        const int at = bar - section.firstBar;
+        const int half = 2 * at >= section.bars ? 1 : 0;
+        const int time = section.kind == SectionKind::RunIn ? sectionsOf(SectionKind::Chorus) : section.pass;
+        const bool holdsChord = at > 0 && degreeOf(bar) == degreeOf(bar - 1);
+        const int inversion = (kInversions[time % 3][half] + (holdsChord ? 1 : 0)) % 3;
+        return {inversion, (half == 1) != (time % 2 == 1), std::min(time, kPushes) - 1};
+    }
+
+    int sectionsOf(SectionKind kind) const {
+        return int(std::count_if(sections_.begin(), sections_.end(), [kind](const Section& s) { return s.kind == kind; }));
+    }
+
     // Semitones above the tonic of the chord's root, third and fifth.
     std::array<int, 3> chordTones(int degree) const {
         const std::span<const int> steps = chordSteps(piece_.scale);
@@ -209,13 +251,15 @@ private:
         const char plan = barPlan(bar).bass;
         if (plan == '-') return;
         const char* pattern = plan == 'h' ? bassPattern(BassLine::Drone) : bassPattern(piece_.bassLine);
+        // Taken up, the line swaps its roots and their octaves.
+        const bool up = plan != 'h' && variationOf(bar).bassUp;
         const int first = bar * kStepsPerBar;
         for (int s = 0; s < kStepsPerBar; ++s) {
             int interval;
             switch (pattern[s]) {
-            case 'R': interval = 0; break;
+            case 'R': interval = up ? kSemitones : 0; break;
             case 'F': interval = kFifth; break;
-            case 'O': interval = kSemitones; break;
+            case 'O': interval = up ? 0 : kSemitones; break;
             case 'T': interval = tones[1] - tones[0]; break;
             default: continue;
             }
@@ -239,8 +283,24 @@ private:
         return notes;
     }
 
+    // A root and its fifth, semitones over the root, in the inversion's
+    // order: the fifth over the root, the root an octave up over the fifth,
+    // or both an octave up.
+    static std::array<int, 2> openFifth(int inversion) {
+        switch (inversion) {
+        case 1: return {kFifth, kSemitones};
+        case 2: return {kSemitones, kSemitones + kFifth};
+        default: return {0, kFifth};
+        }
+    }
+
     void writeHarmony(int bar, int degree) {
-        const std::array<int, 3> notes = voicing(degree);
+        const int inversion = variationOf(bar).inversion;
+        std::array<int, 3> notes = voicing(degree);
+        for (int i = 0; i < inversion; ++i) {
+            notes[0] += kSemitones;
+            std::sort(notes.begin(), notes.end());
+        }
         const int first = bar * kStepsPerBar;
         const Instrument voice = piece_.harmony;
         const auto panOf = [](int i) { return kHarmony.pan * float(i - 1); };
@@ -280,21 +340,26 @@ private:
                 }
             break;
         case Harmony::PowerChords: {
-            // The root and its fifth an octave over the bass, chugged in eighths.
+            // The root and its fifth an octave over the bass, chugged in
+            // eighths, turned over as the chords are.
             const int root = piece_.tonic + kSemitones + bassRoot(degree);
+            const std::array<int, 2> pair = openFifth(inversion);
             for (int s = 0; s < kStepsPerBar; ++s) {
                 if (kPowerChugs[s] == '.') continue;
                 const float velocity = kPowerChugs[s] == 'a' ? kAccent : kHit;
-                for (int interval : {0, kFifth})
-                    add(voice, root + interval, first + s, 2, velocity, kHarmony, interval ? kHarmony.pan : -kHarmony.pan);
+                add(voice, root + pair[0], first + s, 2, velocity, kHarmony, -kHarmony.pan);
+                add(voice, root + pair[1], first + s, 2, velocity, kHarmony, kHarmony.pan);
             }
             break;
         }
-        case Harmony::Drone:
-            // The tonic and its fifth whatever the chord: the drone never moves.
-            add(voice, piece_.tonic + kSemitones, first, kStepsPerBar, kHit, kHarmony, -kHarmony.pan);
-            add(voice, piece_.tonic + kSemitones + kFifth, first, kStepsPerBar, kHit, kHarmony, kHarmony.pan);
+        case Harmony::Drone: {
+            // The tonic and its fifth whatever the chord, turned over as the
+            // chords would be.
+            const std::array<int, 2> pair = openFifth(inversion);
+            add(voice, piece_.tonic + kSemitones + pair[0], first, kStepsPerBar, kHit, kHarmony, -kHarmony.pan);
+            add(voice, piece_.tonic + kSemitones + pair[1], first, kStepsPerBar, kHit, kHarmony, kHarmony.pan);
             break;
+        }
         }
         for (size_t n = firstNote; n < score_.notes.size(); ++n) score_.notes[n].velocity *= plan.harmonyLevel;
     }
@@ -305,8 +370,10 @@ private:
         const int at = bar - section.firstBar;
         const char* plan = barPlan(bar).drums;
         const int first = bar * kStepsPerBar;
-        // A piece that ends stops on one last beat.
-        const int lastStep = !loops_ && isLastBar(bar) ? 1 : kStepsPerBar;
+        // A piece that ends stops on one last beat; a loop breaks off its
+        // last beat, so it comes round to its downbeat out of a moment's
+        // quiet rather than out of the ring of a fill.
+        const int lastStep = !isLastBar(bar) ? kStepsPerBar : loops_ ? kStepsPerBar - kStepsPerBeat : 1;
         for (int lane = 0; lane < kDrumLanes; ++lane) {
             const DrumLane& row = groove.lanes[lane];
             const char* steps = nullptr;
@@ -338,6 +405,11 @@ private:
                             (at == 0 || (section.kind == SectionKind::Chorus && section.pass > 0 &&
                                          at == kBarsPerSection / 2));
         if (marked || (!loops_ && isLastBar(bar))) add(groove.accent, 0, first, 1, kHit, kDrums, 0.0f);
+        const DrumLane& lead = groove.lanes[0];
+        const int push = variationOf(bar).push;
+        if (plan[0] == 'x' && push >= 0)
+            for (int s : kPushSteps[push])
+                if (lead.steps[s] == '.') add(lead.voice, 0, first + s, 1, kPushLevel * lead.gain, kDrums, lead.pan);
     }
 
     struct Motif {
@@ -429,8 +501,11 @@ private:
         for (int phrase = 0; phrase < kPhrasesPerSection; ++phrase) {
             const Motif& use = phrase % 2 == 1 ? answer : motif;
             if (phrase < kPhrasesPerSection - 1) {
+                const size_t firstMove = moves.size();
                 rhythm += use.rhythm;
                 moves.insert(moves.end(), use.moves.begin(), use.moves.end());
+                // The motif's second statement is sung higher, as a sequence.
+                if (phrase == kSequencedPhrase) moves[firstMove] += kSequenceStep;
                 continue;
             }
             // The closing phrase: the motif's first bar, then one long note.
@@ -450,12 +525,13 @@ private:
             const int degree = degreeOf(bar);
             index = reflect(index + moves[next++]);
             const bool closing = s >= int(rhythm.size()) - kStepsPerBar;
-            // Strong beats sit on the chord; the last note lands on its root.
+            // Strong beats sit on the chord; the last note lands on its root,
+            // or in a verse, which leads on, on its fifth.
             if (s % (2 * kStepsPerBeat) == 0)
                 index = nearestWhere(index, [&](int midi) { return inChord(midi, degree); });
             if (closing) {
-                const int root = chordTones(degree)[0];
-                index = nearestWhere(index, [&](int midi) { return (midi - piece_.tonic - root) % kSemitones == 0; });
+                const int home = chordTones(degree)[section.kind == SectionKind::Verse ? 2 : 0];
+                index = nearestWhere(index, [&](int midi) { return (midi - piece_.tonic - home) % kSemitones == 0; });
             }
             int length = 1;
             while (s + length < int(rhythm.size()) && rhythm[size_t(s + length)] == '.') ++length;

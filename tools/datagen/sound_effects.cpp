@@ -231,18 +231,36 @@ void stinger(Buffer& out, const EffectRecipe& r, uint64_t seed) {
     addNoiseSweep(out, 8000.0, 6000.0, 0.7, {0.002, 0.1}, 0.3f * r.tone, layerSeed(seed, 0));
 }
 
+// A sound that does not hold back under words by itself (the goal, the
+// whistle and the fanfares do) is held back after its strike: it falls
+// quickly to a soft ring while the words are said, then comes back.
+void holdUnderWords(Buffer& out, double underWords) {
+    constexpr double kStrike = 0.06, kFall = 0.03, kReturn = 0.1;  // seconds
+    constexpr double kHold = 0.25;  // the ring's level under the words, -12 dB
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate;
+        double gain = 1.0;
+        if (t >= kStrike && t < underWords)
+            gain = 1.0 - (1.0 - kHold) * std::min(1.0, (t - kStrike) / kFall);
+        else if (t >= underWords)
+            gain = kHold + (1.0 - kHold) * std::min(1.0, (t - underWords) / kReturn);
+        out[i] *= float(gain);
+    }
+}
+
 struct FamilyRow {
     EffectFamily family;
     Maker make;
+    bool holdsUnderWords = false;  // shapes its own hold under a call
 };
 
 constexpr FamilyRow kFamilies[] = {
     {EffectFamily::Whoosh, whoosh},   {EffectFamily::Thud, thud},         {EffectFamily::Hit, hit},
     {EffectFamily::Catch, catchSlap}, {EffectFamily::Deflect, deflect},   {EffectFamily::Clang, clang},
-    {EffectFamily::Explosion, explosion}, {EffectFamily::Goal, goal},     {EffectFamily::Dash, dash},
+    {EffectFamily::Explosion, explosion}, {EffectFamily::Goal, goal, true}, {EffectFamily::Dash, dash},
     {EffectFamily::Skid, skid},       {EffectFamily::Shot, shot},         {EffectFamily::Zap, zap},
-    {EffectFamily::PowerUp, powerUp}, {EffectFamily::Whistle, whistle},   {EffectFamily::Blip, blip},
-    {EffectFamily::Chime, chime},     {EffectFamily::Stinger, stinger},
+    {EffectFamily::PowerUp, powerUp}, {EffectFamily::Whistle, whistle, true}, {EffectFamily::Blip, blip},
+    {EffectFamily::Chime, chime},     {EffectFamily::Stinger, stinger, true},
 };
 
 }  // namespace
@@ -250,7 +268,10 @@ constexpr FamilyRow kFamilies[] = {
 std::vector<float> makeEffect(const EffectRecipe& recipe, uint64_t seed) {
     Buffer out(size_t(framesOf(recipe.seconds)), 0.0f);
     for (const FamilyRow& row : kFamilies)
-        if (row.family == recipe.family) row.make(out, recipe, seed);
+        if (row.family == recipe.family) {
+            row.make(out, recipe, seed);
+            if (!row.holdsUnderWords && recipe.underCall > 0.0f) holdUnderWords(out, recipe.underCall);
+        }
     // No sound starts or stops with a jump.
     fadeEnds(out, 0.001, std::min(0.05, recipe.seconds * 0.2));
     return out;

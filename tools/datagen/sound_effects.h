@@ -35,8 +35,8 @@ struct EffectRecipe {
     float weight;   // 0..1: light and bright .. heavy and deep
     float tone;     // 0..1: how much of the family's ringing or tonal layer
     // Seconds the sound holds back after its first strike, for one that the
-    // game starts with a call: it rings under the words and opens up only
-    // once they are said. 0 for a sound that stands alone.
+    // game starts with a call or a fighter's shout: it rings under the words
+    // and opens up only once they are said. 0 for a sound that stands alone.
     float underCall = 0.0f;
 };
 

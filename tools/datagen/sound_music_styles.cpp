@@ -147,8 +147,9 @@ constexpr CellRow kCells[] = {
 };
 
 // The intro brings the band in a part at a time, the run-in keeps the whole
-// band going with the second voice in place of the tune; the bridge drops the drums
-// and the bass to a held note, then builds back with a pulse and a roll.
+// band going with the second voice in place of the tune; the bridge drops to
+// the tune over soft chords, brings the bass back as a held note, then builds
+// back with a pulse and a roll: the quietest stretch of a loop.
 constexpr SectionPlan kSectionPlans[] = {
     {SectionKind::Intro,
      {{"--x-", '-'}, {"--x-", '-'}, {"x-x-", 'x'}, {"xfx-", 'x'}},
@@ -165,9 +166,9 @@ constexpr SectionPlan kSectionPlans[] = {
       {"xxxx", 'x'}, {"xxxx", 'x'}, {"xxxx", 'x'}, {"xfxx", 'x'}},
      true, false, true, true, 1.0f},
     {SectionKind::Bridge,
-     {{"----", 'h'}, {"----", 'h'}, {"--x-", 'h'}, {"--x-", 'h'},
+     {{"----", '-'}, {"----", '-'}, {"--x-", 'h'}, {"--x-", 'h'},
       {"q-x-", 'x'}, {"q-x-", 'x'}, {"qrx-", 'x'}, {"qRx-", 'x'}},
-     true, true, false, false, 0.9f},
+     true, true, false, false, 0.7f},
 };
 
 using K = SectionKind;

@@ -1,6 +1,9 @@
 #include "tools/datagen/sound_synth.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "sound/sound_ids.h"
 #include "tools/datagen/sound_catalog.h"
@@ -21,20 +24,51 @@ constexpr float kMusicQuality = 0.2f;
 constexpr double kMostLostOnSmallSpeakers = 2.5;
 constexpr int kSmallSpeakerRounds = 6;
 
+// The words of a call or shout and the silence before them.
+struct Spoken {
+    std::vector<float> words;
+    double leadIn = 0.0;  // seconds
+};
+
+// What separates a call from the call it waits for.
+constexpr double kBetweenCalls = 0.15;  // seconds
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+int32_t idOfFile(const std::string& name) {
+    for (int32_t id : allSoundIds())
+        if (name == soundFileName(id)) return id;
+    return -1;
+}
+
 // The speech synthesizer's state runs on from one utterance to the next, so
 // what a call sounds like depends on what was said before it. Every call and
 // shout is therefore spoken once, all in id order the first time any is asked
 // for, and kept: a cue is the same whichever is asked for first, in every run.
-const std::vector<float>& spokenCue(int32_t soundId) {
-    static const std::map<int32_t, std::vector<float>> spoken = [] {
-        std::map<int32_t, std::vector<float>> all;
+// A call that waits for another starts once that one has been said.
+const Spoken& spokenCue(int32_t soundId) {
+    static const std::map<int32_t, Spoken> spoken = [] {
+        std::map<int32_t, Spoken> all;
         for (int32_t id : allSoundIds()) {
             const synth::SoundCue cue = synth::describeSound(id);
-            if (cue.kind == synth::CueKind::Spoken) all.emplace(id, synth::voiceCue(cue.speaker, cue.words, cue.pacePercent));
+            if (cue.kind == synth::CueKind::Spoken)
+                all.emplace(id, Spoken{synth::voiceCue(cue.speaker, cue.words, cue.pacePercent), cue.leadIn});
         }
+        std::map<int32_t, bool> settled;
+        const std::function<void(int32_t)> settle = [&](int32_t id) {
+            if (settled[id]) return;
+            settled[id] = true;
+            const synth::SoundCue cue = synth::describeSound(id);
+            const auto first = all.find(idOfFile(cue.after));
+            if (first == all.end()) return;
+            settle(first->first);
+            const double firstEnds = first->second.leadIn + double(first->second.words.size()) / synth::kRate;
+            Spoken& call = all.at(id);
+            call.leadIn = std::max(call.leadIn, firstEnds + kBetweenCalls - cue.framesAfter * kFrameSeconds);
+        };
+        for (const auto& [id, cue] : all) settle(id);
         return all;
     }();
-    static const std::vector<float> none;
+    static const Spoken none;
     const auto found = spoken.find(soundId);
     return found == spoken.end() ? none : found->second;
 }
@@ -48,10 +82,12 @@ SynthesizedSound synthesizeSound(int32_t soundId) {
     sound.quality = cue.kind == synth::CueKind::Music ? kMusicQuality : kCueQuality;
     switch (cue.kind) {
     case synth::CueKind::None: return sound;
-    case synth::CueKind::Spoken:
-        sound.samples.assign(size_t(synth::framesOf(cue.leadIn)), 0.0f);
-        synth::mixInto(sound.samples, spokenCue(soundId), sound.samples.size(), 1.0f);
+    case synth::CueKind::Spoken: {
+        const Spoken& spoken = spokenCue(soundId);
+        sound.samples.assign(size_t(synth::framesOf(spoken.leadIn)), 0.0f);
+        synth::mixInto(sound.samples, spoken.words, sound.samples.size(), 1.0f);
         break;
+    }
     // The id seeds the effect's noise, so no two effects sound alike.
     case synth::CueKind::Effect: sound.samples = synth::makeEffect(cue.effect, uint64_t(soundId)); break;
     case synth::CueKind::Music:

@@ -20,20 +20,22 @@ struct SpeakerRow {
     double hallLevel;  // the first echo's level; each next one takes as much again
 };
 
-// The referee calls dry and clear; the announcer slower and deeper in a
-// hall; each fighter shouts fast with a throat, pitch and grit of its own.
-// The two highest voices stand well apart: C low, husky and breathy, H high,
-// bright and clean.
+// The referee calls dry and clear; the announcer a little slower and
+// livelier, as dry: an echo or a grit on the names blurs the consonants that
+// tell them apart. Each fighter shouts fast with a throat, pitch and grit of
+// its own. The two highest voices stand well apart: C low, husky and
+// breathy, H high (though not so high, nor her throat so small, that her
+// words are lost), bright and clean.
 // voice: female, pitch at rest and at the top (Hz), throat size %, roughness,
 // breath, words a minute, liveliness.
 constexpr SpeakerRow kSpeakers[] = {
     {Speaker::Referee, {false, 95, 135, 100, 1, 0, 150, 70}, 1.0, 0.0, 0.0},
-    {Speaker::Announcer, {false, 70, 125, 92, 2, 0, 140, 90}, 1.3, 0.11, 0.06},
+    {Speaker::Announcer, {false, 90, 140, 100, 1, 0, 140, 80}, 1.0, 0.0, 0.0},
     {Speaker::FighterJ, {false, 115, 190, 102, 1, 0, 215, 90}, 1.6, 0.0, 0.0},
     {Speaker::FighterC, {true, 165, 245, 104, 1, 4, 205, 80}, 1.6, 0.0, 0.0},
     {Speaker::FighterD, {false, 58, 95, 86, 5, 0, 180, 70}, 2.6, 0.0, 0.0},
     {Speaker::FighterT, {false, 100, 160, 97, 2, 1, 200, 80}, 1.8, 0.0, 0.0},
-    {Speaker::FighterH, {true, 250, 380, 122, 0, 0, 240, 100}, 1.2, 0.0, 0.0},
+    {Speaker::FighterH, {true, 215, 325, 110, 0, 0, 240, 90}, 1.2, 0.0, 0.0},
     {Speaker::FighterB, {false, 75, 120, 90, 6, 2, 190, 75}, 2.2, 0.0, 0.0},
     {Speaker::FighterW, {true, 170, 260, 106, 2, 3, 210, 85}, 1.5, 0.0, 0.0},
     {Speaker::FighterA, {false, 130, 210, 104, 0, 0, 235, 95}, 1.7, 0.0, 0.0},
