@@ -14,21 +14,44 @@ void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
     for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] + kPackShift);
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
+                          const std::function<void(uint8_t*, size_t)>& eachBlock,
+                          const std::function<bool()>& keepReading) {
     // A folder opens and "seeks" on Linux but is no file to read, and a named
     // pipe would hold the game until something wrote to it.
     std::FILE* file = platform::openRegularFile(path.c_str());
-    if (!file) return false;
+    if (!file) return FileRead::Failed;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
     const long length = ok ? std::ftell(file) : -1;
     ok = ok && length >= 0 && static_cast<unsigned long>(length) <= kMaxPackBytes &&
          std::fseek(file, 0, SEEK_SET) == 0;
+    FileRead result = ok ? FileRead::Done : FileRead::Failed;
     if (ok) {
-        bytes.resize(static_cast<size_t>(length));
-        ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        // The memory is claimed whole but filled (and so touched) block by
+        // block, so that no step before the first question takes long.
+        bytes.clear();
+        bytes.reserve(static_cast<size_t>(length));
+        while (bytes.size() < static_cast<size_t>(length)) {
+            if (!bytes.empty() && keepReading && !keepReading()) {
+                result = FileRead::Stopped;
+                break;
+            }
+            const size_t at = bytes.size();
+            const size_t block = std::min(kPackBlockBytes, static_cast<size_t>(length) - at);
+            bytes.resize(at + block);
+            if (std::fread(bytes.data() + at, 1, block, file) != block) {
+                result = FileRead::Failed;
+                break;
+            }
+            if (eachBlock) eachBlock(bytes.data() + at, block);
+        }
     }
     std::fclose(file);
-    return ok;
+    return result;
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    return readFileInBlocks(path, bytes, {}, {}) == FileRead::Done;
 }
 
 namespace {

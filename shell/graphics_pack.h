@@ -3,6 +3,7 @@
 // constant of ours, and the table of which pack fills which texture slot.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,24 @@ void shiftPackBytes(const uint8_t* source, uint8_t* target, size_t length);
 // encoding of a usable image fits. A pack is read whole, so without a bound
 // the size of a broken or foreign file would size the game's memory.
 constexpr size_t kMaxPackBytes = size_t{256} << 20;
+
+// How much of a pack is read, and then unshifted, between two questions to
+// the caller whether to go on: a pack near kMaxPackBytes takes seconds from a
+// slow disk, and a quit must not wait for all of it.
+constexpr size_t kPackBlockBytes = size_t{4} << 20;
+
+enum class FileRead : uint8_t {
+    Done,
+    Failed,   // cannot be opened, sized or read, or larger than kMaxPackBytes
+    Stopped,  // keepReading said no between two blocks; the bytes are incomplete
+};
+
+// Reads a whole file a block at a time, handing each block to `eachBlock`
+// (when given) as soon as it is read, and asking `keepReading` (when given)
+// before every block but the first.
+FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
+                          const std::function<void(uint8_t*, size_t)>& eachBlock,
+                          const std::function<bool()>& keepReading);
 
 // Reads a whole file. False when it cannot be opened, sized or read, or is
 // larger than kMaxPackBytes.

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/regular_file.h"
@@ -51,6 +53,19 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The file that a name stands for: a symbolic link (or a chain of them) is
+// followed to the file at its end, so that the write replaces that file and
+// the link stays a link, as the read went through it. None for a broken link.
+std::optional<std::string> fileBehind(const char* name) {
+    struct stat entry{};
+    if (::lstat(name, &entry) != 0 || !S_ISLNK(entry.st_mode)) return std::string(name);
+    char* resolved = ::realpath(name, nullptr);
+    if (!resolved) return std::nullopt;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 // Whether an error says that the disk, or the user's share of it, is full.
 bool outOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
@@ -66,8 +81,11 @@ bool writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
 
 }  // namespace
 
-bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
-    const std::string target(name);
+bool IntArrayFile::write(const char* linkOrFile, const int32_t* array, int n) {
+    // A broken link has no file to write; it is left as it is.
+    const std::optional<std::string> target = fileBehind(linkOrFile);
+    if (!target) return false;
+    const char* name = target->c_str();
     // A file that exists but that we may not write stays as it is, as a plain
     // overwrite would have left it.
     struct stat old{};
@@ -81,7 +99,7 @@ bool IntArrayFile::write(const char* name, const int32_t* array, int n) {
     // Write a temporary file beside the target and rename it over the target
     // only once it is complete: a failure at any point leaves the old file
     // whole instead of empty or half written.
-    std::string temp = target + ".XXXXXX";
+    std::string temp = *target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd >= 0) {
         const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();

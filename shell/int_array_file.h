@@ -15,7 +15,9 @@ public:
     // Replaces the file with the n items, whole or not at all: on failure
     // (false) the old file is left exactly as it was. Only where the folder
     // takes no new file, or the disk has no room for a second copy, is a
-    // file we may write overwritten in place. Callers that have no way to
-    // report the failure may ignore the result.
+    // file we may write overwritten in place. A name that is a symbolic link
+    // writes the file the link points to, and the link stays; a broken link
+    // is not written. Callers that have no way to report the failure may
+    // ignore the result.
     bool write(const char* name, const int32_t* array, int n);
 };

@@ -48,8 +48,14 @@ void Renderer::descramblePack(const uint8_t* source, uint8_t* target, size_t len
 void Renderer::loadPack(const char* path, int slot) {
     if (keepLoading_ && !keepLoading_()) return;
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) abandonOnBadPack(path, readFault(path));
-    descramblePack(bytes.data(), bytes.data(), bytes.size());
+    // Each block is unshifted as it arrives, so a quit is read between blocks
+    // of the whole work, reading and unshifting alike.
+    const auto unshiftBlock = [](uint8_t* block, size_t length) { descramblePack(block, block, length); };
+    switch (readFileInBlocks(path, bytes, unshiftBlock, keepLoading_)) {
+        case FileRead::Done: break;
+        case FileRead::Stopped: return;  // loading was told to stop
+        case FileRead::Failed: abandonOnBadPack(path, readFault(path));
+    }
     platform::Image image;
     platform::ImageFault fault = platform::ImageFault::None;
     if (!platform::decodeImage(bytes.data(), bytes.size(), image, &fault, keepLoading_)) {

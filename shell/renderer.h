@@ -66,8 +66,8 @@ public:
     // be opened, sized, read or made into a texture ends the program with
     // exit code 1 and no message.
     void loadPack(const char* path, int slot);
-    // Asked before each pack is loaded and every few rows of its decoding:
-    // false once loading should stop (the program is ending); the slot is then
+    // Asked before each pack is loaded, between the blocks of a large pack's
+    // reading and every few rows of its decoding: false once loading should stop (the program is ending); the slot is then
     // left as it was.
     void setKeepLoading(std::function<bool()> keepLoading) { keepLoading_ = std::move(keepLoading); }
     static void descramblePack(const uint8_t* source, uint8_t* target, size_t length);

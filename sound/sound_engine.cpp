@@ -72,27 +72,38 @@ SoundEntry* SoundEngine::find(const std::string& path) {
 
 void SoundEngine::load(const std::string& path) {
     if (entries_.count(path)) return;
+    // Asked first, also when nothing will be loaded: a load of many files
+    // reads the program's events between them all, so a quit is seen there
+    // even after a bad file has unbound the decoder.
+    if (!keepLoading()) return;
     // Without a bound decoder (never bound, or unbound by a bad file) a load
     // adds nothing: every decoder call would go through a null entry point.
     if (!isVorbisLibraryBound()) return;
-    if (!keepLoading()) return;
     SoundEntry& entry = *(entries_[path] = std::make_unique<SoundEntry>());
 
     entry.engine = this;
     // A named pipe, a folder or a device reads as a file that is not there.
     entry.file = platform::openRegularFile(path.c_str());
     if (!entry.file) {
-        platform::showMessageBox(kFileMissingText, kMessageTitle);
+        reportFailure(kFileMissingText);
         return;
     }
     if (!prepareDecoder(entry)) {
-        platform::showMessageBox(kNoStreamText, kMessageTitle);
+        reportFailure(kNoStreamText);
         return;
     }
     uint32_t pcmBytes;
     std::memcpy(&pcmBytes, entry.record->header + 42, 4);
     if (!decodeAll(entry, pcmBytes)) return;
     entry.segment = performance_->createSegment(entry.image);
+}
+
+// The box is taken down at once when the program is asked to end while it is
+// up; that request is read here, so that a load whose last file failed ends
+// the program too, before anything of the next frame is drawn.
+void SoundEngine::reportFailure(const char* text) {
+    platform::showMessageBox(text, kMessageTitle);
+    keepLoading();
 }
 
 bool SoundEngine::prepareDecoder(SoundEntry& entry) {

@@ -52,7 +52,8 @@ public:
     int32_t musicVolume() const { return musicVolume_; }
 
     void load(const std::string& path);
-    // Asked before each file is loaded and between the blocks of its
+    // Asked before each file is loaded (also when the decoder is unbound and
+    // the file is skipped), after a message box and between the blocks of its
     // decoding: false once loading should stop (the program is ending). A file
     // whose decoding stops there is left without a segment, and no message.
     void setKeepLoading(std::function<bool()> keepLoading) { keepLoading_ = std::move(keepLoading); }
@@ -69,6 +70,8 @@ public:
     static constexpr int32_t kMasterVolume = 1000;
 
 private:
+    // Shows a failed load's message box, then reads the program's events.
+    void reportFailure(const char* text);
     bool prepareDecoder(SoundEntry& entry);
     bool openOgg(SoundEntry& entry);
     bool decodeAll(SoundEntry& entry, uint32_t pcmBytes);

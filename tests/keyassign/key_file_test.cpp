@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "shell/game_app.h"
 #include "support/unprivileged.h"
@@ -131,4 +132,29 @@ TEST(ToolKeyFile, AWriteThatFailsOnOkLeavesTheOldFileIntact) {
     chmod("vorn_data", 0755);
     EXPECT_EQ(folder.keyFileBytes(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator("vorn_data"), fs::directory_iterator()), 1);
+}
+
+// A key file kept elsewhere and linked in as vorn_data/key.bin: OK writes the
+// file behind the link, which stays, and the game reads the new values
+// through it.
+TEST(ToolKeyFile, OkWritesTheFileALinkedKeyFilePointsTo) {
+    ToolFolder folder;
+    fs::create_directory("settings");
+    {
+        std::ofstream f("settings/key.bin", std::ios::binary);
+        const int32_t old[11] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 50, 50};
+        f.write(reinterpret_cast<const char*>(old), 44);
+    }
+    fs::create_symlink("../settings/key.bin", "vorn_data/key.bin");
+    {
+        AssignApp app("VORN Bindora");
+        app.dialog.typeText(CtlEffectBox, "20");
+        EXPECT_EQ(app.dialog.command(CtlOk), 1);
+    }
+    ASSERT_TRUE(fs::is_symlink("vorn_data/key.bin"));
+    EXPECT_EQ(fs::read_symlink("vorn_data/key.bin"), "../settings/key.bin");
+    GameApp game;
+    EXPECT_EQ(game.controlSettings.effectVolume, 20);
+    EXPECT_EQ(game.controlSettings.musicVolume, 50);
+    EXPECT_EQ(std::distance(fs::directory_iterator("settings"), fs::directory_iterator()), 1);
 }

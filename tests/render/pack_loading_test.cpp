@@ -1,5 +1,7 @@
 // Graphics packs: the shift, the colour key, slots and their loaders, and the
 // silent exit on a pack the game cannot use.
+#include <algorithm>
+#include <fstream>
 #include <optional>
 
 #include "render_fixture.h"
@@ -14,6 +16,34 @@ TEST(PackBytes, ShiftAndUnshiftAreInverseAndWrap) {
     EXPECT_EQ(bytes[4], 0x00);  // 0xA6 + 0x5A wraps to 0
     Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
     EXPECT_EQ(bytes, original);
+}
+
+TEST(PackBytes, ALargePackIsReadAndUnshiftedBlockByBlockAndMayBeStoppedBetweenBlocks) {
+    // Two and a half blocks of shifted bytes, each position its own pattern.
+    const auto dir = scratchDir("blocks");
+    const size_t size = 2 * kPackBlockBytes + kPackBlockBytes / 2;
+    std::vector<uint8_t> plain(size);
+    for (size_t i = 0; i < size; ++i) plain[i] = static_cast<uint8_t>(i * 7 + i / 4093);
+    std::vector<uint8_t> stored = plain;
+    shiftPackBytes(stored.data(), stored.data(), size);
+    const std::string path = (dir / "large.ghp").string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(stored.data()), std::streamsize(size));
+    const auto unshift = [](uint8_t* block, size_t length) { Renderer::descramblePack(block, block, length); };
+
+    for (const int goOnFor : {0, 1, 2}) {
+        SCOPED_TRACE(goOnFor);
+        int asked = 0;
+        std::vector<uint8_t> bytes;
+        const FileRead result = readFileInBlocks(path, bytes, unshift, [&] { return asked++ < goOnFor; });
+        // Asked between blocks only: twice for three blocks.
+        EXPECT_EQ(asked, std::min(goOnFor + 1, 2));
+        if (goOnFor < 2) {
+            EXPECT_EQ(result, FileRead::Stopped);
+        } else {
+            EXPECT_EQ(result, FileRead::Done);
+            EXPECT_TRUE(bytes == plain) << "a block was unshifted twice, not at all, or in the wrong place";
+        }
+    }
 }
 
 TEST(ColourKey, OnlyOpaquePureGreenBecomesTransparent) {

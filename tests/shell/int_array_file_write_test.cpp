@@ -131,3 +131,76 @@ TEST(IntArrayFileWrite, OnAFullDiskAnOldFileIsOverwrittenInPlaceAndNoNewOneIsLef
         EXPECT_EQ(result, 0) << (oldFile ? "an old file" : "no file");
     }
 }
+
+// A name that is a symbolic link: the file it points to, in another folder,
+// is replaced whole (its temporary copy made beside it) and the link stays.
+// A broken link, or one to anything but a regular file, is refused and left
+// as it is; a target whose folder takes no new file is overwritten in place.
+TEST(IntArrayFileWrite, ALinkIsWrittenThroughAndStaysALink) {
+    enum class Target { File, LinkToFile, Missing, Folder, Pipe, FileInClosedFolder };
+    struct Case {
+        const char* what;
+        Target target;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a file in another folder", Target::File, true},
+        {"a link to a file there", Target::LinkToFile, true},
+        {"nothing (a broken link)", Target::Missing, false},
+        {"a folder", Target::Folder, false},
+        {"a named pipe", Target::Pipe, false},
+        {"a file in a folder that takes no new file", Target::FileInClosedFolder, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkFolder folder;
+        fs::create_directories("keys");
+        fs::create_directories("elsewhere");
+        const fs::path real = "elsewhere/real.bin";
+        std::optional<HeldPipe> held;
+        std::string before;
+        switch (c.target) {
+            case Target::File:
+            case Target::LinkToFile:
+            case Target::FileInClosedFolder:
+                ASSERT_TRUE(IntArrayFile().write(real.c_str(), kOld, 3));
+                before = bytesOf(real);
+                break;
+            case Target::Missing: break;
+            case Target::Folder: fs::create_directory(real); break;
+            case Target::Pipe:
+                held.emplace(real, std::vector<uint8_t>{});
+                ASSERT_TRUE(held->ok());
+                break;
+        }
+        // keys/values.bin -> ../elsewhere/real.bin, or through a second link
+        // beside the file.
+        const fs::path linkTarget = c.target == Target::LinkToFile ? "../elsewhere/link.bin" : "../elsewhere/real.bin";
+        if (c.target == Target::LinkToFile) fs::create_symlink("real.bin", "elsewhere/link.bin");
+        fs::create_symlink(linkTarget, "keys/values.bin");
+        const size_t entriesElsewhere = entriesIn("elsewhere");
+
+        bool written;
+        if (c.target == Target::FileInClosedFolder) {
+            ASSERT_EQ(chmod(".", 0777), 0);
+            ASSERT_EQ(chmod("keys", 0777), 0);
+            if (geteuid() == 0) ASSERT_EQ(chown(real.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+            fs::permissions("elsewhere", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+            written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+            fs::permissions("elsewhere", fs::perms::all);
+        } else {
+            written = IntArrayFile().write("keys/values.bin", kNew, 2);
+        }
+        EXPECT_EQ(written, c.written);
+        std::error_code notALink;
+        EXPECT_EQ(fs::read_symlink("keys/values.bin", notALink), linkTarget) << "the link was replaced";
+        EXPECT_EQ(entriesIn("keys"), 1u);
+        EXPECT_EQ(entriesIn("elsewhere"), entriesElsewhere) << "a temporary file was left, or a file made";
+        if (c.target == Target::LinkToFile) EXPECT_TRUE(fs::is_symlink("elsewhere/link.bin"));
+        if (c.written) EXPECT_EQ(bytesOf(real), kNewBytes);
+        if (!before.empty() && !c.written) EXPECT_EQ(bytesOf(real), before);
+        if (c.target == Target::Missing) EXPECT_FALSE(fs::exists(real));
+        if (held) EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+    }
+}

@@ -2,9 +2,12 @@
 // held by random inputs from a fixed seed, a new match after each one ends,
 // the matches taking turns over the two courts, the right side under the CPU
 // opponent in every other pair of matches and both gauges kept full in every
-// other four. Nothing may crash, every record stays in the range the game
-// allows, no fighter stays stuck in one state, the disc never hangs still
-// and time-up never waits for good, and memory stays flat.
+// other four, and 32 matches on the full clock taking turns with 32 whose
+// sets start their play on a short clock, so that they end on time rather
+// than on points.
+// Nothing may crash, every record stays in the range the game allows, no
+// fighter stays stuck in one state, the disc never hangs still and time-up
+// never waits for good, and memory stays flat.
 //
 // Run by hand for longer or on other seeds: VORN_SOAK_FRAMES sets the frames
 // of each pairing, VORN_SOAK_SEED the seed of both the keys and the game's
@@ -13,6 +16,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -42,11 +46,23 @@ constexpr int kMatchOver = 100, kLastPlayPhase = 10;
 constexpr int32_t kMaxSetPoints = 14 + 5;  // a set ends at 15: a 5-point goal from 14
 constexpr int32_t kSetsToWin = 2;
 constexpr int32_t kIntroClock = 999;
+constexpr int32_t kTimeUpFirst = 6, kTimeUpLast = 8;
+// The clock a short-clock set starts its play with: 480 frames, less than
+// nearly any set takes on random keys to reach its points (from the full
+// clock's 3,996 frames none ever runs out). The rest of the set is played as
+// the game plays it: the clock is only wound forward, as if most of the
+// set's time had gone by.
+constexpr int32_t kShortClock = 120;
+constexpr int kMatchesPerClockTurn = 32;
 constexpr float kFullGauge = 100.0f;
 // The CPU strengths the soak takes turns with, weakest to strongest.
 constexpr CpuLevel kCpuLevels[] = {7, 12, 16, 20};
 // Whole matches each court must see with each control of the right side.
 constexpr int kLeastMatchesPerSetting = 4;
+// Sets each pairing must see end by time, and of those, ends that had to
+// wait for a disc in flight.
+constexpr int kLeastTimeUps = 20;
+constexpr int kLeastTimeUpWaits = 4;
 constexpr size_t kHeapGrowthLimitBytes = 64 * 1024;
 
 // The heap in use: a leak or a growing container shows here, while the
@@ -94,12 +110,13 @@ struct MatchSetting {
     bool rightIsCpu;
     bool gaugesFull;
     CpuLevel level;
+    bool shortClock;
 };
 
 MatchSetting settingOf(int match)
 {
     return {match % 2, (match / 2) % 2 == 1, (match / 4) % 2 == 1,
-            kCpuLevels[(match / 8) % std::size(kCpuLevels)]};
+            kCpuLevels[(match / 8) % std::size(kCpuLevels)], (match / kMatchesPerClockTurn) % 2 == 1};
 }
 
 class RandomSoak : public ::testing::TestWithParam<Pairing> {
@@ -164,7 +181,11 @@ protected:
         world.updateCameraOffset();
         world.updateStage();
         world.update(setting.rightIsCpu);
+        const int32_t phaseBefore = world.score.phase;
         world.updateMatchFlow();
+        // A set's play has just begun: a short-clock match winds its clock on.
+        if (setting.shortClock && world.score.phase == kPlayPhase && phaseBefore != kPlayPhase)
+            world.score.clock = kShortClock;
         // The sound flush would hand these on; the queue is emptied the same way.
         for (SoundRequest& r : world.soundQueue) r.pending = 0;
     }
@@ -198,6 +219,10 @@ TEST_P(RandomSoak, EveryMatchStaysInRange)
     int matches = 0;
     // Whole matches by court and by the right side's control (player, CPU).
     int matchesBySetting[2][2] = {};
+    // Sets ended by time, those whose end waited for the disc, and those
+    // drawn on points.
+    int timeUps = 0, timeUpWaits = 0, timeUpDraws = 0;
+    bool waitingForDisc = false;
     size_t heapAfterFirstMatch = 0;
     startMatch(matches);
     for (long n = 0; n < frames; ++n) {
@@ -214,6 +239,13 @@ TEST_P(RandomSoak, EveryMatchStaysInRange)
         expectNoStall(world, stallWatch);
         expectScoreInRange();
         if (HasFatalFailure()) return;
+        // A play frame that ends with the clock at 0 waits for the disc.
+        if (world.score.phase == kPlayPhase) waitingForDisc = world.score.clock == 0;
+        if (world.score.phase >= kTimeUpFirst && world.score.phase <= kTimeUpLast && world.score.phaseFrames == 0) {
+            ++timeUps;
+            timeUpWaits += waitingForDisc;
+            timeUpDraws += world.score.phase == kTimeUpLast;
+        }
         if (world.score.phase == kMatchOver) {
             ++matchesBySetting[setting.court][setting.rightIsCpu ? 1 : 0];
             if (++matches == 1) heapAfterFirstMatch = heapInUseBytes();
@@ -224,6 +256,11 @@ TEST_P(RandomSoak, EveryMatchStaysInRange)
     for (int court = 0; court < 2; ++court)
         for (int cpu = 0; cpu < 2; ++cpu)
             EXPECT_GE(matchesBySetting[court][cpu], kLeastMatchesPerSetting) << "court " << court << " cpu " << cpu;
+    // The time-up checks ran.
+    EXPECT_GE(timeUps, kLeastTimeUps);
+    EXPECT_GE(timeUpWaits, kLeastTimeUpWaits);
+    std::printf("%s: %d matches, %d sets ended by time, %d of them after waiting for the disc, %d drawn\n",
+                GetParam().name, matches, timeUps, timeUpWaits, timeUpDraws);
     const size_t heapNow = heapInUseBytes();
     EXPECT_LT(heapNow > heapAfterFirstMatch ? heapNow - heapAfterFirstMatch : 0, kHeapGrowthLimitBytes)
         << heapAfterFirstMatch << " bytes after the first match, " << heapNow << " at the end";
