@@ -67,8 +67,8 @@ public:
     // exit code 1 and no message.
     void loadPack(const char* path, int slot);
     // Asked before each pack is loaded, between the blocks of a large pack's
-    // reading and every few rows of its decoding: false once loading should stop (the program is ending); the slot is then
-    // left as it was.
+    // reading and every few rows of its decoding: false once loading should
+    // stop (the program is ending); the slot is then left as it was.
     void setKeepLoading(std::function<bool()> keepLoading) { keepLoading_ = std::move(keepLoading); }
     static void descramblePack(const uint8_t* source, uint8_t* target, size_t length);
     void releaseSlot(int slot);
