@@ -262,9 +262,11 @@ void paintPauseGlow(DrawKit& kit, const CellToPaint& cell) {
     kit.wordsFillingBox(wordsOf(cell), 10, 2, w - 20, h - 4, letters);
 }
 
-// The card that stands alone on the screen while the bout loads: a gold-edged
-// plate with a disc flying in from the left over a court line, the words, and
-// three dots in a row that grow brighter towards the bout.
+// The card that stands alone on the screen while the bout loads, the whole
+// screen's picture in a strip: a gold-edged plate with a disc flying in from
+// the left over a court line, the words with a row of lamps under them that
+// grow brighter towards the bout, and the three fighters waiting at the
+// right end.
 void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     constexpr double kEdge = 2, kRadius = 7;
@@ -274,9 +276,9 @@ void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     kit.roundedRectPath(kEdge, kEdge, w - 2 * kEdge, h - 2 * kEdge, kRadius - kEdge);
     cairo_clip(kit.cr());
     kit.verticalGradient(0, 0, w, h, {34, 30, 84}, {10, 10, 30});
-    // A court's side line and centre mark under the words, seen from above.
+    // A court's side line under the words, seen from above.
     kit.strokeLine(0, h - 8, w, h - 8, 1.5, {90, 130, 210}, 0.6);
-    // The disc's corner: a slanted gold field holding the disc in flight.
+    // The disc's corner: a slanted red field holding the disc in flight.
     const double corner = h * 2.1;
     kit.polygonPath({0, 0, corner, 0, corner - h * 0.5, h, 0, h});
     kit.setColour({150, 30, 30});
@@ -285,14 +287,27 @@ void paintLoadingBanner(DrawKit& kit, const CellToPaint& cell) {
     kit.setColour(kGold);
     cairo_fill(kit.cr());
     flyingDisc(kit, corner * 0.58, h * 0.5, 12, -8, corner * 0.5);
+    // The fighters' corner at the other end, in their colours under a light.
+    const double crowdW = h * 2.3, crowdX = w - crowdW;
+    kit.polygonPath({crowdX + h * 0.5, 0, w, 0, w, h, crowdX, h});
+    kit.setColour({24, 22, 60});
+    cairo_fill(kit.cr());
+    kit.softGlowEllipse(crowdX + crowdW * 0.55, h * 0.2, crowdW * 0.5, h * 0.7, {120, 140, 230}, 0.35);
+    const FighterKind waiting[] = {Fighter::J, Fighter::D, Fighter::C};  // the middle one in front
+    const double busts[][2] = {{0.1, 0.9}, {0.52, 0.9}, {0.3, 1.0}};   // x in the corner, size
+    for (int i = 0; i < 3; ++i) {
+        const double size = h * busts[i][1];
+        drawFighterBust(kit, waiting[i], 0, crowdX + crowdW * busts[i][0] + h * 0.2, h - size, size, size);
+    }
     cairo_restore(kit.cr());
-    const double wordsX = corner + 8, dotsW = 30;
+    const double wordsX = corner + 8, wordsW = crowdX - wordsX - 4;
     TextStyle words = wordsStyle(18, kWhite, 1.5);
     words.letterSpacingPx = 1;
-    words.align = TextAlign::Left;
-    kit.text(wordsOf(cell), wordsX, 0, w - wordsX - dotsW - 8, h - 2, words);
-    for (int dot = 0; dot < 3; ++dot)
-        kit.fillEllipse(w - dotsW + dot * 9, h / 2, 2.8, 2.8, mix({120, 100, 50}, kGold, dot / 2.0));
+    kit.text(wordsOf(cell), wordsX, 0, wordsW, h - 8, words);
+    constexpr int kLamps = 9;
+    for (int lamp = 0; lamp < kLamps; ++lamp)
+        kit.fillEllipse(wordsX + wordsW * (lamp + 0.5) / kLamps, h - 8, 2.2, 2.2,
+                        mix({70, 60, 40}, kGold, lamp / (kLamps - 1.0)));
 }
 
 // The strip is stretched over the whole screen and darkens by its colour:
