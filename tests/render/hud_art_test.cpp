@@ -1,5 +1,7 @@
 // The shipped HUD pictures where they meet on the screen: the gauge frames'
-// two flicker pictures only shimmer, the set intro leaves its middle to the
+// two flicker pictures only shimmer, the full-gauge call keeps off the side
+// tag and the bar, the point labels let the fighters at their start spots
+// and the side tags show through, the set intro leaves its middle to the
 // set's number box, the match-won pieces never lay words over words and
 // claim a win only over the winner's half nor cover the winner's score, and
 // the serve's call has no black to flatten into holes as it stretches away.
