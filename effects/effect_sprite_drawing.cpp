@@ -220,5 +220,6 @@ void Renderer::drawEffectSprite(int32_t sprite, const EffectSpriteArgs& a) {
     const QuadCorners corners = row.rotates ? rotatedCorners(anchorX, anchorY, ox, oy, a.angle)
                                             : rectCorners(anchorX + q.left, anchorY + q.top, anchorX + q.right,
                                                           anchorY + q.bottom);
+    const BlockyTexels blocks(*this, row.blockyTexels);
     drawSheetQuad(row.slot, corners, uFirst, vTop, uSecond, vBottom, colour, blend);
 }

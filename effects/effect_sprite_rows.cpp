@@ -327,9 +327,11 @@ constexpr EffectSprite kRows[kEffectSpriteCount] = {
     // debris
     {.slot = 91, .cellWidth = 34, .cellHeight = 33, .origins = {{990, 0}},
      .left = e(-16.5f), .right = e(16.5f), .top = e(-16), .bottom = e(16), .scaled = true},
-    // goal confetti: a line from the anchor along its angle, thicker the higher
+    // goal confetti: a line from the anchor along its angle, thicker the higher;
+    // its papers are flat blocks, blown up four times and more
     {.slot = 91, .cellWidth = 305, .cellHeight = 6, .origins = {{0, 530}},
-     .left = e(0), .right = e(1200), .top = e(-2.5f), .bottom = e(2.5f), .outwardY = 4, .raised = false},
+     .left = e(0), .right = e(1200), .top = e(-2.5f), .bottom = e(2.5f), .outwardY = 4, .raised = false,
+     .blockyTexels = true},
     // screen flash
     {.slot = 91, .cellWidth = 1, .cellHeight = 1, .origins = {{0, 0}}, .blend = B::Alpha, .hook = H::ScreenFlash},
     // rubble chunk kinds 0..5

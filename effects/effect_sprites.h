@@ -77,7 +77,8 @@ constexpr int kMaxCells = 13;
 // modulo; the four edges (left, right, top, bottom), whether the bases take
 // the height scale, the outward growth divisors across and down; anchor
 // raised by the height; rotation; colour (fixed or the slot's) with its
-// slopes and fade; blend and its rule; mirror, flip; hook.
+// slopes and fade; blend and its rule; mirror, flip; hook. A row may ask for
+// its texels to be blown up as blocks.
 struct EffectSprite {
     int16_t slot = 90;
     float cellWidth = 0, cellHeight = 0;
@@ -91,6 +92,7 @@ struct EffectSprite {
     float outwardX = 0, outwardY = 0;       // edges move out by -z/k
     bool raised = true;                     // anchor (x, y + z); else (x, y)
     bool rotates = true;
+    bool blockyTexels = false;              // blown up as blocks, not blended (Renderer::BlockyTexels)
     bool fixedColour = false;               // fixed rgb instead of the slot's
     float red = 0, green = 0, blue = 0;     // the fixed colour
     float redSlope = 0, greenSlope = 0, blueSlope = 0;  // subtracted per timer frame

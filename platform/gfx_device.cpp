@@ -80,6 +80,7 @@ void GfxDevice::setBlend(BlendFactor src, BlendFactor dst) {
     state_.dstBlend = dst;
 }
 void GfxDevice::setDepthWrite(bool on) { state_.depthWrite = on; }
+void GfxDevice::setBlockyTexels(bool on) { state_.blockyTexels = on; }
 void GfxDevice::setViewport(const Viewport& vp) { viewport_ = vp; }
 
 void GfxDevice::openFrame() {

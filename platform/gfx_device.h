@@ -31,6 +31,10 @@ struct DrawState {
     BlendFactor srcBlend = BlendFactor::One;
     BlendFactor dstBlend = BlendFactor::Zero;
     bool depthWrite = true;
+    // Drawn larger than its cell, each texel shows as a block (the old
+    // device's point sampling) instead of blending into its neighbours: for
+    // pictures painted as flat blocks to be blown up.
+    bool blockyTexels = false;
 };
 
 // One quad: four vertices drawn as a triangle strip (0,1,2,3).
@@ -74,6 +78,7 @@ public:
     void setBlendEnabled(bool on);
     void setBlend(BlendFactor src, BlendFactor dst);
     void setDepthWrite(bool on);
+    void setBlockyTexels(bool on);
     void setViewport(const Viewport& vp);
     const DrawState& state() const { return state_; }
 

@@ -184,7 +184,8 @@ void main() {
 )";
 
 // A sprite drawn at its own size or smaller takes each pixel's nearest texel
-// through the program above, so pixel art keeps its hard edges. Along an
+// through the program above, so pixel art keeps its hard edges; so does one
+// recorded with blocky texels at any size. Along an
 // axis on which a sprite is drawn larger than its cell, the smooth program
 // filters the two nearest texels linearly instead (the sampler does it), so
 // its edges stay smooth rather than turning into stair-steps; the point
@@ -530,7 +531,7 @@ void Presenter::drawFrame(const GfxDevice& device) {
         out[0].sprite = v[0], out[1].sprite = v[1], out[2].sprite = v[2];
         out[3].sprite = v[2], out[4].sprite = v[1], out[5].sprite = v[3];
         const TextureId id = quads[q].state.texture;
-        gl.drawnLarger[q] = id > 0 && markMagnified(v, device.texture(id), out);
+        gl.drawnLarger[q] = id > 0 && !quads[q].state.blockyTexels && markMagnified(v, device.texture(id), out);
     }
     gl.plans.resize(quads.size());
     for (size_t q = 0; q < quads.size(); ++q) {

@@ -167,6 +167,9 @@ void Renderer::drawPreMatchPanel(float x, float y, int32_t row, int32_t counter)
     const float offsetX[4] = {-s - 280, 281, -s - 280, 281};
     const float offsetY[4] = {-s - 38, -s - 38, 0, 0};
     const float top = kPanelFirstTop + kPanelRowHeight * static_cast<float>(row);
+    // Up to twenty times its height while it spins in: its flat inks show
+    // as blocks, so it reads as a board, not a blur.
+    const BlockyTexels blocks(*this);
     drawSpriteQuad(kSystemSlot02, rotatedCorners(x, y, offsetX, offsetY, s),
                    cellCoords(kSystemSlot02, {0, top, kPanelWidth, top + kPanelRowHeight}), kOpaqueWhite,
                    B::Alpha);

@@ -99,6 +99,20 @@ public:
     void drawSpriteRect(int slot, float left, float top, float right, float bottom,
                         const TextureCell& cell, SpriteColour colour, BlendMode blend);
 
+    // The quads drawn while one lives show their texels as blocks where they
+    // are drawn larger than their cells (the device's point sampling), for
+    // pictures painted as flat blocks to be blown up.
+    class BlockyTexels {
+    public:
+        explicit BlockyTexels(Renderer& renderer, bool on = true) : renderer_(renderer) { renderer_.blockyTexels_ = on; }
+        ~BlockyTexels() { renderer_.blockyTexels_ = false; }
+        BlockyTexels(const BlockyTexels&) = delete;
+        BlockyTexels& operator=(const BlockyTexels&) = delete;
+
+    private:
+        Renderer& renderer_;
+    };
+
     // One quad with its texture rectangle in pixels of the slot's image
     // (first column larger than the second: mirrored).
     void drawSheetQuad(int slot, const QuadCorners& corners, float uFirst, float vTop, float uSecond,
@@ -151,4 +165,5 @@ private:
                       SpriteColour colour);
 
     std::function<bool()> keepLoading_;
+    bool blockyTexels_ = false;
 };

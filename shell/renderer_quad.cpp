@@ -60,9 +60,11 @@ void Renderer::drawSpriteQuad(int slot, const QuadCorners& corners, const TexCoo
         vertexBuffer[i] = {corners.x[i], corners.y[i], 0.0f, 1.0f, diffuse, u[i], v[i]};
 
     device->setTexture(slot == kNoSlot ? platform::kNoTexture : textures[slot]);
+    device->setBlockyTexels(blockyTexels_);
     device->drawQuad(vertexBuffer.data());
     device->setDepthWrite(true);
     device->setTexture(platform::kNoTexture);
+    device->setBlockyTexels(false);
 }
 
 void Renderer::drawSpriteRect(int slot, float left, float top, float right, float bottom,

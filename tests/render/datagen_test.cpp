@@ -414,6 +414,43 @@ TEST_F(DatagenTest, TheContinueHeadingVanishesUnderThePauseGlow) {
         }
 }
 
+// Under the pause the picture lies at 0.8 over the match and the glow is
+// added over its box: a fifth of the match shows through in every channel
+// the glow leaves short of full. The glow's letters are full white; between
+// them its field is striped far more strongly than that fifth at a pitch
+// finer than the scoreboard's figures, so no patch is flat enough for a
+// figure under the sign to read through it.
+TEST_F(DatagenTest, ThePauseSignLeavesTheMatchUnderItNoFlatPatchToReadThrough) {
+    const ScreenMenuLayout& pause = screenMenuLayout(ScreenMenu::Pause);
+    const platform::Image image = imageOf(packPathsForSlot(pause.picture.slot).front());
+    constexpr int kPatch = 4;
+    constexpr int kFifthOfTheMatch = 51;
+    int glows = 0;
+    for (const SpriteSheetCells* sheet : spriteRegistry().sheetsForPack(packPathsForSlot(pause.picture.slot).front()))
+        for (const SpriteCell& cell : sheet->cells) {
+            if (cell.look.subject != CellSubject::ScreenPicture ||
+                cell.look.id != static_cast<int>(ScreenPictureId::PauseGlow))
+                continue;
+            ++glows;
+            int flat = 0;
+            for (int y = cell.top; y + kPatch <= cell.bottom; ++y)
+                for (int x = cell.left; x + kPatch <= cell.right; ++x) {
+                    int lowest = 255, highest = 0;
+                    bool letters = false;
+                    for (int dy = 0; dy < kPatch; ++dy)
+                        for (int dx = 0; dx < kPatch; ++dx) {
+                            const uint8_t* p = pixelAt(image, x + dx, y + dy);
+                            letters |= p[1] == 255 && p[2] == 255;
+                            lowest = std::min<int>(lowest, std::min(p[1], p[2]));
+                            highest = std::max<int>(highest, std::min(p[1], p[2]));
+                        }
+                    flat += !letters && highest - lowest <= 2 * kFifthOfTheMatch;
+                }
+            EXPECT_EQ(flat, 0);
+        }
+    EXPECT_EQ(glows, 1);
+}
+
 namespace {
 
 // The roles whose cells the figure pictures cover; each art family adds its

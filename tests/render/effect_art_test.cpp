@@ -208,3 +208,28 @@ TEST_F(EffectArtTest, TheGoalConfettiIsADozenSolidPapersSetApart) {
         }
     EXPECT_EQ(strips, 1);
 }
+
+// The strip is blown up texel by texel, four times along and up to nine
+// across: a texel blended at a paper's edge would show as a block of a
+// darker tint, so each texel is either black (adds nothing) or one of the
+// papers' few inks, and every paper keeps its hard edges.
+TEST_F(EffectArtTest, TheGoalConfettiPapersAreWholeTexelsOfAFewInks) {
+    const SpriteRegistry registry = effectAndHudSheets();
+    int strips = 0;
+    for (const SpriteSheetCells& sheet : registry.sheets())
+        for (const SpriteCell& cell : sheet.cells) {
+            if (cell.look.subject != CellSubject::EffectPicture || cell.look.id != SpriteGoalConfetti) continue;
+            ++strips;
+            const Picture picture = load(sheet.pack);
+            std::set<uint32_t> inks;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) {
+                    const uint8_t* p = picture.at(x, y);
+                    if ((p[0] | p[1] | p[2]) == 0) continue;
+                    inks.insert(static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]);
+                }
+            EXPECT_GE(inks.size(), 4u);
+            EXPECT_LE(inks.size(), 8u);
+        }
+    EXPECT_EQ(strips, 1);
+}

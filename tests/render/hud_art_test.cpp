@@ -1,8 +1,10 @@
 // The shipped HUD pictures where they meet on the screen: the gauge frames'
-// two flicker pictures only shimmer, the set intro leaves its middle to the
+// two flicker pictures only shimmer, the full-gauge call keeps off the side
+// tag and the bar, the point labels let the fighters at their start spots
+// and the side tags show through, the set intro leaves its middle to the
 // set's number box, the match-won pieces never lay words over words and
-// claim a win only over the winner's half, and the serve's call has no
-// black to flatten into holes as it stretches away.
+// claim a win only over the winner's half nor cover the winner's score, and
+// the serve's call has no black to flatten into holes as it stretches away.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +16,8 @@
 #include "screens/gauge_cells.h"
 #include "screens/hud_passes.h"
 #include "screens/system_effect_sprites.h"
+#include "stage/stage_passes.h"
+#include "stage/stage_sprites.h"
 #include "world/match_world.h"
 
 using namespace render_test;
@@ -128,6 +132,50 @@ protected:
         }
         return clashes;
     }
+    // The screen pixels of a rectangle that the firm texels (alpha `firm` or
+    // more) of the quads cut from the sheet rectangle `cells` cover.
+    int covered(const Rect& area, int firm, const Rect& cells) {
+        std::vector<uint8_t> hit(640 * 480, 0);
+        int count = 0;
+        for (const platform::RecordedQuad& q : device.frameQuads()) {
+            const float v0 = q.v[0].v * systemSheet().height, v1 = q.v[3].v * systemSheet().height;
+            const float u0 = q.v[0].u * systemSheet().width, u1 = q.v[3].u * systemSheet().width;
+            if (std::min(u0, u1) < cells.left || std::max(u0, u1) > cells.right || std::min(v0, v1) < cells.top ||
+                std::max(v0, v1) > cells.bottom)
+                continue;
+            const Rect r = quadRect(q);
+            for (int y = std::max({0, static_cast<int>(area.top), static_cast<int>(r.top)});
+                 y < std::min({480.0f, area.bottom, r.bottom}); ++y)
+                for (int x = std::max({0, static_cast<int>(area.left), static_cast<int>(r.left)});
+                     x < std::min({640.0f, area.right, r.right}); ++x) {
+                    const int tx = static_cast<int>(u0 + (x + 0.5f - r.left) / (r.right - r.left) * (u1 - u0));
+                    const int ty = static_cast<int>(v0 + (y + 0.5f - r.top) / (r.bottom - r.top) * (v1 - v0));
+                    if (alphaAt(tx, ty) < firm || hit[y * 640 + x]) continue;
+                    hit[y * 640 + x] = 1;
+                    ++count;
+                }
+        }
+        return count;
+    }
+    // The words' texels (not the faint edges) that land inside a screen rectangle.
+    int wordsOver(const Rect& area) {
+        int lit = 0;
+        for (const platform::RecordedQuad& q : device.frameQuads()) {
+            if (q.state.dstBlend == platform::BlendFactor::One) continue;
+            const Rect r = quadRect(q);
+            const float u0 = q.v[0].u * systemSheet().width, u1 = q.v[3].u * systemSheet().width;
+            const float v0 = q.v[0].v * systemSheet().height, v1 = q.v[3].v * systemSheet().height;
+            for (int y = std::max(static_cast<int>(area.top), static_cast<int>(r.top));
+                 y < std::min(area.bottom, r.bottom); ++y)
+                for (int x = std::max(static_cast<int>(area.left), static_cast<int>(r.left));
+                     x < std::min(area.right, r.right); ++x) {
+                    const int tx = static_cast<int>(u0 + (x + 0.5f - r.left) / (r.right - r.left) * (u1 - u0));
+                    const int ty = static_cast<int>(v0 + (y + 0.5f - r.top) / (r.bottom - r.top) * (v1 - v0));
+                    lit += alphaAt(tx, ty) >= 96;
+                }
+        }
+        return lit;
+    }
 };
 
 }  // namespace
@@ -146,6 +194,91 @@ TEST_F(MatchWonArtTest, NoPieceLaysItsWordsOverAnothersOnceAllHaveFlownIn) {
             drawSystemEffectsPass(renderer, *world, camera);
             EXPECT_GE(device.frameQuads().size(), 8u) << "frame " << frame;
             EXPECT_EQ(wordsOverWords(), 0) << "phase " << won << " frame " << frame;
+        }
+    }
+}
+
+// From the frame the first match-won pieces settle until the first piece
+// leaves, the winner's score on the scoreboard (with the camera at rest)
+// stays clear of the pieces' words, on either court; only the pieces' fast
+// flights in and out cross it.
+TEST_F(MatchWonArtTest, TheWinnersScoreStaysReadableUnderThePieces) {
+    for (const int stage : {0, 1})
+        for (const MatchPhase won : {4, 5}) {  // the left side's win, the right side's
+            const ScoreboardLayout& board = scoreboardLayout(stage);
+            const DigitSprite& digit = digitSprite(stage, DigitKind::Score);
+            const ScoreboardPoint tens = won == 4 ? board.leftTens : board.rightTens;
+            const ScoreboardPoint units = won == 4 ? board.leftUnits : board.rightUnits;
+            const Rect score{std::min(tens.dx, units.dx) + digit.left, std::min(tens.dy, units.dy) + digit.top,
+                             std::max(tens.dx, units.dx) + digit.right, std::max(tens.dy, units.dy) + digit.bottom};
+            world = std::make_unique<MatchWorld>();
+            world->setMatchPhase(won);
+            for (int frame = 1; frame <= 210; ++frame) {
+                world->updateSystemEffects();
+                world->updateMatchFlow();
+                if (frame < 12 || frame % 3 != 0) continue;
+                startFrame();
+                drawSystemEffectsPass(renderer, *world, camera);
+                EXPECT_EQ(wordsOver(score), 0) << "court " << stage << " phase " << won << " frame " << frame;
+            }
+        }
+}
+
+using PointLabelArtTest = MatchWonArtTest;
+using GaugeArtTest = MatchWonArtTest;
+
+// With both gauges full the wobbling full-gauge call stands in the readout:
+// however it wobbles, its firm texels stay off each side's tag and off the
+// bar (its quads are the ones the pass draws first after the frames).
+TEST_F(GaugeArtTest, TheFullGaugeCallLeavesTheSideTagAndTheBarReadable) {
+    // Where the frames (at 8,386 and 441,386) set "1P" and "2P".
+    const Rect tags[] = {{14, 404, 72, 440}, {565, 404, 623, 440}};
+    const PixelRect maxCell{382, 883, 491, 930};
+    const Rect callCells{maxCell.left, maxCell.top, maxCell.right, maxCell.bottom};
+    world->setMatchPhase(MatchPhases::Play);
+    for (Side side = 0; side < kSideCount; ++side) world->players[side].gaugeFraction = 1.0f;
+    for (int frame = 0; frame < 200; ++frame) {
+        startFrame();
+        drawGaugesPass(renderer, *world, camera);
+        const auto& quads = device.frameQuads();
+        ASSERT_EQ(quads.size(), 6u);  // two frames, two bars, two calls
+        std::vector<Rect> areas(std::begin(tags), std::end(tags));
+        areas.push_back(quadRect(quads[2]));
+        areas.push_back(quadRect(quads[3]));
+        for (const Rect& area : areas)
+            EXPECT_EQ(covered(area, 128, callCells), 0) << "area at " << area.left << "," << area.top;
+    }
+}
+
+// The labels that show what each goal zone is worth drift in over the
+// fighters' start spots while the fighters drop onto them, and on the
+// second court over the gauges' side tags: at rest, no label covers more
+// than a quarter of a fighter standing there or of a tag with firm texels.
+TEST_F(PointLabelArtTest, TheFightersAtTheirStartSpotsAndTheSideTagsShowThroughTheLabels) {
+    const SystemSprite* label = systemSprite(SystemPointValueLabel);
+    ASSERT_TRUE(label);
+    const Rect labelCells{label->columns[0][0], label->vTop, label->columns[2][1], label->vBottom};
+    const Rect tags[] = {{14, 404, 72, 440}, {565, 404, 623, 440}};
+    for (const StageType stage : {0, 1}) {
+        world = std::make_unique<MatchWorld>();
+        world->setupStage(stage);
+        world->setMatchPhase(MatchPhases::SetIntro);
+        std::vector<Rect> areas(std::begin(tags), std::end(tags));
+        for (Side side = 0; side < kSideCount; ++side) {
+            const float x = world->players[side].x, y = world->players[side].y;
+            areas.push_back({x - 18, y - 90, x + 18, y});  // a standing fighter's body
+        }
+        for (int frame = 1; frame <= 88; ++frame) {
+            world->updateSystemEffects();
+            world->updateMatchFlow();
+            if (frame < 20) continue;  // spinning in
+            startFrame();
+            drawSystemEffectsPass(renderer, *world, camera);
+            for (const Rect& area : areas) {
+                const int pixels = static_cast<int>((area.right - area.left) * (area.bottom - area.top));
+                EXPECT_LE(covered(area, 128, labelCells) * 4, pixels)
+                    << "court " << stage << " frame " << frame << " area at " << area.left << "," << area.top;
+            }
         }
     }
 }

@@ -172,3 +172,35 @@ TEST_F(PixelTest, ASpriteDrawnLargerThanItsCellHasSmoothEdgesAndKeepsToItsCell) 
     }
     EXPECT_LE(longestRun, kScale / 2);
 }
+
+// A picture painted as flat blocks asks for its texels to be blown up as
+// blocks: magnified eight times, every pixel is one texel's colour (white or
+// the floor, nothing between), and the diagonal's edge moves in whole steps
+// of eight.
+TEST_F(PixelTest, ASpriteDrawnWithBlockyTexelsShowsEachTexelAsABlock) {
+    constexpr int kCell = 8, kScale = 8;
+    std::vector<uint8_t> rgba(static_cast<size_t>(kCell) * kCell * 4);
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * kCell + x) * 4];
+            const bool white = x >= y;
+            p[0] = 255, p[1] = white ? 255 : 0, p[2] = white ? 255 : 0, p[3] = 255;
+            if (!white) p[0] = 0, p[1] = 255;  // keyed out
+        }
+    loadPixels(41, rgba, kCell, kCell);
+    beginFrame(0xFF0000C8u);  // floor (0, 0, 200)
+    const float big = kCell * kScale;
+    {
+        const Renderer::BlockyTexels blocks(renderer);
+        // Placed so that each pixel's centre falls inside a texel's block.
+        renderer.drawSpriteRect(41, 100.5f, 100.5f, 100.5f + big, 100.5f + big, {0, 0, kCell, kCell},
+                                {1, 1, 1, 1}, BlendMode::Alpha);
+    }
+    endFrame();
+    for (int y = 0; y < big; ++y)
+        for (int x = 0; x < big; ++x) {
+            const Pixel p = at(101 + x, 101 + y);
+            const Pixel want = x / kScale >= y / kScale ? Pixel{255, 255, 255} : Pixel{0, 0, 200};
+            ASSERT_EQ(std::tie(p.r, p.g, p.b), std::tie(want.r, want.g, want.b)) << x << "," << y;
+        }
+}

@@ -14,6 +14,7 @@
 #include "shell/sprite_registry.h"
 #include "tools/datagen/figure_art.h"
 #include "world/action_state.h"
+#include "world/match_world.h"
 
 using namespace render_test;
 
@@ -151,6 +152,64 @@ TEST_F(RendererTest, TheCutInFaceStaysClearOfTheFighterDrawnOverItAndOfItsFirstB
                                                    << " at " << spot.x << "," << spot.y;
                         }
                     }
+        }
+    }
+}
+
+// A fighter that starts its super by the top or the bottom wall, on its start
+// mark, on either court and either side: the face of its portrait at rest
+// stays clear of the fighter drawn over it and of the spokes, swirls and
+// bursts that turn about the point 40 pixels above its feet, all their
+// frames.
+TEST_F(RendererTest, TheCutInFaceStaysClearOfAFighterByEitherWallAndOfItsEffects) {
+    const CutInFace face = cutInFace();
+    for (int slot : {0, 1, 2, 3, 10, 20, 21, 22, 23, 30}) fakeSlot(slot, 1024, 1024);
+    double reach = 0;  // how far from its anchor any of the three lights anything
+    for (const int sprite : {EffectCutInPillar, EffectCutInSweep, EffectCutInBurst}) {
+        const EffectSprite* row = effectSprite(sprite);
+        ASSERT_TRUE(row);
+        const double sx = (row->right.base - row->left.base) / row->cellWidth;
+        const double sy = (row->bottom.base - row->top.base) / row->cellHeight;
+        forEachCellOf(sprite, [&](const std::string& pack, const SpriteCell& cell) {
+            const platform::Image image = shippedPackImage(pack);
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) {
+                    const uint8_t* p = pixelAt(image, x, y);
+                    if (std::max({p[0], p[1], p[2]}) <= 24) continue;
+                    reach = std::max(reach, std::hypot((x - cell.left + 0.5) * sx + row->left.base,
+                                                       (y - cell.top + 0.5) * sy + row->top.base));
+                }
+        });
+    }
+    constexpr float kAnchorY = 330;
+    constexpr float kRestAnchors[2][2] = {{130.0f, 147.5f}, {509.5f, 492.5f}};  // by side
+    for (const StageType stage : {0, 1}) {
+        MatchWorld world;
+        world.setupStage(stage);
+        for (Side side = 0; side < kSideCount; ++side) {
+            const float startX = world.players[side].x;
+            for (const float anchorX : kRestAnchors[side]) {
+                const double faceX = anchorX + (side == 0 ? face.right : -face.right), faceY = kAnchorY - face.up;
+                const Rect box{static_cast<float>(faceX - face.radius), static_cast<float>(faceY - face.radius),
+                               static_cast<float>(faceX + face.radius), static_cast<float>(faceY + face.radius)};
+                for (const float wallY : {world.court.top, world.court.bottom}) {
+                    const double eyes = std::hypot(faceX - startX, faceY - (wallY - 40));
+                    EXPECT_LT(reach, eyes - face.radius / 2) << "court " << stage << " side " << side << " at " << wallY;
+                    for (const FighterKind kind : {Fighter::J, Fighter::C, Fighter::D})
+                        for (const int state : {140, 150})  // the ground and the air supers of every fighter
+                            for (int frame = 0; frame < 12; ++frame) {
+                                startFrame();
+                                renderer.drawFighterBody(kind, side, startX, wallY, 0, frame, state);
+                                for (const platform::RecordedQuad& q : device.frameQuads()) {
+                                    const Rect r = quadRect(q);
+                                    EXPECT_FALSE(r.left < box.right && box.left < r.right && r.top < box.bottom &&
+                                                 box.top < r.bottom)
+                                        << "court " << stage << " side " << side << " fighter " << kind << " state "
+                                        << state << " frame " << frame << " at " << startX << "," << wallY;
+                                }
+                            }
+                }
+            }
         }
     }
 }

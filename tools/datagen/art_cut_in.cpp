@@ -1,10 +1,13 @@
-// A super's cut-in portrait: the fighter mid-shout on a slanted band of speed
-// lines in its special colour. The right side shows the same picture
-// mirrored, so both sides paint it facing right. Every fighter's bust stands
-// at the same place and size about the picture's anchor, whatever the
-// picture's own size, so the three cut-ins match on screen.
+// A super's cut-in portrait: the fighter mid-shout, head and shoulders, on a
+// slanted band of speed lines in its special colour. The right side shows
+// the same picture mirrored, so both sides paint it facing right. Every
+// fighter's bust stands at the same place and size about the picture's
+// anchor, whatever the picture's own size, so the three cut-ins match on
+// screen.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "fighters/drawing/fighter_drawing_table.h"
 #include "tools/datagen/figure_art.h"
@@ -24,17 +27,27 @@ uint32_t hashOf(uint32_t n) {
 }
 double unitOf(uint32_t n) { return (hashOf(n) & 0xffffU) / 65535.0; }
 
-constexpr int kSpeedLines = 40;
-// The head about the anchor, in screen pixels. The fighter is drawn again
-// over its portrait wherever it stands, most often about the portrait's
-// anchor or its own start mark below and behind it, and its burst of
-// swirls, spokes and rings starts 40 pixels above its feet: the face stands
-// high and toward the picture's leading edge, well clear of both, and the
-// fighter lands on the shoulders instead.
-constexpr double kHeadRight = 92, kHeadUp = 222, kHeadRadius = 50;
-// The band's edges about the anchor, and its slant across the picture.
-constexpr double kBandTop = -262, kBandBottom = 120, kBandSlant = 0.18;
-
+// The head about the anchor, in screen pixels. While the portrait shows, its
+// fighter is drawn again over it wherever it stands, and the super's spokes,
+// swirls and bursts turn about a point 40 pixels above its feet. At its start
+// mark, by the top or the bottom wall or in between, the fighter stands far
+// behind the face; by the portrait's anchor, below and behind it: the face
+// stands high, by the picture's leading edge, clear of all of them, and a
+// fighter elsewhere lands on the broad shoulders and chest instead, or on
+// the ring that marks the anchor.
+constexpr double kHeadRight = 122, kHeadUp = 200, kHeadRadius = 40;
+// Shoulders a little broader than the fighter's build: the bust fills the
+// picture's width below the head.
+constexpr double kShoulders = 1.15;
+constexpr int kSpeedLines = 44;
+// The band behind the head rises towards the leading edge.
+constexpr double kBandSlant = 0.18;
+// The bust ends at the chest: it fades out between these depths below the
+// head's centre, in head radii.
+constexpr double kChestFadeFrom = 3.4, kChestFadeTo = 5.4;
+// Texels over which the picture fades out at its leading edge, so a
+// shoulder running past it dissolves instead of ending in a hard cut.
+constexpr double kEdgeFade = 26;
 
 }  // namespace
 
@@ -46,37 +59,70 @@ void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     const double sx = picture.width / static_cast<double>(picture.quadWidth);
     const double sy = picture.height / static_cast<double>(picture.quadHeight);
     const double anchorX = -picture.quadLeft * sx, anchorY = -picture.quadTop * sy;
+    const double headX = anchorX + kHeadRight * sx, headY = anchorY - kHeadUp * sy, r = kHeadRadius * sy;
     const FigureLook look = fighterLook(cell.fighterKind, cell.side);
-    const Rgb deep = mix(darker(look.special, 0.72), {10, 10, 30}, 0.4);
-    // The band: dark enough that the face and the white of the lines read
-    // against it, with a bright edge top and bottom.
     cairo_t* cr = kit.cr();
-    const auto bandEdge = [&](double offset, double x) { return anchorY + offset - (x - anchorX) * kBandSlant; };
-    kit.polygonPath({0, bandEdge(kBandTop, 0), w, bandEdge(kBandTop, w), w, bandEdge(kBandBottom, w), 0,
-                     bandEdge(kBandBottom, 0)});
-    kit.setColour(deep, 0.92);
+    // Everything is laid in a group first, then put down through a mask that
+    // fades it out at the picture's leading edge: no hard edge of the
+    // picture crosses the screen, and what lies under it (a banner, the
+    // court) shows through where its band and the bust thin out.
+    cairo_push_group(cr);
+    // The band: a slanted strip behind the head and shoulders, deep in the
+    // special colour, its long edges fading out rather than cut.
+    const double slant = std::atan(kBandSlant);
+    const double bandTop = headY - r * 2.6, bandHeight = r * 6.2;
+    cairo_save(cr);
+    cairo_translate(cr, headX, headY);
+    cairo_rotate(cr, -slant);
+    cairo_translate(cr, -headX, -headY);
+    const Rgb deep = mix(darker(look.special, 0.68), {8, 8, 26}, 0.4);
+    cairo_pattern_t* across = cairo_pattern_create_linear(0, bandTop, 0, bandTop + bandHeight);
+    for (const auto& [at, alpha] : {std::pair{0.0, 0.0}, std::pair{0.14, 0.9}, std::pair{0.8, 0.9}, std::pair{1.0, 0.0}})
+        cairo_pattern_add_color_stop_rgba(across, at, deep.r / 255.0, deep.g / 255.0, deep.b / 255.0, alpha);
+    cairo_rectangle(cr, -w, bandTop, 3 * w, bandHeight);
+    cairo_set_source(cr, across);
     cairo_fill(cr);
+    cairo_pattern_destroy(across);
+    // Speed lines along the band, fading towards its edges like the band.
     for (int i = 0; i < kSpeedLines; ++i) {
-        const double across = unitOf(static_cast<uint32_t>(i * 3 + cell.fighterKind));
+        const double t = 0.12 + 0.76 * unitOf(static_cast<uint32_t>(i * 3 + cell.fighterKind));
+        const double y = bandTop + bandHeight * t;
         const double length = w * (0.25 + 0.5 * unitOf(static_cast<uint32_t>(i * 7 + 1)));
         const double start = -w * 0.1 + (w * 1.1 - length) * unitOf(static_cast<uint32_t>(i * 11 + 2));
-        const double y0 = bandEdge(kBandTop + 10 + (kBandBottom - kBandTop - 20) * across, start);
-        const double width = 2.0 + 5.0 * unitOf(static_cast<uint32_t>(i * 13 + 3));
+        const double width = 2.0 + 4.0 * unitOf(static_cast<uint32_t>(i * 13 + 3));
         const Rgb colour = i % 3 == 0 ? lighter(look.special, 0.6) : look.special;
-        kit.capsule(start, y0, start + length, y0 - length * kBandSlant, width, colour,
-                    0.25 + 0.35 * unitOf(static_cast<uint32_t>(i * 17 + 4)));
+        const double edge = std::min(1.0, std::min(t - 0.1, 0.9 - t) * 6);
+        kit.capsule(start, y, start + length, y, width, colour,
+                    edge * (0.3 + 0.35 * unitOf(static_cast<uint32_t>(i * 17 + 4))));
     }
-    for (const double edge : {kBandTop, kBandBottom}) {
-        kit.strokeLine(0, bandEdge(edge, 0), w, bandEdge(edge, w), 7, look.special);
-        kit.strokeLine(0, bandEdge(edge, 0), w, bandEdge(edge, w), 2.5, lighter(look.special, 0.7));
-    }
-    // A glow of the special colour behind the head.
-    const double headX = anchorX + kHeadRight * sx, headY = anchorY - kHeadUp * sy;
-    cairo_save(cr);
-    kit.polygonPath({0, bandEdge(kBandTop, 0), w, bandEdge(kBandTop, w), w, bandEdge(kBandBottom, w), 0,
-                     bandEdge(kBandBottom, 0)});
-    cairo_clip(cr);
-    kit.softGlow(headX - kHeadRadius * 0.3 * sx, headY, kHeadRadius * 2.4 * sx, look.special, 0.55);
     cairo_restore(cr);
-    drawBust(kit, cell.fighterKind, cell.side, {headX, headY, kHeadRadius * sy, h}, BustMood::Shouting);
+    kit.softGlow(headX - r * 0.3, headY, r * 2.4, look.special, 0.5);
+    // The landing spot: about the anchor, where the fighter drawn over the
+    // picture stands most, a ring of the special colour frames it.
+    cairo_new_path(cr);
+    cairo_arc(cr, anchorX, anchorY - 48 * sy, 58 * sy, 0, 2 * kPi);
+    kit.setColour(lighter(look.special, 0.35), 0.6);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // The bust, down to the chest: below it the body fades into the band.
+    cairo_push_group(cr);
+    drawBust(kit, cell.fighterKind, cell.side, {headX, headY, r, h, false, kShoulders}, BustMood::Shouting);
+    cairo_pattern_t* bust = cairo_pop_group(cr);
+    cairo_pattern_t* chest = cairo_pattern_create_linear(0, headY + r * kChestFadeFrom, 0, headY + r * kChestFadeTo);
+    cairo_pattern_add_color_stop_rgba(chest, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(chest, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, bust);
+    cairo_mask(cr, chest);
+    cairo_pattern_destroy(chest);
+    cairo_pattern_destroy(bust);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    // The fade: full over the bust's side of the picture, to nothing over the
+    // last texels of the leading edge.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(w - kEdgeFade, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, content);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(content);
 }

@@ -130,11 +130,21 @@ void paintGaugeDigit(const HudCell& c) {
                      wordStyle(0, large ? Rgb{255, 255, 255} : Rgb{255, 230, 120}, 1.0));
 }
 
+// The full gauge's call stands in the readout's place: inside the readout
+// plate of either frame (the picture is the same on both sides), below the
+// side's tag and clear of the bar's trough and of the corner each plate
+// has cut away by it, however the picture wobbles. Cell pixels.
+struct FullCallBox {
+    double x, y, w, h;
+};
+constexpr FullCallBox kFullCall{33, 32.5, 36, 14};
+
 void paintGaugeFull(const HudCell& c) {
-    c.kit.softGlowEllipse(c.w / 2, c.h / 2, c.w / 2, c.h / 2, {255, 200, 60}, 0.6);
-    TextStyle style = wordStyle(c.h * 0.8, {255, 240, 90}, 2.5);
-    style.letterSpacingPx = 2;
-    c.kit.text("MAX!", 0, 0, c.w, c.h, style);
+    const FullCallBox& b = kFullCall;
+    c.kit.softGlowEllipse(b.x + b.w / 2, b.y + b.h / 2, b.w * 0.5, b.h * 0.5, {255, 150, 30}, 0.5);
+    TextStyle style = wordStyle(0, {255, 236, 80}, 1.5);
+    style.letterSpacingPx = 1;
+    c.kit.wordsInBox("MAX!", b.x, b.y, b.w, b.h, style);
 }
 
 void paintGaugeSpare(const HudCell& c) {
@@ -221,25 +231,36 @@ void paintServeCall(const HudCell& c, const SystemRow& row) {
     cairo_restore(cr);
 }
 
-// The points that pop up where the disc scored. The game spins it in at up
-// to five times its size, so it is built of broad soft
-// shapes: a glow behind, a heavy numeral with a wide rim that fades out
-// over several texels, the caption the same way.
+// The points that pop up where the disc scored, and the labels that show
+// what each goal zone is worth at the start of a match: one picture. The
+// labels drift in over the fighters' start spots while the fighters drop
+// onto them, so the picture keeps to the cell's middle and its numeral is
+// hollow: a bright line edged in ink traced round the outside of the figure,
+// its inside only tinted, the fighter under it plain to see; the caption
+// below is small. The pop-up spins in at up to five times its size, so the
+// line and the caption's strokes are two texels and more.
 void paintPointsPopUp(const HudCell& c, const SystemRow& row) {
     DrawKit& kit = c.kit;
-    cairo_t* cr = kit.cr();
-    kit.softGlowEllipse(c.w / 2, c.h * 0.45, c.w / 2, c.h * 0.5, row.colour, 0.45);
-    const double wordsH = c.h * 0.74;
-    const auto rimmed = [&](const char* words, double y, double h, double size, Rgb colour, double rim) {
-        // The rim's outer half, faint and wide, then the words with the rest.
-        cairo_push_group(cr);
-        kit.text(words, 0, y, c.w, h, wordStyle(size, kInk, rim * 2));
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.45);
-        kit.text(words, 0, y, c.w, h, wordStyle(size, colour, rim));
+    constexpr double kLine = 2.4, kEdge = 1.0, kTint = 0.22;
+    const double numeralTop = c.h * 0.17, numeralH = c.h * 0.46, captionTop = numeralTop + numeralH;
+    const double side = c.w * 0.2;
+    const auto numeral = [&](double grow, Rgb colour, double alpha) {
+        TextStyle style = rimmedWords(0, colour, grow, colour);
+        style.fillAlpha = alpha;
+        const double inset = kLine + kEdge - grow;  // every pass fits the figure itself to one box
+        kit.wordsInBox(c.words, side + inset, numeralTop + inset, c.w - 2 * (side + inset), numeralH - 2 * inset,
+                       style);
     };
-    rimmed(c.words, 0, wordsH, wordsH * 0.95, row.colour, 4);
-    rimmed(row.caption, wordsH - 6, c.h - wordsH + 6, (c.h - wordsH) * 0.95, {255, 255, 255}, 3);
+    cairo_t* cr = kit.cr();
+    numeral(kLine + kEdge, kInk, 1);
+    numeral(kLine, row.colour, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    numeral(0, row.colour, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    numeral(0, row.colour, kTint);
+    TextStyle caption = wordStyle(0, {255, 255, 255}, 0.7);
+    caption.letterSpacingPx = 2;
+    kit.wordsInBox(row.caption, c.w * 0.33, captionTop + 1, c.w * 0.34, c.h * 0.18, caption);
 }
 
 // The set number: the caption over a large numeral.
@@ -341,7 +362,11 @@ void paintFinalSetBox(const HudCell& c, const SystemRow& row) {
 // settle over the loser's half in one arrangement or the other (the front
 // ones, the paired ones, both of the last piece's pictures) carry words
 // that salute the match rather than claim a winner; only the piece that
-// always settles over the winner's half says who won.
+// always settles over the winner's half says who won. That piece settles
+// beside the winner's score on the scoreboard and creeps towards it, so its
+// words keep to the middle of the piece, tall and narrow; the first piece
+// settles above the score and creeps away up the screen, so its words keep
+// to its upper part: the score stays readable on either court.
 struct PieceWords {
     SystemEffectKind kind;
     int picture;
@@ -349,9 +374,9 @@ struct PieceWords {
     bool plate;
 };
 constexpr PieceWords kPieceWords[] = {
-    {SystemMatchWonPieceA, 0, -63, -20, 61, 20, false},
+    {SystemMatchWonPieceA, 0, -58, -24, 56, 8, false},
     {SystemMatchWonPieceB, 0, -24, -11.5, 24, 11.5, false},
-    {SystemMatchWonPieceC, 0, -134, -17.5, 134, 27.5, true},
+    {SystemMatchWonPieceC, 0, -42, -17.5, 42, 27.5, true},
     {SystemMatchWonPieceD, 0, -112, -27.5, 112, 17.5, true},
     {SystemMatchWonPieceE, 0, -66, -17.5, 88, 17.5, false},  // its left end lies off the screen
     {SystemMatchWonPieceE, 1, -88, -17.5, 66, 17.5, false},  // its right end lies off the screen
@@ -361,7 +386,13 @@ void paintMatchWonPiece(const HudCell& c, const SystemRow& row) {
     for (const PieceWords& p : kPieceWords) {
         if (p.kind != row.kind || p.picture != c.look.frame) continue;
         const CellBox b = cellBoxOf(c, row.kind, p.left, p.top, p.right, p.bottom);
-        if (p.plate) {
+        if (p.plate && b.w < 3 * b.h) {
+            // A narrow plate: tall poster letters filling it.
+            fillRibbon(c.kit, b, 0, row.colour);
+            TextStyle poster = wordStyle(0, {255, 255, 255}, 2);
+            poster.condensed = true;
+            c.kit.wordsFillingBox(c.words, b.x + 6, b.y + 6, b.w - 12, b.h - 12, poster);
+        } else if (p.plate) {
             fillRibbon(c.kit, b, 0, row.colour);
             c.kit.wordsInBox(c.words, b.x + b.h * 0.3, b.y + 5, b.w - b.h * 0.6, b.h - 10,
                              wordStyle(0, {255, 255, 255}, 2.5));

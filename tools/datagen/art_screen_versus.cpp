@@ -118,6 +118,44 @@ void crowd(DrawKit& kit, double w, double top, double bottom, uint32_t seed) {
 // squaring up in the near corners. The screen's pieces land on it: the
 // heading at the top, the bout board at rows 145..183, the card at 193..306,
 // the banner from row 351 rising to 319.
+// A figure in the dark, head and shoulders and no features, lit along its
+// rim, a question mark glowing for its face; `side` -1 stands on the left.
+void challenger(DrawKit& kit, double x, double headY, double r, double bottom, double side) {
+    cairo_t* cr = kit.cr();
+    constexpr Rgb kShape{20, 20, 30}, kRim{110, 130, 200};
+    const auto shape = [&] {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, headY);
+        cairo_scale(cr, r * 0.9, r);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_new_sub_path(cr);
+        const double neck = headY + r * 0.9, shoulder = headY + r * 1.9;
+        cairo_move_to(cr, x - r * 0.45, neck);
+        cairo_curve_to(cr, x - r * 0.5, shoulder - r * 0.4, x - r * 2.2, shoulder - r * 0.2, x - r * 2.5, shoulder + r);
+        cairo_line_to(cr, x - r * 2.7, bottom);
+        cairo_line_to(cr, x + r * 2.7, bottom);
+        cairo_line_to(cr, x + r * 2.5, shoulder + r);
+        cairo_curve_to(cr, x + r * 2.2, shoulder - r * 0.2, x + r * 0.5, shoulder - r * 0.4, x + r * 0.45, neck);
+        cairo_close_path(cr);
+    };
+    shape();
+    kit.setColour(kRim, 0.9);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    kit.setColour(kShape);
+    cairo_fill(cr);
+    // The rim lit from the middle of the screen only.
+    cairo_save(cr);
+    shape();
+    cairo_clip(cr);
+    kit.softGlowEllipse(x - side * r * 2.6, headY + r, r * 1.6, r * 3.5, kRim, 0.35);
+    cairo_restore(cr);
+    kit.softGlow(x, headY, r * 0.8, {255, 190, 90}, 0.3);
+    kit.wordsInBox("?", x - r * 0.5, headY - r * 0.65, r, r * 1.3, wordsStyle(0, kGold, 2));
+}
+
 void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
     constexpr double kFloorTop = 392;
     const double w = cell.width(), h = cell.height();
@@ -139,9 +177,10 @@ void paintPreMatchBackground(DrawKit& kit, const CellToPaint& cell) {
     // The floor's near half, lit, with a disc skimming over it.
     kit.softGlowEllipse(w / 2, 440, 260, 44, {90, 140, 230}, 0.35);
     flyingDisc(kit, w * 0.63, 438, 20, 190, 150);
-    // The two sides in the near corners, dark against the light, facing in.
-    drawBust(kit, Fighter::J, 0, {92, 408, 40, h}, BustMood::Determined, true);
-    drawBust(kit, Fighter::C, 1, {w - 92, 408, 40, h, true}, BustMood::Determined, true);
+    // The two sides in the near corners, dark against the light, facing in:
+    // nobody in particular, since the picture serves every bout, each with
+    // a question mark for a face: the bout is still to be fought.
+    for (const double side : {-1.0, 1.0}) challenger(kit, w / 2 + side * (w / 2 - 92), 408, 40, h, side);
     // The heading, with a gold rule under it.
     TextStyle heading = wordsStyle(54, kGold, 3);
     heading.letterSpacingPx = 4;

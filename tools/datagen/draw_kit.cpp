@@ -194,7 +194,7 @@ void DrawKit::inkWords(PangoLayout* layout, double left, double top, double scal
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr_);
     }
-    setColour(style.colour);
+    setColour(style.colour, style.fillAlpha);
     cairo_fill(cr_);
     cairo_restore(cr_);
 }

@@ -37,6 +37,7 @@ struct TextStyle {
     Rgb outline{16, 16, 24};
     double letterSpacingPx = 0.0;
     bool condensed = false;  // the font's narrow cut, for words in a tight box
+    double fillAlpha = 1.0;  // the letters inside their rim: 0 leaves them hollow, a ring of rim
 };
 
 // Bold words of a size and colour with a rim of `outlinePx` in `rim`.

@@ -8,41 +8,41 @@
 
 #include "tools/datagen/effect_shapes.h"
 
-// Rays and a ring round an empty middle: the burst is added over the
+// A ring with short teeth round an empty middle: the burst is added over the
 // fighter and its portrait, so its centre stays black (adds nothing) and the
-// face under it stays readable. The ring widens and the rays thin through
-// the row.
+// face under it stays readable. The teeth thin through the row. Drawn three
+// times its size about a point just above the fighter, it keeps to the inner
+// part of its cell, so that it never reaches the face of a portrait whose
+// fighter stands on its start mark, however high or low.
 void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
+    constexpr double kRing = 0.47, kGlow = 0.08, kCrest = 0.05;  // of the cell's half
+    constexpr double kTeethFrom = kRing + kGlow / 2 + 0.01, kTeethTo = 0.585;
     const double cx = f.w / 2, cy = f.h / 2, reach = std::min(f.w, f.h) / 2;
     const double fade = 1.0 - 0.55 * f.progress;
-    const double inner = reach * (0.5 + 0.2 * f.progress);
     cairo_t* cr = kit.cr();
-    const int rays = std::max(6, static_cast<int>(f.param));
-    for (int i = 0; i < rays; ++i) {
-        const double a = 2 * kPi * (i + 0.35 * hashUnit(f.seed, i)) / rays;
-        const double outer = inner + (reach * 0.97 - inner) * (0.6 + 0.4 * hashUnit(f.seed / 3 + 5, i));
-        // At least two texels across, so the spike holds up magnified.
-        const double half =
-            std::max(2.0, reach * (0.045 - 0.02 * f.progress) * (0.7 + 0.6 * hashUnit(f.seed / 5 + 9, i)));
+    // The ring: a soft band of light with a bright crest, nothing inside it.
+    for (const auto& [width, alpha] : {std::array{kGlow, 0.35}, std::array{kCrest, 0.9}}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, reach * kRing, 0, 2 * kPi);
+        kit.setColour(f.colour, alpha * fade);
+        cairo_set_line_width(cr, std::max(4.0, reach * width));  // never a one-texel line
+        cairo_stroke(cr);
+    }
+    // The teeth stand clear of the ring's band, so no overlap of the two
+    // makes a speck brighter than either.
+    const int teeth = std::max(6, static_cast<int>(f.param));
+    for (int i = 0; i < teeth; ++i) {
+        const double a = 2 * kPi * (i + 0.35 * hashUnit(f.seed, i)) / teeth;
+        const double from = reach * kTeethFrom;
+        const double to = from + reach * (kTeethTo - kTeethFrom) * (0.6 + 0.4 * hashUnit(f.seed / 3 + 5, i));
+        // At least two texels across each side, so a tooth holds up magnified.
+        const double half = std::max(2.5, reach * (0.04 - 0.015 * f.progress));
         const double ca = std::cos(a), sa = std::sin(a);
-        // A spike: widest a little out from the ring, its ends blunted to a
-        // texel and a half each side rather than single-texel points.
-        const double mid = inner + (outer - inner) * 0.3;
-        const double tip = std::min(1.5, half);
-        kit.polygonPath({cx + ca * inner - sa * tip, cy + sa * inner + ca * tip, cx + ca * mid - sa * half,
-                         cy + sa * mid + ca * half, cx + ca * outer - sa * tip, cy + sa * outer + ca * tip,
-                         cx + ca * outer + sa * tip, cy + sa * outer - ca * tip, cx + ca * mid + sa * half,
-                         cy + sa * mid - ca * half, cx + ca * inner + sa * tip, cy + sa * inner - ca * tip});
+        kit.polygonPath({cx + ca * from - sa * half, cy + sa * from + ca * half, cx + ca * to - sa * 2,
+                         cy + sa * to + ca * 2, cx + ca * to + sa * 2, cy + sa * to - ca * 2,
+                         cx + ca * from + sa * half, cy + sa * from - ca * half});
         kit.setColour(f.colour, 0.45 * fade);  // drawn twice over the portrait: kept soft
         cairo_fill(cr);
-    }
-    // The ring: a soft band of light with a bright edge, nothing inside it.
-    for (const auto& [grow, width, alpha] : {std::array{0.0, 0.09, 0.35}, std::array{0.0, 0.035, 0.9}}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, inner + reach * grow, 0, 2 * kPi);
-        kit.setColour(f.colour, alpha * fade);
-        cairo_set_line_width(cr, std::max(3.0, reach * width));  // never a one-texel line
-        cairo_stroke(cr);
     }
 }
 

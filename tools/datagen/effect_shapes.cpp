@@ -351,26 +351,31 @@ void shapeConfetti(DrawKit& kit, const ShapeFrame& f) {
     static constexpr Rgb kPapers[] = {{255, 50, 50}, {255, 210, 40}, {60, 140, 255}, {255, 90, 210},
                                       {90, 235, 90}, {255, 255, 255}, {255, 140, 20}, {160, 90, 255}};
     constexpr int kColours = sizeof kPapers / sizeof kPapers[0];
-    // The strip is stretched about four times along its length and one to
-    // nine times across, so a dozen papers of ten to fifteen texels each
-    // come out as cards a hand long, set well apart: a few clear pieces
-    // rather than a spray of specks. Each is one solid colour with straight
-    // edges, tipped a little, so it stays one firm shape however far it is
-    // magnified; the strips are added over the court and over each other.
-    cairo_t* cr = kit.cr();
-    double x = 4 + 6 * hashUnit(f.seed, 700);
+    // The strip is blown up about four times along its length and one to
+    // nine times across, texel by texel (its row asks for blocky texels),
+    // so every paper is whole texels of one colour and keeps hard edges
+    // however far it is magnified. A dozen papers of ten to fifteen texels,
+    // set well apart, each caught at another point of its tumble: flat to
+    // the eye (every row), half turned (the middle four rows), edge on (the
+    // middle two), or half turned and tipped (its upper half a texel ahead
+    // of its lower). Most are turned, so the strip crossing a fighter covers
+    // little of him. The middle row crosses every paper whole.
+    struct Pose {
+        int reach;  // rows either side of the middle
+        int tip;    // texels the upper half leads the lower by
+    };
+    static constexpr Pose kPoses[] = {{3, 0}, {2, 0}, {2, 0}, {1, 0}, {1, 0}, {2, 1}, {2, -1}};
+    constexpr int kPoseCount = sizeof kPoses / sizeof kPoses[0];
+    const int rows = static_cast<int>(f.h), mid = rows / 2;
+    int x = 4 + static_cast<int>(6 * hashUnit(f.seed, 700));
     for (uint32_t i = 0;; ++i) {
-        const double length = 10 + 5 * hashUnit(f.seed, i);  // along the strip
-        if (x + length > f.w - 3) break;
+        const int length = 10 + static_cast<int>(6 * hashUnit(f.seed, i)) % 6;
+        const Pose& pose = kPoses[static_cast<int>(kPoseCount * hashUnit(f.seed, i + 100)) % kPoseCount];
+        if (x + length + 1 > f.w - 3) break;
         const Rgb paper = kPapers[static_cast<int>(hashUnit(f.seed, i + 300) * kColours) % kColours];
-        const double face = 3.4 + 1.2 * hashUnit(f.seed, i + 100);  // across it, turned away or not
-        const double turn = (hashUnit(f.seed, i + 500) - 0.5) * 0.16;
-        cairo_save(cr);
-        cairo_translate(cr, x + length / 2, f.h / 2);
-        cairo_rotate(cr, turn);
-        kit.fillRect(-length / 2, -face / 2, length, face, paper);
-        cairo_restore(cr);
-        x += length + 9 + 12 * hashUnit(f.seed, i + 400);
+        for (int row = std::max(0, mid - pose.reach); row < std::min(rows, mid + pose.reach); ++row)
+            kit.fillRect(x + 1 + (row < mid ? pose.tip : 0), row, length, 1, paper);
+        x += length + 1 + 9 + static_cast<int>(12 * hashUnit(f.seed, i + 400));
     }
 }
 

@@ -590,7 +590,7 @@ void drawBust(DrawKit& kit, FighterKind kind, int side, const BustPlacement& pla
     const bool shout = mood == BustMood::Shouting;
     // A shout throws the head back a little and squares the shoulders.
     cairo_save(cr);
-    drawCostume(cr, look, p, build.bulk, bottom);
+    drawCostume(cr, look, p, build.bulk * place.shoulders, bottom);
     const Path neck = neckPath(build.bulk);
     rimmedFill(cr, neck, darker(p.skin, 0.12), p, -0.6, 0.4, 0.06);
     if (!silhouette)

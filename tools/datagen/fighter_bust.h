@@ -16,6 +16,7 @@ struct BustPlacement {
     double headX, headY, headR;
     double bottom;
     bool facesLeft = false;
+    double shoulders = 1.0;  // the shoulders' breadth against the fighter's own build
 };
 
 // The fighter's head and shoulders in its colours; side 1 the lighter
