@@ -1,5 +1,6 @@
 // The real Bindora under its own X server, driven with synthetic X input
-// (xdotool): OK writes the key file, Escape leaves it as it was.
+// (xdotool): OK writes the key file with what was typed and scrolled, Escape
+// and the close box leave it as it was.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,10 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/dialog/dialog_view.h"
 #include "support/child_process.h"
 #include "tool_folder.h"
+// Last: Xlib defines names such as None as macros.
+#include "support/x_close_box.h"
 
 namespace {
 
@@ -35,6 +39,22 @@ std::string centreOf(int x, int y, int w, int h) {
     using namespace platform;
     return std::to_string(dialogUnitsToPixelsX(x) + dialogUnitsToPixelsX(w) / 2) + " " +
            std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
+}
+
+// The left or right arrow of a horizontal scroll bar of the template: a few
+// pixels in from its end.
+std::string arrowOf(int x, int y, int w, int h, bool right) {
+    using namespace platform;
+    const int left = dialogUnitsToPixelsX(x), width = dialogUnitsToPixelsX(w);
+    return std::to_string(right ? left + width - 5 : left + 5) + " " +
+           std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
+}
+
+// The key file's 11 items.
+std::vector<int32_t> itemsOf(const std::string& bytes) {
+    std::vector<int32_t> items(bytes.size() / 4);
+    std::memcpy(items.data(), bytes.data(), items.size() * 4);
+    return items;
 }
 
 class BindoraUnderX : public ::testing::Test {
@@ -102,6 +122,36 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     ASSERT_FALSE(w.empty());
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
                                 " sleep 0.2 click 1 sleep 0.3 key Escape");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    EXPECT_EQ(folder.keyFileBytes(), bytes);
+}
+
+TEST_F(BindoraUnderX, TypedVolumesAndArrowClicksAreWrittenOnOkAndTheCloseBoxWritesNothing) {
+    std::string w = start();
+    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    // "150" typed over the effect volume's 50 is held at 100, an arrow click
+    // beyond 100 stays there, and one on the music bar's left arrow steps
+    // 80 down to 79.
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 132, 27, 12) +
+                                " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 150");
+    xdotool(xvfb.display(), "sleep 0.3 mousemove --window " + w + " " + arrowOf(58, 132, 168, 11, true) +
+                                " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
+                                arrowOf(58, 150, 168, 11, false) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " +
+                                w + " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    const std::string bytes = folder.keyFileBytes();
+    EXPECT_EQ(itemsOf(bytes), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 100, 79}));
+
+    // Volumes changed, then the close box: the file stays as OK left it.
+    w = start();
+    ASSERT_FALSE(w.empty());
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 150, 27, 12) +
+                                " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 5 sleep 0.2 mousemove --window " +
+                                w + " " + arrowOf(58, 132, 168, 11, false) + " sleep 0.2 click 1 sleep 0.3");
+    Display* dpy = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(dpy, nullptr);
+    pressCloseBoxOf(dpy, static_cast<Window>(std::stoul(w)));
+    XCloseDisplay(dpy);
     EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     EXPECT_EQ(folder.keyFileBytes(), bytes);
 }
