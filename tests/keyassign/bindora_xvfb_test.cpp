@@ -41,13 +41,19 @@ std::string centreOf(int x, int y, int w, int h) {
            std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
 }
 
-// The left or right arrow of a horizontal scroll bar of the template: a few
-// pixels in from its end.
-std::string arrowOf(int x, int y, int w, int h, bool right) {
+// A point on a horizontal scroll bar of the template, `along` pixels in from
+// its left end (from its right end when negative). The arrows are the 12
+// pixels at each end; at 100 the thumb is the 16 pixels before the right one.
+struct Bar {
+    int x, y, w, h;
+};
+constexpr Bar kEffectBar{58, 132, 168, 11}, kMusicBar{58, 150, 168, 11};
+constexpr int kLeftArrow = 5, kRightArrow = -6, kThumbAt100 = -20;
+std::string onBar(const Bar& bar, int along) {
     using namespace platform;
-    const int left = dialogUnitsToPixelsX(x), width = dialogUnitsToPixelsX(w);
-    return std::to_string(right ? left + width - 5 : left + 5) + " " +
-           std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
+    const int left = dialogUnitsToPixelsX(bar.x), width = dialogUnitsToPixelsX(bar.w);
+    return std::to_string(along >= 0 ? left + along : left + width + along) + " " +
+           std::to_string(dialogUnitsToPixelsY(bar.y) + dialogUnitsToPixelsY(bar.h) / 2);
 }
 
 // The key file's 11 items.
@@ -126,7 +132,7 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     EXPECT_EQ(folder.keyFileBytes(), bytes);
 }
 
-TEST_F(BindoraUnderX, TypedVolumesAndArrowClicksAreWrittenOnOkAndTheCloseBoxWritesNothing) {
+TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxWritesNothing) {
     std::string w = start();
     ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
     // "150" typed over the effect volume's 50 is held at 100, an arrow click
@@ -134,20 +140,39 @@ TEST_F(BindoraUnderX, TypedVolumesAndArrowClicksAreWrittenOnOkAndTheCloseBoxWrit
     // 80 down to 79.
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 132, 27, 12) +
                                 " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 150");
-    xdotool(xvfb.display(), "sleep 0.3 mousemove --window " + w + " " + arrowOf(58, 132, 168, 11, true) +
+    xdotool(xvfb.display(), "sleep 0.3 mousemove --window " + w + " " + onBar(kEffectBar, kRightArrow) +
                                 " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
-                                arrowOf(58, 150, 168, 11, false) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " +
-                                w + " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+                                onBar(kMusicBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w +
+                                " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    EXPECT_EQ(itemsOf(folder.keyFileBytes()), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 100, 79}));
+
+    // The effect thumb dragged from 100 past the bar's left end sets 0, a
+    // left arrow click stays there, and the right arrow held for a second
+    // steps once at once and then again and again.
+    w = start();
+    ASSERT_FALSE(w.empty());
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + onBar(kEffectBar, kThumbAt100) +
+                                " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + w + " " + onBar(kEffectBar, -300) +
+                                " sleep 0.3 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
+                                onBar(kEffectBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w +
+                                " " + onBar(kEffectBar, kRightArrow) +
+                                " sleep 0.2 mousedown 1 sleep 1 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
+                                centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
     EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     const std::string bytes = folder.keyFileBytes();
-    EXPECT_EQ(itemsOf(bytes), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 100, 79}));
+    const std::vector<int32_t> items = itemsOf(bytes);
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_GE(items[9], 2) << "the held arrow repeats";
+    EXPECT_LE(items[9], 40) << "from 0";
+    EXPECT_EQ(items[10], 79);
 
     // Volumes changed, then the close box: the file stays as OK left it.
     w = start();
     ASSERT_FALSE(w.empty());
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 150, 27, 12) +
                                 " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 5 sleep 0.2 mousemove --window " +
-                                w + " " + arrowOf(58, 132, 168, 11, false) + " sleep 0.2 click 1 sleep 0.3");
+                                w + " " + onBar(kEffectBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3");
     Display* dpy = XOpenDisplay(xvfb.display().c_str());
     ASSERT_NE(dpy, nullptr);
     pressCloseBoxOf(dpy, static_cast<Window>(std::stoul(w)));
