@@ -148,7 +148,7 @@ TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxW
     EXPECT_EQ(itemsOf(folder.keyFileBytes()), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 100, 79}));
 
     // The effect thumb dragged from 100 past the bar's left end sets 0, a
-    // left arrow click stays there, and the right arrow held for a second
+    // left arrow click stays there, and the right arrow held for 0.7 seconds
     // steps once at once and then again and again.
     w = start();
     ASSERT_FALSE(w.empty());
@@ -157,7 +157,7 @@ TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxW
                                 " sleep 0.3 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
                                 onBar(kEffectBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w +
                                 " " + onBar(kEffectBar, kRightArrow) +
-                                " sleep 0.2 mousedown 1 sleep 1 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
+                                " sleep 0.2 mousedown 1 sleep 0.7 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
                                 centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
     EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     const std::string bytes = folder.keyFileBytes();
