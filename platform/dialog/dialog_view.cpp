@@ -29,6 +29,11 @@ scrollbar { -GtkScrollbar-has-backward-stepper: true; -GtkScrollbar-has-forward-
 scrollbar slider { min-width: 10px; min-height: 10px; }
 scrollbar button { min-width: 12px; min-height: 12px; padding: 0; }
 )css";
+// The length of a scroll bar's arrow along the bar, as the style above sets it.
+constexpr int kBarArrowLength = 12;
+// A held arrow steps once at the press, then repeatedly, as a system bar does.
+constexpr guint kArrowRepeatDelayMs = 400;
+constexpr guint kArrowRepeatMs = 50;
 
 constexpr const char* kIdKey = "vorn-control-id";
 constexpr const char* kTemplateId = "template";
@@ -87,7 +92,14 @@ struct DialogView::Impl {
     bool syncing = false;  // setting controls from code: no events
     guint settleSource = 0;
 
+    // The bar whose arrow is held, and which way it steps.
+    GtkRange* arrowBar = nullptr;
+    ScrollRequest arrowStep = ScrollRequest::EndScroll;
+    guint arrowRepeat = 0;
+    bool arrowRepeating = false;  // past the first delay
+
     ~Impl() {
+        stopArrow();
         if (settleSource) g_source_remove(settleSource);
         if (window) gtk_widget_destroy(window);
         if (builder) g_object_unref(builder);
@@ -141,6 +153,56 @@ struct DialogView::Impl {
         }
         return TRUE;  // the bar moves when the program sets it, not before
     }
+    // GTK scrolls a bar whose arrow is held by a twentieth of a step in every
+    // frame, reported as thumb positions the dialog rounds away: a press on
+    // an arrow is taken here instead and becomes whole line steps.
+    static gboolean onBarPress(GtkWidget* widget, GdkEventButton* press, gpointer self) {
+        Impl* impl = static_cast<Impl*>(self);
+        if (press->type != GDK_BUTTON_PRESS || press->button != GDK_BUTTON_PRIMARY || impl->syncing) return FALSE;
+        GdkRectangle bar;
+        gtk_range_get_range_rect(GTK_RANGE(widget), &bar);
+        const bool horizontal = gtk_orientable_get_orientation(GTK_ORIENTABLE(widget)) == GTK_ORIENTATION_HORIZONTAL;
+        const double along = horizontal ? press->x - bar.x : press->y - bar.y;
+        const int length = horizontal ? bar.width : bar.height;
+        ScrollRequest step;
+        if (along < kBarArrowLength)
+            step = ScrollRequest::LineLeft;
+        else if (along >= length - kBarArrowLength)
+            step = ScrollRequest::LineRight;
+        else
+            return FALSE;  // the trough and the thumb are GTK's
+        impl->stopArrow();
+        impl->arrowBar = GTK_RANGE(widget);
+        impl->arrowStep = step;
+        impl->stepArrow();
+        impl->arrowRepeat = g_timeout_add(kArrowRepeatDelayMs, &Impl::onArrowRepeat, impl);
+        return TRUE;
+    }
+    static gboolean onBarRelease(GtkWidget* widget, GdkEventButton*, gpointer self) {
+        Impl* impl = static_cast<Impl*>(self);
+        if (impl->arrowBar == GTK_RANGE(widget)) impl->stopArrow();
+        return FALSE;
+    }
+    static gboolean onArrowRepeat(gpointer self) {
+        Impl* impl = static_cast<Impl*>(self);
+        impl->stepArrow();
+        if (impl->arrowRepeating) return G_SOURCE_CONTINUE;
+        impl->arrowRepeating = true;
+        impl->arrowRepeat = g_timeout_add(kArrowRepeatMs, &Impl::onArrowRepeat, impl);
+        return G_SOURCE_REMOVE;
+    }
+    void stepArrow() {
+        if (!arrowBar || !events.scrolled) return;
+        const double value = gtk_range_get_value(arrowBar);
+        events.scrolled(idOf(arrowBar), arrowStep, static_cast<int32_t>(std::lround(value)));
+        userActed();
+    }
+    void stopArrow() {
+        if (arrowRepeat) g_source_remove(arrowRepeat);
+        arrowRepeat = 0;
+        arrowRepeating = false;
+        arrowBar = nullptr;
+    }
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self) {
         Impl* impl = static_cast<Impl*>(self);
         if (impl->events.closeBox) impl->events.closeBox();
@@ -176,6 +238,7 @@ struct DialogView::Impl {
     }
     static void onDestroyed(GtkWidget*, gpointer self) {
         Impl* impl = static_cast<Impl*>(self);
+        impl->stopArrow();
         impl->window = nullptr;
         impl->controls.clear();
     }
@@ -191,6 +254,8 @@ struct DialogView::Impl {
             g_signal_connect(w, "changed", G_CALLBACK(&Impl::onChanged), this);
         } else if (GTK_IS_RANGE(w)) {
             g_signal_connect(w, "change-value", G_CALLBACK(&Impl::onChangeValue), this);
+            g_signal_connect(w, "button-press-event", G_CALLBACK(&Impl::onBarPress), this);
+            g_signal_connect(w, "button-release-event", G_CALLBACK(&Impl::onBarRelease), this);
         }
     }
 };

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +108,28 @@ protected:
         app->scene = matchScene;
     }
     const std::vector<platform::RecordedQuad>& quads() const { return app->device->device()->frameQuads(); }
+    // The quads `call` draws on the game's device, in a frame of their own.
+    std::vector<platform::RecordedQuad> recordOnDevice(const std::function<void()>& call) {
+        platform::GfxDevice& device = *app->device->device();
+        device.present();
+        device.beginScene();
+        call();
+        device.endScene();
+        device.present();
+        return device.frameQuads();
+    }
+    // Two quad streams are the same picture: every vertex and state alike.
+    static bool sameQuads(const std::vector<platform::RecordedQuad>& a, const std::vector<platform::RecordedQuad>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const platform::DrawState &sa = a[i].state, &sb = b[i].state;
+            if (sa.texture != sb.texture || sa.blendEnabled != sb.blendEnabled || sa.srcBlend != sb.srcBlend ||
+                sa.dstBlend != sb.dstBlend || sa.depthWrite != sb.depthWrite)
+                return false;
+            if (std::memcmp(a[i].v, b[i].v, sizeof a[i].v) != 0) return false;
+        }
+        return true;
+    }
     // The last presented frame as <VORN_SCENE_PNG_DIR>/<name>.png, for a
     // person to look at; nothing when the variable is unset.
     void writeFramePng(const std::string& name) const {

@@ -237,3 +237,69 @@ TEST_F(MatchDrawing, AProjectileDrawsItsShadowAfterTheExtraDiscsAndGoesBeforeRub
     EXPECT_EQ(glow[3].state.texture, tex[93]);  // the rubble chunk
     EXPECT_FLOAT_EQ(std::min(glow[3].v[0].v, glow[3].v[2].v) * H, 0);
 }
+
+// A super special's cut-in: the portrait is drawn where its slot says, with
+// no camera offset, and the fighter is drawn once more over it; with both
+// running, both portraits go under both redrawn fighters.
+TEST_F(MatchDrawing, ACutInIsDrawnScreenFixedAndItsFighterAgainOverIt) {
+    struct Case {
+        bool active[kSideCount];
+    };
+    MatchWorld& w = *app->world;
+    place(kLeftSide, 200, 300);
+    place(kRightSide, 450, 160);
+    w.disc.x = 320;
+    w.disc.y = 60;
+    app->cameraOffset = {12, 0, -5};
+    for (const Case& c : {Case{{true, false}}, Case{{false, true}}, Case{{true, true}}}) {
+        SCOPED_TRACE(testing::Message() << "cut-ins " << c.active[0] << c.active[1]);
+        for (Side side : {kLeftSide, kRightSide})
+            w.cutIns[side] = CutInSlot{.active = c.active[side], .angle = 10.0f * (side + 1), .x = -120.0f + 30 * side,
+                                       .y = 330, .z = -4, .timer = 12 + side};
+        app->draw();
+        const std::vector<platform::RecordedQuad> frame = quads();
+        // Where a run of quads starts in the frame, every time it does.
+        const auto startsOf = [&](const std::vector<platform::RecordedQuad>& run) {
+            std::vector<size_t> at;
+            for (size_t i = 0; !run.empty() && i + run.size() <= frame.size(); ++i)
+                if (sameQuads({frame.begin() + i, frame.begin() + i + run.size()}, run)) at.push_back(i);
+            return at;
+        };
+        size_t cutIn[kSideCount] = {}, redrawn[kSideCount] = {};
+        for (Side side : {kLeftSide, kRightSide}) {
+            const CutInSlot& s = w.cutIns[side];
+            const auto portrait = startsOf(recordOnDevice(
+                [&] { app->renderer->drawFighterCutIn(Fighter::C, side, s.x, s.y, s.z, s.timer, s.angle); }));
+            const auto body = startsOf(recordOnDevice([&] { app->drawFighterBody(side); }));
+            ASSERT_EQ(portrait.size(), c.active[side] ? 1u : 0u) << "side " << side;
+            ASSERT_EQ(body.size(), c.active[side] ? 2u : 1u) << "side " << side;
+            if (!c.active[side]) continue;
+            cutIn[side] = portrait[0];
+            redrawn[side] = body[1];
+            EXPECT_LT(body[0], cutIn[side]) << "side " << side;
+            EXPECT_GT(redrawn[side], cutIn[side]) << "side " << side;
+        }
+        if (c.active[kLeftSide] && c.active[kRightSide]) {
+            EXPECT_LT(cutIn[kLeftSide], cutIn[kRightSide]);
+            EXPECT_LT(cutIn[kRightSide], redrawn[kLeftSide]);
+            EXPECT_LT(redrawn[kLeftSide], redrawn[kRightSide]);
+        }
+    }
+}
+
+TEST_F(MatchDrawing, EachCatchableExtraDiscGetsACatchMarkerWhereItIs) {
+    MatchWorld& w = *app->world;
+    w.extraDiscs[1] = ExtraDisc{.active = 1, .x = 200, .y = 300, .z = -30, .alpha = 1, .catchable = 1};
+    w.extraDiscs[2] = ExtraDisc{.active = 1, .x = 420, .y = 180, .z = 0, .alpha = 1, .catchable = 0};
+    app->cameraOffset = {12, 0, -5};
+    const auto marker = recordOnDevice([&] { app->renderer->drawCatchMarker(200 + 12, 300 - 5, -30); });
+    const auto notMarked = recordOnDevice([&] { app->renderer->drawCatchMarker(420 + 12, 180 - 5, 0); });
+    app->draw();
+    ASSERT_EQ(marker.size(), 1u);
+    const auto at = [&](const platform::RecordedQuad& m) {
+        return std::count_if(quads().begin(), quads().end(),
+                             [&](const platform::RecordedQuad& q) { return sameQuads({q}, {m}); });
+    };
+    EXPECT_EQ(at(marker[0]), 1);
+    EXPECT_EQ(at(notMarked[0]), 0);
+}

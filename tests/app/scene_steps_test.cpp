@@ -1,7 +1,13 @@
-// Single steps of the scene machine and its handlers: the title's player 2,
-// the one-player opponent table and stage music, the end of a one-player
-// bout, the continue screen, and the pause menu.
+// Single steps of the scene machine and its handlers: the title's player 2
+// and its exit, the select screens' fighter cycle, roulette, cancels and
+// stage choice, the one-player opponent table and stage music, the packs a
+// bout loads, the end of a one-player bout, the continue screen, and the
+// pause menu.
+#include <algorithm>
+
 #include "app_fixture.h"
+#include "shell/game_random.h"
+#include "shell/graphics_pack.h"
 #include "shell/menu_input.h"
 
 using namespace app_test;
@@ -18,6 +24,34 @@ protected:
         app->titleCursor = cursor;
         frame();
     }
+    // A select screen as the title leaves it, with its input live and every
+    // latch released.
+    void atSelect(Scene select) {
+        app->scene = select;
+        app->sceneFrames = 30;
+        app->selectionDone = app->stageConfirmed = 0;
+        for (Side side : {kLeftSide, kRightSide}) app->confirmed[side] = app->roulette[side] = 0;
+        frame();
+    }
+    // A press alone, then a frame with nothing held, so the next press is fresh.
+    void press(const std::vector<uint8_t>& keys) {
+        update(keys);
+        pressSounds.clear();
+        for (SoundId id : {Sound::MenuCursor, Sound::MenuConfirm})
+            if (pending(id)) pressSounds.push_back(id);
+        drawAndFlush();
+        frame();
+    }
+    // The value the generator drew last between two of its states.
+    static int lastDrawn(uint32_t before, uint32_t after) {
+        const uint32_t now = gameRandomState();
+        setGameRandomState(before);
+        int value = -1;
+        for (int n = 0; n < 1000 && gameRandomState() != after; ++n) value = gameRand();
+        setGameRandomState(now);
+        return value;
+    }
+    std::vector<SoundId> pressSounds;  // the menu sounds the last press queued
     bool anyTextureIn(int firstSlot) const {
         for (int slot : kFighterSlots)
             if (app->renderer->textures[slot + firstSlot] != platform::kNoTexture) return true;
@@ -39,6 +73,16 @@ TEST_F(SceneSteps, PlayerTwoCannotChooseTheOnePlayerGameButCanChooseTheTwoPlayer
     frame({key::P2A});
     EXPECT_EQ(app->scene, Scenes::SelectTwoPlayers);
     EXPECT_EQ(app->onePlayerMode, 0);
+}
+
+TEST_F(SceneSteps, TheExitItemDestroysTheWindowWithoutTheConfirmSound) {
+    atTitle(TitleItem::Exit);
+    update({key::P1A});
+    EXPECT_FALSE(pending(Sound::MenuConfirm));
+    EXPECT_EQ(app->titleChosen, 0);
+    EXPECT_EQ(app->sceneFrames, 0);
+    EXPECT_EQ(app->scene, Scenes::Title);
+    EXPECT_FALSE(app->pumpMessages()) << "the loop goes on";
 }
 
 TEST_F(SceneSteps, TheDifficultyMenuTakesPlayerOneAndBGoesBackToTheTitleMenu) {
@@ -99,6 +143,48 @@ TEST_F(SceneSteps, StageZeroPlays402AndStageOne408) {
         EXPECT_TRUE(pending(stage == 0 ? Sound::MusicStage0 : Sound::MusicStage1, true)) << stage;
     }
     EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(SceneSteps, ABoutLoadsTheLeftFightersOwnPacksAndDrawsItFromThem) {
+    struct Case {
+        Scene load;
+        FighterKind left;
+    };
+    app->renderer->loadSystemPacks();
+    for (const Case& c : {Case{Scenes::LoadBoutOnePlayer, Fighter::J}, Case{Scenes::LoadBoutTwoPlayers, Fighter::D}}) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.load << ", left kind " << c.left);
+        app->world->setFighterKind(kLeftSide, c.left);
+        app->world->setFighterKind(kRightSide, Fighter::C);
+        app->world->setStageType(0);
+        app->opponentsBeaten = 0;
+        app->scene = c.load;
+        frame();
+        ASSERT_NE(app->scene, c.load);
+        std::vector<platform::TextureId> leftSheets;
+        for (int i = 0; i < kFighterSlotsPerSide; ++i) {
+            const char* path = kFighterPacks[c.left - Fighter::J][kLeftSide][i];
+            SCOPED_TRACE(path);
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(readWholeFile(path, bytes));
+            unshiftPackBytes(bytes.data(), bytes.data(), bytes.size());
+            platform::Image pack;
+            ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), pack));
+            const platform::TextureId id = app->renderer->textures[kFighterSlots[i]];
+            const platform::GfxDevice::TextureData* texture = app->device->device()->texture(id);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->width, pack.width);
+            EXPECT_EQ(texture->height, pack.height);
+            EXPECT_TRUE(texture->rgba == pack.rgba);
+            leftSheets.push_back(id);
+        }
+        // The bout's first frame draws the left fighter from its sheets.
+        EXPECT_TRUE(std::any_of(quads().begin(), quads().end(), [&](const platform::RecordedQuad& q) {
+            return std::find(leftSheets.begin(), leftSheets.end(), q.state.texture) != leftSheets.end();
+        }));
+        app->renderer->releaseFighterPacksLeft(c.left);
+        app->renderer->releaseFighterPacksRight(Fighter::C);
+        app->renderer->releaseStagePacks();
+    }
 }
 
 TEST_F(SceneSteps, TheEndOfAOnePlayerBoutLeadsToTheNextBoutTheEndingOrTheContinueScreen) {
@@ -223,4 +309,153 @@ TEST_F(SceneSteps, TheEndingTakesAFreshAFromFrame200OnOrEndsAt1800) {
     EXPECT_EQ(app->scene, Scenes::Ending);
     frame();
     EXPECT_EQ(app->scene, Scenes::Title);
+}
+
+TEST_F(SceneSteps, LeftAndRightCycleThroughJCAndDBothWays) {
+    struct Case {
+        Scene select;
+        Side side;
+        uint8_t key;
+        FighterKind kind;  // after the press
+    };
+    // The title leaves the left side on J and the right side on D.
+    const Case cases[] = {
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Left, Fighter::D},
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Left, Fighter::C},
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Left, Fighter::J},
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Right, Fighter::C},
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Right, Fighter::D},
+        {Scenes::SelectOnePlayer, kLeftSide, key::P1Right, Fighter::J},
+        {Scenes::SelectTwoPlayers, kRightSide, key::P2Right, Fighter::J},
+        {Scenes::SelectTwoPlayers, kRightSide, key::P2Left, Fighter::D},
+        {Scenes::SelectTwoPlayers, kRightSide, key::P2Left, Fighter::C},
+    };
+    app->world->setFighterKind(kLeftSide, Fighter::J);
+    app->world->setFighterKind(kRightSide, Fighter::D);
+    Scene at = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.select << ", side " << c.side << ", to kind " << c.kind);
+        if (c.select != at) atSelect(at = c.select);
+        app->selectFrames(c.side) = 50;
+        press({c.key});
+        EXPECT_EQ(app->world->fighterKind(c.side), c.kind);
+        EXPECT_EQ(app->selectFrames(c.side), 1) << "reset by the press, counted since";
+        EXPECT_EQ(pressSounds, std::vector<SoundId>{Sound::MenuCursor});
+    }
+    EXPECT_EQ(app->world->fighterKind(kLeftSide), Fighter::J) << "player 2 moves only the right side";
+}
+
+TEST_F(SceneSteps, TheRouletteDrawsAFighterEveryEighthFrameAndAStopsItOnTheOneShown) {
+    atSelect(Scenes::SelectOnePlayer);
+    press({key::P1C});
+    ASSERT_EQ(app->roulette[kLeftSide], 1);
+    int draws = 0;
+    for (int f = 0; f < 48; ++f) {
+        const FighterKind before = app->world->fighterKind(kLeftSide);
+        const int32_t timer = app->menuCursor;
+        const uint32_t seed = gameRandomState();
+        update();
+        const bool drawFrame = app->sceneFrames % 8 == 0;
+        SCOPED_TRACE(testing::Message() << "frame " << app->sceneFrames);
+        EXPECT_EQ(pending(Sound::MenuCursor), drawFrame);
+        EXPECT_EQ(app->menuCursor, drawFrame ? 0 : timer + 1);
+        if (drawFrame) {
+            ++draws;
+            // The frame's last value, after the streaks' of every tenth frame.
+            EXPECT_EQ(app->world->fighterKind(kLeftSide), lastDrawn(seed, gameRandomState()) % 3 + 1);
+        } else {
+            EXPECT_EQ(app->world->fighterKind(kLeftSide), before);
+        }
+        drawAndFlush();
+    }
+    EXPECT_EQ(draws, 6);
+
+    update({key::P1A});
+    const FighterKind shown = app->world->fighterKind(kLeftSide);
+    EXPECT_EQ(app->confirmed[kLeftSide], 1);
+    EXPECT_EQ(app->roulette[kLeftSide], 0);
+    EXPECT_TRUE(pending(fighterNameCall(shown)));
+    drawAndFlush();
+    for (int f = 0; f < 16; ++f) frame();
+    EXPECT_EQ(app->world->fighterKind(kLeftSide), shown);
+}
+
+TEST_F(SceneSteps, BStopsARouletteThenGoesBackToTheTitleAndOnTwoPlayersFirstTakesBackAPick) {
+    struct Step {
+        std::vector<uint8_t> keys;
+        Scene scene;  // after the press
+        uint8_t leftConfirmed, rightConfirmed, rightRoulette;
+    };
+    struct Case {
+        Scene select;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {Scenes::SelectOnePlayer,
+         {{{key::P1C}, Scenes::SelectOnePlayer, 0, 0, 0},
+          {{key::P1B}, Scenes::SelectOnePlayer, 0, 0, 0},
+          {{key::P1B}, Scenes::Title, 0, 0, 0}}},
+        // A one-player pick cannot be taken back.
+        {Scenes::SelectOnePlayer,
+         {{{key::P1A}, Scenes::SelectOnePlayer, 1, 0, 0}, {{key::P1B}, Scenes::SelectOnePlayer, 1, 0, 0}}},
+        {Scenes::SelectTwoPlayers,
+         {{{key::P1A, key::P2C}, Scenes::SelectTwoPlayers, 1, 0, 1},
+          {{key::P1B}, Scenes::SelectTwoPlayers, 0, 0, 1},
+          {{key::P2B}, Scenes::SelectTwoPlayers, 0, 0, 0},
+          {{key::P2A}, Scenes::SelectTwoPlayers, 0, 1, 0},
+          {{key::P1B}, Scenes::Title, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        atSelect(c.select);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            SCOPED_TRACE(testing::Message() << "scene " << c.select << ", step " << i);
+            if (s.keys.size() == 1 && (s.keys[0] == key::P1B || s.keys[0] == key::P2B)) app->stageConfirmed = 1;
+            update(s.keys);
+            EXPECT_EQ(app->scene, s.scene);
+            EXPECT_EQ(app->confirmed[kLeftSide], s.leftConfirmed);
+            EXPECT_EQ(app->confirmed[kRightSide], s.rightConfirmed);
+            EXPECT_EQ(app->roulette[kRightSide], s.rightRoulette);
+            if (s.scene == Scenes::Title) {
+                EXPECT_EQ(app->sceneFrames, 0);
+                EXPECT_EQ(app->stageConfirmed, 0);
+            }
+            if (i > 0 && s.leftConfirmed < c.steps[i - 1].leftConfirmed) {
+                EXPECT_EQ(app->stageConfirmed, 0);
+            }
+            drawAndFlush();
+            frame();
+        }
+    }
+}
+
+TEST_F(SceneSteps, TheStageCursorWrapsOverRandomWhichBecomesStage0Or1OnLeaving) {
+    atSelect(Scenes::SelectTwoPlayers);
+    app->world->setStageType(0);
+    press({key::P1A, key::P2A});
+    press({key::P1Up});
+    EXPECT_EQ(app->world->stageType(), 2) << "up from stage 0 wraps to random";
+    EXPECT_EQ(pressSounds, std::vector<SoundId>{Sound::MenuCursor});
+    press({key::P2Down});
+    EXPECT_EQ(app->world->stageType(), 0);
+    press({key::P2Up});
+    // The screen is left 40 frames after the stage is confirmed; in a frame
+    // that adds no streak the random stage is the frame's first value.
+    if ((app->sceneFrames + 1) % 10 == 0) frame();
+    press({key::P1A});
+    EXPECT_EQ(pressSounds, std::vector<SoundId>{Sound::MenuConfirm});
+    EXPECT_EQ(app->stageConfirmed, 1);
+    press({key::P1Down});
+    EXPECT_EQ(app->world->stageType(), 2) << "a confirmed stage stays";
+
+    uint32_t seed = 0;
+    for (int f = 0; f < 60 && app->scene == Scenes::SelectTwoPlayers; ++f) {
+        seed = gameRandomState();
+        frame();
+    }
+    ASSERT_EQ(app->scene, Scenes::VersusTwoPlayers);
+    setGameRandomState(seed);
+    const StageType stage = gameRand() % 2;
+    EXPECT_EQ(app->world->stageType(), stage);
+    EXPECT_EQ(app->musicSelector, stage == 0 ? 0 : 5);
 }

@@ -1,5 +1,6 @@
 // The real Bindora under its own X server, driven with synthetic X input
-// (xdotool): OK writes the key file, Escape leaves it as it was.
+// (xdotool): OK writes the key file with what was typed and scrolled, Escape
+// and the close box leave it as it was.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,10 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/dialog/dialog_view.h"
 #include "support/child_process.h"
 #include "tool_folder.h"
+// Last: Xlib defines names such as None as macros.
+#include "support/x_close_box.h"
 
 namespace {
 
@@ -35,6 +39,28 @@ std::string centreOf(int x, int y, int w, int h) {
     using namespace platform;
     return std::to_string(dialogUnitsToPixelsX(x) + dialogUnitsToPixelsX(w) / 2) + " " +
            std::to_string(dialogUnitsToPixelsY(y) + dialogUnitsToPixelsY(h) / 2);
+}
+
+// A point on a horizontal scroll bar of the template, `along` pixels in from
+// its left end (from its right end when negative). The arrows are the 12
+// pixels at each end; at 100 the thumb is the 16 pixels before the right one.
+struct Bar {
+    int x, y, w, h;
+};
+constexpr Bar kEffectBar{58, 132, 168, 11}, kMusicBar{58, 150, 168, 11};
+constexpr int kLeftArrow = 5, kRightArrow = -6, kThumbAt100 = -20;
+std::string onBar(const Bar& bar, int along) {
+    using namespace platform;
+    const int left = dialogUnitsToPixelsX(bar.x), width = dialogUnitsToPixelsX(bar.w);
+    return std::to_string(along >= 0 ? left + along : left + width + along) + " " +
+           std::to_string(dialogUnitsToPixelsY(bar.y) + dialogUnitsToPixelsY(bar.h) / 2);
+}
+
+// The key file's 11 items.
+std::vector<int32_t> itemsOf(const std::string& bytes) {
+    std::vector<int32_t> items(bytes.size() / 4);
+    std::memcpy(items.data(), bytes.data(), items.size() * 4);
+    return items;
 }
 
 class BindoraUnderX : public ::testing::Test {
@@ -102,6 +128,55 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     ASSERT_FALSE(w.empty());
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
                                 " sleep 0.2 click 1 sleep 0.3 key Escape");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    EXPECT_EQ(folder.keyFileBytes(), bytes);
+}
+
+TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxWritesNothing) {
+    std::string w = start();
+    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    // "150" typed over the effect volume's 50 is held at 100, an arrow click
+    // beyond 100 stays there, and one on the music bar's left arrow steps
+    // 80 down to 79.
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 132, 27, 12) +
+                                " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 150");
+    xdotool(xvfb.display(), "sleep 0.3 mousemove --window " + w + " " + onBar(kEffectBar, kRightArrow) +
+                                " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
+                                onBar(kMusicBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w +
+                                " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    EXPECT_EQ(itemsOf(folder.keyFileBytes()), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 100, 79}));
+
+    // The effect thumb dragged from 100 past the bar's left end sets 0, a
+    // left arrow click stays there, and the right arrow held for 0.7 seconds
+    // steps once at once and then again and again.
+    w = start();
+    ASSERT_FALSE(w.empty());
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + onBar(kEffectBar, kThumbAt100) +
+                                " sleep 0.2 mousedown 1 sleep 0.2 mousemove --window " + w + " " + onBar(kEffectBar, -300) +
+                                " sleep 0.3 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
+                                onBar(kEffectBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w +
+                                " " + onBar(kEffectBar, kRightArrow) +
+                                " sleep 0.2 mousedown 1 sleep 0.7 mouseup 1 sleep 0.3 mousemove --window " + w + " " +
+                                centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    const std::string bytes = folder.keyFileBytes();
+    const std::vector<int32_t> items = itemsOf(bytes);
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_GE(items[9], 2) << "the held arrow repeats";
+    EXPECT_LE(items[9], 40) << "from 0";
+    EXPECT_EQ(items[10], 79);
+
+    // Volumes changed, then the close box: the file stays as OK left it.
+    w = start();
+    ASSERT_FALSE(w.empty());
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(234, 150, 27, 12) +
+                                " sleep 0.2 click 1 sleep 0.2 key ctrl+a sleep 0.2 type 5 sleep 0.2 mousemove --window " +
+                                w + " " + onBar(kEffectBar, kLeftArrow) + " sleep 0.2 click 1 sleep 0.3");
+    Display* dpy = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(dpy, nullptr);
+    pressCloseBoxOf(dpy, static_cast<Window>(std::stoul(w)));
+    XCloseDisplay(dpy);
     EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     EXPECT_EQ(folder.keyFileBytes(), bytes);
 }

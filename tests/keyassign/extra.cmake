@@ -1,5 +1,7 @@
-# The tool's logic, and the real program for the test that drives it under Xvfb.
-target_link_libraries(keyassign_tests PRIVATE vorn_keyassign)
+# The tool's logic, and the real program for the test that drives it under
+# Xvfb (with xdotool, and Xlib for the close box).
+find_package(X11 REQUIRED)
+target_link_libraries(keyassign_tests PRIVATE vorn_keyassign X11::X11)
 add_dependencies(keyassign_tests Bindora)
 # SDL's pad subsystem and the GL driver keep allocations for the process's life.
 if(VORN_SANITIZE)

@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "support/child_process.h"
 #include "support/demo_data.h"
+#include "support/x_close_box.h"
 #include "work_folder.h"
 
 namespace {
@@ -96,19 +97,6 @@ void pressEscapeIn(Display* dpy, Window w) {
     const KeyCode escape = XKeysymToKeycode(dpy, XK_Escape);
     XTestFakeKeyEvent(dpy, escape, True, 0);
     XTestFakeKeyEvent(dpy, escape, False, 0);
-    XSync(dpy, False);
-}
-
-// The close box, as a window manager sends it.
-void pressCloseBoxOf(Display* dpy, Window w) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &e);
     XSync(dpy, False);
 }
 

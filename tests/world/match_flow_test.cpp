@@ -206,17 +206,33 @@ TEST_F(MatchFlowTest, SuddenDeathTestsTheLeftSideFirst) {
     EXPECT_EQ(w->setsWonRight(), 2);
 }
 
-TEST_F(MatchFlowTest, DrawnSecondSetAfterOneNilGivesTheLeftSideTheMatchAtFrame70) {
-    timeUpWith(1, 0, 3, 3);
-    run(1);
-    EXPECT_EQ(w->matchPhase(), 8);
-    EXPECT_EQ(w->setsWonLeft(), 2);
-    EXPECT_EQ(w->setsWonRight(), 1);
-    run(69);
-    EXPECT_EQ(w->matchPhase(), 8);
-    run(1);
-    EXPECT_EQ(w->matchPhase(), 4);
-    EXPECT_TRUE(systemEffectLive(110));
+TEST_F(MatchFlowTest, DrawnSecondSetAfterOneNilGivesTheLeaderTheMatchAtFrame70) {
+    struct Case {
+        int setsLeft, setsRight;
+        MatchPhase won;
+        Side winner;
+    };
+    for (const Case& c : {Case{1, 0, 4, 0}, Case{0, 1, 5, 1}}) {
+        SCOPED_TRACE(testing::Message() << "sets " << c.setsLeft << "-" << c.setsRight);
+        w = std::make_unique<MatchWorld>();
+        timeUpWith(c.setsLeft, c.setsRight, 3, 3);
+        run(1);
+        EXPECT_EQ(w->matchPhase(), 8);
+        EXPECT_EQ(w->setsWonLeft(), c.setsLeft + 1);
+        EXPECT_EQ(w->setsWonRight(), c.setsRight + 1);
+        run(69);
+        EXPECT_EQ(w->matchPhase(), 8);
+        EXPECT_EQ(w->players[c.winner].actionState, 201);
+        run(1);
+        EXPECT_EQ(w->matchPhase(), c.won);
+        EXPECT_TRUE(systemEffectLive(110));
+        EXPECT_FALSE(systemEffectLive(118)) << "no draw banner";
+        EXPECT_EQ(w->players[c.winner].actionState, 0) << "free to take the winner's pose";
+        run(1);
+        EXPECT_EQ(w->players[c.winner].actionState, 202);
+        EXPECT_EQ(w->players[1 - c.winner].actionState, 201);
+        EXPECT_EQ(w->setsWonLeft() + w->setsWonRight(), 3);
+    }
 }
 
 TEST_F(MatchFlowTest, DrawnSecondSetAfterNilOneGivesTheRightSideTheMatchAtFrame70) {
