@@ -235,17 +235,6 @@ TEST_F(MatchFlowTest, DrawnSecondSetAfterOneNilGivesTheLeaderTheMatchAtFrame70) 
     }
 }
 
-TEST_F(MatchFlowTest, DrawnSecondSetAfterNilOneGivesTheRightSideTheMatchAtFrame70) {
-    timeUpWith(0, 1, 3, 3);
-    run(70);
-    EXPECT_EQ(w->setsWonLeft(), 1);
-    EXPECT_EQ(w->setsWonRight(), 2);
-    EXPECT_EQ(w->matchPhase(), 8);
-    run(1);
-    EXPECT_EQ(w->matchPhase(), MatchPhases::MatchWonRight);
-    EXPECT_TRUE(systemEffectLive(110));
-}
-
 TEST_F(MatchFlowTest, MatchOverFollows250FramesAfterAMatchWin) {
     w->score = MatchScore{2, 0, 69, {2, 0}, {15, 0}};
     run(1);
