@@ -41,6 +41,19 @@ protected:
     static Picture load(const std::string& pack) {
         return {shippedPackImage(pack)};
     }
+    // Calls `check` with the goal confetti's one strip and its sheet's picture.
+    template <typename Check>
+    static void onTheConfettiStrip(Check check) {
+        const SpriteRegistry registry = effectAndHudSheets();
+        int strips = 0;
+        for (const SpriteSheetCells& sheet : registry.sheets())
+            for (const SpriteCell& cell : sheet.cells) {
+                if (cell.look.subject != CellSubject::EffectPicture || cell.look.id != SpriteGoalConfetti) continue;
+                ++strips;
+                check(cell, load(sheet.pack));
+            }
+        EXPECT_EQ(strips, 1);
+    }
 };
 
 
@@ -180,33 +193,26 @@ TEST_F(EffectArtTest, TheTenDigitsOfEachGaugeDigitSetAreTenDifferentPictures) {
 }
 
 TEST_F(EffectArtTest, TheGoalConfettiIsADozenSolidPapersSetApart) {
-    const SpriteRegistry registry = effectAndHudSheets();
-    int strips = 0;
-    for (const SpriteSheetCells& sheet : registry.sheets())
-        for (const SpriteCell& cell : sheet.cells) {
-            if (cell.look.subject != CellSubject::EffectPicture || cell.look.id != SpriteGoalConfetti) continue;
-            ++strips;
-            const Picture picture = load(sheet.pack);
-            // Along the strip's middle row: each run of lit texels is one paper.
-            const int row = (cell.top + cell.bottom) / 2;
-            std::vector<std::pair<int, int>> papers;
-            for (int x = cell.left; x < cell.right; ++x) {
-                const uint8_t* p = picture.at(x, row);
-                if (std::max({p[0], p[1], p[2]}) <= 24) continue;
-                if (papers.empty() || papers.back().second != x - 1) papers.push_back({x, x});
-                else papers.back().second = x;
-            }
-            EXPECT_GE(papers.size(), 8u);
-            EXPECT_LE(papers.size(), 16u);
-            for (const auto& [first, last] : papers) {
-                EXPECT_GE(last - first + 1, 10) << "paper at " << first;
-                // One colour from end to end, but for its softened ends.
-                const uint8_t* middle = picture.at((first + last) / 2, row);
-                for (int x = first + 1; x < last; ++x)
-                    for (int c = 0; c < 3; ++c) EXPECT_NEAR(picture.at(x, row)[c], middle[c], 8) << "paper at " << first;
-            }
+    onTheConfettiStrip([](const SpriteCell& cell, const Picture& picture) {
+        // Along the strip's middle row: each run of lit texels is one paper.
+        const int row = (cell.top + cell.bottom) / 2;
+        std::vector<std::pair<int, int>> papers;
+        for (int x = cell.left; x < cell.right; ++x) {
+            const uint8_t* p = picture.at(x, row);
+            if (std::max({p[0], p[1], p[2]}) <= 24) continue;
+            if (papers.empty() || papers.back().second != x - 1) papers.push_back({x, x});
+            else papers.back().second = x;
         }
-    EXPECT_EQ(strips, 1);
+        EXPECT_GE(papers.size(), 8u);
+        EXPECT_LE(papers.size(), 16u);
+        for (const auto& [first, last] : papers) {
+            EXPECT_GE(last - first + 1, 10) << "paper at " << first;
+            // One colour from end to end, but for its softened ends.
+            const uint8_t* middle = picture.at((first + last) / 2, row);
+            for (int x = first + 1; x < last; ++x)
+                for (int c = 0; c < 3; ++c) EXPECT_NEAR(picture.at(x, row)[c], middle[c], 8) << "paper at " << first;
+        }
+    });
 }
 
 // The strip is blown up texel by texel, four times along and up to nine
@@ -214,22 +220,15 @@ TEST_F(EffectArtTest, TheGoalConfettiIsADozenSolidPapersSetApart) {
 // darker tint, so each texel is either black (adds nothing) or one of the
 // papers' few inks, and every paper keeps its hard edges.
 TEST_F(EffectArtTest, TheGoalConfettiPapersAreWholeTexelsOfAFewInks) {
-    const SpriteRegistry registry = effectAndHudSheets();
-    int strips = 0;
-    for (const SpriteSheetCells& sheet : registry.sheets())
-        for (const SpriteCell& cell : sheet.cells) {
-            if (cell.look.subject != CellSubject::EffectPicture || cell.look.id != SpriteGoalConfetti) continue;
-            ++strips;
-            const Picture picture = load(sheet.pack);
-            std::set<uint32_t> inks;
-            for (int y = cell.top; y < cell.bottom; ++y)
-                for (int x = cell.left; x < cell.right; ++x) {
-                    const uint8_t* p = picture.at(x, y);
-                    if ((p[0] | p[1] | p[2]) == 0) continue;
-                    inks.insert(static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]);
-                }
-            EXPECT_GE(inks.size(), 4u);
-            EXPECT_LE(inks.size(), 8u);
-        }
-    EXPECT_EQ(strips, 1);
+    onTheConfettiStrip([](const SpriteCell& cell, const Picture& picture) {
+        std::set<uint32_t> inks;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x) {
+                const uint8_t* p = picture.at(x, y);
+                if ((p[0] | p[1] | p[2]) == 0) continue;
+                inks.insert(static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]);
+            }
+        EXPECT_GE(inks.size(), 4u);
+        EXPECT_LE(inks.size(), 8u);
+    });
 }

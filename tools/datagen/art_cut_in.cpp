@@ -49,6 +49,18 @@ constexpr double kChestFadeFrom = 3.4, kChestFadeTo = 5.4;
 // shoulder running past it dissolves instead of ending in a hard cut.
 constexpr double kEdgeFade = 26;
 
+// Puts a group down through a mask that goes from whole at (x0, y0) to
+// nothing at (x1, y1), and lets the group go.
+void putDownFading(cairo_t* cr, cairo_pattern_t* group, double x0, double y0, double x1, double y1) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, group);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(group);
+}
+
 }  // namespace
 
 CutInFace cutInFace() { return {kHeadRight, kHeadUp, kHeadRadius}; }
@@ -107,22 +119,9 @@ void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     // The bust, down to the chest: below it the body fades into the band.
     cairo_push_group(cr);
     drawBust(kit, cell.fighterKind, cell.side, {headX, headY, r, h, false, kShoulders}, BustMood::Shouting);
-    cairo_pattern_t* bust = cairo_pop_group(cr);
-    cairo_pattern_t* chest = cairo_pattern_create_linear(0, headY + r * kChestFadeFrom, 0, headY + r * kChestFadeTo);
-    cairo_pattern_add_color_stop_rgba(chest, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(chest, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, bust);
-    cairo_mask(cr, chest);
-    cairo_pattern_destroy(chest);
-    cairo_pattern_destroy(bust);
+    putDownFading(cr, cairo_pop_group(cr), 0, headY + r * kChestFadeFrom, 0, headY + r * kChestFadeTo);
     cairo_pattern_t* content = cairo_pop_group(cr);
     // The fade: full over the bust's side of the picture, to nothing over the
     // last texels of the leading edge.
-    cairo_pattern_t* fade = cairo_pattern_create_linear(w - kEdgeFade, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, content);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-    cairo_pattern_destroy(content);
+    putDownFading(cr, content, w - kEdgeFade, 0, w, 0);
 }
