@@ -7,7 +7,6 @@ namespace platform {
 // Seconds on a monotonic clock (arbitrary origin).
 double monotonicSeconds();
 void sleepMilliseconds(int ms);
-void sleepSeconds(double seconds);
 // Sleeps until monotonicSeconds() reaches `deadline` (returns at once when
 // it already has).
 void sleepUntilSeconds(double deadline);

@@ -127,7 +127,6 @@ bool Window::isFullscreen() const {
     return (SDL_GetWindowFlags(sdl(sdlWindow_)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void Window::restore() { SDL_RestoreWindow(sdl(sdlWindow_)); }
 
 void Window::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 

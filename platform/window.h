@@ -68,7 +68,6 @@ public:
     // Desktop full screen: the display mode is never changed.
     void setFullscreen(bool on);
     bool isFullscreen() const;
-    void restore();
     void setCursorVisible(bool visible);
     bool cursorVisible() const;
 

@@ -414,8 +414,6 @@ void shapeRock(DrawKit& kit, const ShapeFrame& f) {
                    1.2, darker(f.colour, 0.5));
 }
 
-void shapeSolid(DrawKit& kit, const ShapeFrame& f) { kit.fillRect(0, 0, f.w, f.h, f.colour); }
-
 void shapeProjectile(DrawKit& kit, const ShapeFrame& f) {
     const double cy = f.h / 2, r = f.h * 0.36, cx = f.w * 0.6;
     kit.polygonPath({f.w * 0.04, cy, cx - r * 0.4, cy - r * 0.8, cx, cy - r, cx, cy + r, cx - r * 0.4, cy + r * 0.8});

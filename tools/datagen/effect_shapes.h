@@ -58,8 +58,6 @@ void shapeConfetti(DrawKit& kit, const ShapeFrame& f);
 void shapeShard(DrawKit& kit, const ShapeFrame& f);
 // A rock fragment turning through the row; param: its corners.
 void shapeRock(DrawKit& kit, const ShapeFrame& f);
-// The whole cell in the colour.
-void shapeSolid(DrawKit& kit, const ShapeFrame& f);
 // Spiky rays and a ring round an empty (black) middle; param: the number of rays.
 void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f);
 // A ring round a clear middle: a narrow band with a bright crest; param: its

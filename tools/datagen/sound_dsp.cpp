@@ -32,8 +32,6 @@ double wrap(double turns) { return turns - std::floor(turns); }
 
 }  // namespace
 
-float hashNoise(uint64_t seed, uint64_t n) { return unitFromBits(mix64(seed * 0x9E3779B97F4A7C15ull ^ mix64(n + 1))); }
-
 float Noise::next() {
     state_ += 0x9E3779B97F4A7C15ull;
     return unitFromBits(mix64(state_));
@@ -82,13 +80,6 @@ double attackDecay(double t, double attack, double decay) {
     if (t < 0.0) return 0.0;
     if (t < attack) return t / attack;
     return std::exp(-(t - attack) / decay);
-}
-
-double gate(double t, double length, double ramp) {
-    if (t < 0.0 || t > length + ramp) return 0.0;
-    if (t < ramp) return t / ramp;
-    if (t > length) return 1.0 - (t - length) / ramp;
-    return 1.0;
 }
 
 int framesOf(double seconds) { return std::max(0, int(std::lround(seconds * kRate))); }

@@ -17,9 +17,6 @@ constexpr double kTwoPi = 2.0 * kPi;
 // Every shipped sound peaks here: -12 dBFS.
 constexpr float kMasterPeak = 0.25f;
 
-// A fixed hash of (seed, n) in -1..1.
-float hashNoise(uint64_t seed, uint64_t n);
-
 // White noise in -1..1 from a seed: the same sequence on every run.
 class Noise {
 public:
@@ -73,9 +70,6 @@ double triangleTurns(double turns);
 // A linear rise over `attack` seconds and an exponential fall with time
 // constant `decay` after it.
 double attackDecay(double t, double attack, double decay);
-// A gate with short ramps: 0 before 0, rises over `ramp`, holds until
-// `length`, falls over `ramp` after it.
-double gate(double t, double length, double ramp);
 
 int framesOf(double seconds);
 // Adds `src` into `dst` from frame `at` on, growing `dst` when needed.
