@@ -534,4 +534,55 @@ TEST_F(ShippedSoundsTest, EveryShoutStandsOverWhatStartsWithIt) {
     EXPECT_TRUE(messages.empty());
 }
 
+// What a played cue keeps under `hz` (a two-pole low-pass, each channel).
+std::vector<float> lowPassed(std::vector<float> stereo, double hz, int rate) {
+    const double coefficient = 1.0 - std::exp(-2.0 * 3.14159265358979 * hz / rate);
+    for (int c = 0; c < 2; ++c) {
+        double low1 = 0.0, low2 = 0.0;
+        for (size_t i = size_t(c); i < stereo.size(); i += 2) {
+            low1 += coefficient * (stereo[i] - low1);
+            low2 += coefficient * (low1 - low2);
+            stereo[i] = float(low2);
+        }
+    }
+    return stereo;
+}
+
+double meanPower(const std::vector<float>& stereo, size_t fromFrame, size_t frames) {
+    double sum = 0.0;
+    size_t count = 0;
+    for (size_t i = fromFrame * 2; i < std::min(stereo.size(), (fromFrame + frames) * 2); ++i, ++count)
+        sum += double(stereo[i]) * stereo[i];
+    return count ? sum / double(count) : 0.0;
+}
+
+// The first sounds of a name (its consonant and the turn into its vowel)
+// are what tell it from the others. Between 250 and 1500 Hz, where the
+// voicing and the vowels' first two formants lie, the name's first fifth
+// of a second stands over the confirm chime struck on the same frame and the
+// select music, as loud in that band as it is on the whole.
+TEST_F(ShippedSoundsTest, EachNameStartsClearOfTheConfirmChimeAndTheSelectMusicInTheVowelBand) {
+    constexpr double kOverDb = 4.0;
+    constexpr double kOnsetSeconds = 0.2;
+    constexpr double kLowHz = 1500.0;
+    const auto band = [](const std::vector<float>& stereo) {
+        return lowPassed(smallSpeakers(stereo, kMixRate), kLowHz, kMixRate);
+    };
+    const std::vector<float> chime = band(played(idNamed("kettei")));
+    const std::vector<float> music = band(played(Sound::MusicSelect));
+    ASSERT_FALSE(chime.empty());
+    ASSERT_FALSE(music.empty());
+    const double musicPower = meanPower(music, 0, music.size() / 2);
+    const size_t onset = size_t(kOnsetSeconds * kMixRate);
+    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"}) {
+        const std::vector<float> call = played(idNamed(name));
+        ASSERT_FALSE(call.empty()) << name;
+        const size_t from = soundingOf(call).first;
+        const double over = 10.0 * std::log10(meanPower(band(call), from, onset) /
+                                              (meanPower(chime, from, onset) + musicPower));
+        EXPECT_GE(over, kOverDb) << name;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace

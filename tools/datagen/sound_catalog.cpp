@@ -131,8 +131,9 @@ constexpr CallRow kCalls[] = {
     {"shoot", Speaker::Referee, "Shoot!"},
     // A player may choose a fighter as soon as the screen opens, and the
     // fighter's name is called at once: the opening call is one short word,
-    // said under the names.
-    {"select_fighter", Speaker::Announcer, "Choose!", 120, Level::Opening},
+    // said briskly and under the names, so that a name called a few frames
+    // after it is over it for all but its first syllable.
+    {"select_fighter", Speaker::Announcer, "Choose!", 140, Level::Opening},
     {"3_point", Speaker::Referee, "Three points!", 125},
     {"4_point", Speaker::Referee, "Four points!", 125},
     {"5_point", Speaker::Referee, "Five points!", 140},
@@ -232,7 +233,7 @@ constexpr EffectRow kEffects[] = {
     {"s_line_hit", {F::Clang, 0.50f, 420, 1.0f, 0.3f, 0.7f}},
     // Menus, the referee's whistle and the fanfares of the match flow.
     {"cursor", {F::Blip, 0.07f, 1320, 1.0f, 0.0f, 0.0f}},
-    {"kettei", {F::Chime, 0.45f, 880, 1.5f, 0.0f, 0.0f}},
+    {"kettei", {F::Chime, 0.45f, 1760, 1.5f, 0.0f, 0.0f}},
     {"shoot_on", {F::Whistle, 0.80f, 2900, 1.0f, 0.0f, 0.0f, 0.33f}},
     {"game_point_on", {F::Stinger, 1.70f, 392, 1.5f, 0.0f, 0.5f, 1.0f}},
     {"game_set_on", {F::Stinger, 1.70f, 262, 0.7f, 0.0f, 1.0f, 0.65f}},
@@ -336,6 +337,10 @@ using B = BassLine;
 using H = Harmony;
 using D = Density;
 
+// How far the select music, which the announcer calls the names over, is
+// cut in the band of the words (dB).
+constexpr double kUnderAnnouncer = 5.0;
+
 // Each piece in a key and at a tempo of its own, with a band and a groove of
 // its own: the rock pieces have guitars and a picked bass, the driving ones
 // synthesizers. MIDI tonics: 35 B1 .. 46 A#2. The loudness is what the
@@ -345,7 +350,7 @@ constexpr MusicRow kMusic[] = {
     {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
                    B::Eighths, H::Pad, D::Medium, 400, I::Flute, -24.60}},
     {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
-                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -26.85}},
+                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -26.85, kUnderAnnouncer}},
     {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::Guitar, I::PluckBass,
                       I::Guitar, B::Rock, H::PowerChords, D::Medium, 402, I::Organ, -25.70}},
     {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SubBass, I::Pluck,
@@ -383,33 +388,28 @@ constexpr int kNamePacePercent = 100;
 
 // Names the synthesizer says more clearly spelt as they sound: each with a
 // vowel of its own and the stress on its first syllable, so that no two
-// names, nor a name and a call, sound alike. A name of two open syllables
-// is said a little faster.
+// names, nor a name and a call, sound alike.
 struct SaidAsRow {
     const char* shown;
     const char* said;
-    int pacePercent = kNamePacePercent;
 };
 
 constexpr SaidAsRow kSaidAs[] = {
-    {"CYRA", "Sigh-rah", 110},  // not "Sirra", which runs into "Juno", nor "Sighra", heard as "I"
-    {"HALLE", "Hallie"},        // two syllables, not "Hal"
-    {"ASHA", "Ahsha"},          // not "a-SHA"
-    {"DORAN", "Dorran"},        // a short vowel, not "Door-"
-    {"BRANT", "Brannt"},        // a short vowel held on its consonant, not "Bran", heard as "Draw"
+    // Not "Sirra", which runs into "Juno", nor "Sighra", heard as "I", nor
+    // "Sigh-rah", whose second stress draws it out into "Time up".
+    {"CYRA", "Sighruh"},
+    {"HALLE", "Hallie"},  // two syllables, not "Hal"
+    {"ASHA", "Ahsha"},    // not "a-SHA"
+    {"DORAN", "Dorran"},  // a short vowel, not "Door-"
+    {"BRANT", "Brannt"},  // a short vowel held on its consonant, not "Bran", heard as "Draw"
 };
 
-// "CYRA" as the announcer says it, "Sigh-rah!", and at what pace: capitals
-// alone may be spelt out.
-SaidAsRow spokenName(const char* shown) {
-    SaidAsRow said{shown ? shown : "", shown ? shown : ""};
+// "CYRA" as the announcer says it, "Sighruh!": capitals alone may be spelt
+// out.
+std::string wordsOf(const char* shown) {
+    std::string words = shown ? shown : "";
     for (const SaidAsRow& row : kSaidAs)
-        if (said.shown == std::string_view(row.shown)) said = row;
-    return said;
-}
-
-std::string wordsOf(const SaidAsRow& said) {
-    std::string words = said.said;
+        if (words == row.shown) words = row.said;
     for (size_t i = 1; i < words.size(); ++i)
         words[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[i])));
     return words + "!";
@@ -427,9 +427,8 @@ SoundCue describeSound(int32_t soundId) {
         if (fighterNameCall(kind) == soundId) {
             cue.kind = CueKind::Spoken;
             cue.speaker = Speaker::Announcer;
-            const SaidAsRow said = spokenName(fighterShownName(kind));
-            cue.words = wordsOf(said);
-            cue.pacePercent = said.pacePercent;
+            cue.words = wordsOf(fighterShownName(kind));
+            cue.pacePercent = kNamePacePercent;
             setLevel(cue, Level::Name);
             return cue;
         }

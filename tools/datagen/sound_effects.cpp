@@ -190,14 +190,19 @@ void blip(Buffer& out, const EffectRecipe& r, uint64_t) {
 
 // A choice confirmed. On the select screen the announcer names the fighter
 // on the same frame: the chime is a short bright strike of two notes whose
-// ring falls at once to a soft tail under the name.
+// ring falls at once to a soft tail under the name. Its notes are nearly
+// pure (a light modulation, few overtones), so the strike covers little of
+// the band the name is said in besides the notes themselves, and those sit
+// over the voice's first formants, where the sounds that tell one name from
+// another are.
 void chime(Buffer& out, const EffectRecipe& r, uint64_t) {
     constexpr double kSecondNote = 0.07;
     constexpr float kTail = 0.12f;
+    constexpr double kStrikeIndex = 1.2, kTailIndex = 0.5;
     const double second = r.pitch * r.sweep;
-    addFm(out, r.pitch, r.pitch, 2.0, 2.5, {0.002, 0.05}, 0.7f);
-    addFm(out, second, second, 2.0, 2.5, {0.002, 0.07}, 0.8f, kSecondNote);
-    addFm(out, second, second, 2.0, 0.8, {0.01, 0.2}, 0.8f * kTail, kSecondNote);
+    addFm(out, r.pitch, r.pitch, 2.0, kStrikeIndex, {0.002, 0.05}, 0.7f);
+    addFm(out, second, second, 2.0, kStrikeIndex, {0.002, 0.07}, 0.8f, kSecondNote);
+    addFm(out, second, second, 2.0, kTailIndex, {0.01, 0.2}, 0.8f * kTail, kSecondNote);
 }
 
 // A fanfare sounds with a call: a bright stab of three quick notes spelling

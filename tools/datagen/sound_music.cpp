@@ -122,6 +122,31 @@ void removeOffset(std::vector<float>& stereo) {
     }
 }
 
+// Cuts the mix by `cutDb` in a broad band round the middle of where words
+// are understood (their second and third formants and the consonants'
+// bursts), a bell that leaves the bass, the drums' weight and the air above
+// as they were. A looping piece is run through the filter once before, so
+// the filter starts where the loop's end leaves it and the join stays whole.
+void cutSpeechBand(std::vector<float>& stereo, double cutDb, bool loops) {
+    if (cutDb <= 0.0) return;
+    constexpr double kCentreHz = 1800.0;
+    constexpr double kWidth = 0.5;  // the bell's Q: about two octaves wide
+    const float removed = float(1.0 - std::pow(10.0, -cutDb / 20.0));
+    const size_t frames = stereo.size() / kMusicChannels;
+    for (size_t c = 0; c < kMusicChannels; ++c) {
+        StateVariable bell;
+        bell.set(kCentreHz, kWidth);
+        // The band output scaled by 1/Q is the input at the centre.
+        const auto cut = [&](float x) { return x - removed * float(1.0 / kWidth) * bell.step(x).band; };
+        if (loops)
+            for (size_t i = 0; i < frames; ++i) cut(stereo[i * kMusicChannels + c]);
+        for (size_t i = 0; i < frames; ++i) {
+            float& sample = stereo[i * kMusicChannels + c];
+            sample = cut(sample);
+        }
+    }
+}
+
 // The gain of the fade over the last `fade` frames at `frame`.
 float fadeGain(size_t frame, size_t frames, size_t fade) {
     const size_t left = frames - 1 - frame;
@@ -176,6 +201,7 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
     placeNotes(score, loops, mix);
     addEcho(score, loops, mix);
     std::vector<float>& stereo = mix.stereo;
+    cutSpeechBand(stereo, piece.speechCutDb, loops);
     removeOffset(stereo);
     normalizePeak(stereo, 1.0f);
     // The limiter tames the drum peaks so the whole mix can sit louder: the

@@ -112,6 +112,10 @@ struct MusicPiece {
     uint64_t seed;      // the composer's choices: motifs and rhythms
     Instrument counter;  // the second voice of a verse or chorus that comes round again
     double loudness;     // LUFS, integrated over the whole piece
+    // For a piece the announcer calls over: how far (dB) the mix is cut in
+    // the band where words are understood, so the calls sit in a pocket of
+    // their own. 0 for none.
+    double speechCutDb = 0.0;
 };
 
 constexpr int kMusicChannels = 2;
