@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/control_settings.h"
@@ -190,20 +191,29 @@ TEST_F(ShippedSoundsTest, ThumpsAreDeepAndWhistlesAndTicksAreHigh) {
     }
 }
 
-// What a laptop's small speakers leave of a played cue: nothing under about
-// 250 Hz (a two-pole high-pass, each channel).
-std::vector<float> smallSpeakers(std::vector<float> stereo, int rate) {
-    const double coefficient = 1.0 - std::exp(-2.0 * 3.14159265358979 * 250.0 / rate);
+// Two one-pole stages in a row at `hz` on each channel of interleaved
+// stereo: a two-pole low-pass, or the matching high-pass.
+enum class Keep { Lows, Highs };
+std::vector<float> twoPoles(std::vector<float> stereo, double hz, int rate, Keep keep) {
+    const double coefficient = 1.0 - std::exp(-2.0 * 3.14159265358979 * hz / rate);
     for (int c = 0; c < 2; ++c) {
-        double low1 = 0.0, low2 = 0.0;
+        double low[2] = {0.0, 0.0};
         for (size_t i = size_t(c); i < stereo.size(); i += 2) {
-            low1 += coefficient * (stereo[i] - low1);
-            const double high = stereo[i] - low1;
-            low2 += coefficient * (high - low2);
-            stereo[i] = float(high - low2);
+            double x = stereo[i];
+            for (double& stage : low) {
+                stage += coefficient * (x - stage);
+                x = keep == Keep::Highs ? x - stage : stage;
+            }
+            stereo[i] = float(x);
         }
     }
     return stereo;
+}
+
+// What a laptop's small speakers leave of a played cue: nothing under about
+// 250 Hz.
+std::vector<float> smallSpeakers(std::vector<float> stereo, int rate) {
+    return twoPoles(std::move(stereo), 250.0, rate, Keep::Highs);
 }
 
 // Every effect keeps most of its loudness on small speakers: the thuds and
@@ -534,20 +544,6 @@ TEST_F(ShippedSoundsTest, EveryShoutStandsOverWhatStartsWithIt) {
     EXPECT_TRUE(messages.empty());
 }
 
-// What a played cue keeps under `hz` (a two-pole low-pass, each channel).
-std::vector<float> lowPassed(std::vector<float> stereo, double hz, int rate) {
-    const double coefficient = 1.0 - std::exp(-2.0 * 3.14159265358979 * hz / rate);
-    for (int c = 0; c < 2; ++c) {
-        double low1 = 0.0, low2 = 0.0;
-        for (size_t i = size_t(c); i < stereo.size(); i += 2) {
-            low1 += coefficient * (stereo[i] - low1);
-            low2 += coefficient * (low1 - low2);
-            stereo[i] = float(low2);
-        }
-    }
-    return stereo;
-}
-
 double meanPower(const std::vector<float>& stereo, size_t fromFrame, size_t frames) {
     double sum = 0.0;
     size_t count = 0;
@@ -566,7 +562,7 @@ TEST_F(ShippedSoundsTest, EachNameStartsClearOfTheConfirmChimeAndTheSelectMusicI
     constexpr double kOnsetSeconds = 0.2;
     constexpr double kLowHz = 1500.0;
     const auto band = [](const std::vector<float>& stereo) {
-        return lowPassed(smallSpeakers(stereo, kMixRate), kLowHz, kMixRate);
+        return twoPoles(smallSpeakers(stereo, kMixRate), kLowHz, kMixRate, Keep::Lows);
     };
     const std::vector<float> chime = band(played(idNamed("kettei")));
     const std::vector<float> music = band(played(Sound::MusicSelect));
