@@ -2,7 +2,8 @@
 // What the random soak checks of one side's fighter every frame: the record
 // stays in the range the game allows, the fighter stays in its own half of
 // the court (past a limit only where a step of the game carries it there for
-// a moment), and it never stays stuck in one state.
+// a moment, or where a pose holds it after such a step), and it never stays
+// stuck in one state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,26 @@ constexpr bool isPushBack(FighterKind kind, ActionState s)
 // velocity less the margin.
 constexpr int kMostPushUpdatesPastALimit = 1;
 
+// A pose holds the fighter where it is: the poses neither move a fighter nor
+// clamp it. Once a set or the match is decided by the clock, and once the
+// match is won, the match flow poses a fighter that stands on the court
+// whatever it is doing, so a fighter it poses straight out of a push-back
+// stands where the push's last update left it, past the limit by what that
+// update allowed, all through its pose and through the landing that ends the
+// pose, until the stand after the landing clamps it back. The match flow
+// hands a set winner that has won the match a stand to pose it again, which
+// holds it likewise until that stand's own update.
+constexpr bool isPose(ActionState s) { return s >= Action::SetWinnerPose && s <= Action::MatchWinnerPose; }
+
+// Whether the frame left the fighter unclamped: no update of its own ran, or
+// the one that ran was a pose's or a landing's (and the landing did not end
+// in this update, handing over to the stand, which clamps).
+constexpr bool leftUnclamped(ActionState before, ActionState now, bool ran)
+{
+    if (!ran || isPose(before)) return true;
+    return before == Action::Landing && now != Action::Stand;
+}
+
 // No state but the poses lasts this many of the fighter's own updates.
 constexpr int kFrozenUpdates = 600;
 // Fighter C's air super hovers while its gauge lasts: 100 less the 40 the
@@ -63,7 +84,11 @@ constexpr int kLongestHoverUpdates = static_cast<int>(60.0 / 0.09) + 1;
 
 struct FighterWatch {
     float x = 0, y = 0;  // where the last frame left the fighter
+    ActionState lastState = -1;  // the state the last frame left it in
     int updatesPastALimit = 0;
+    // Posed straight out of a push-back and not moved since: the pose, its
+    // landing or the stand handed over for the match pose holds it there.
+    bool heldByPose = false;
     ActionState state = -1;
     int updatesInState = 0;
 
@@ -104,22 +129,36 @@ inline void expectFighterInRange(const MatchWorld& world, int side, bool ran, Fi
     const float step = std::max(std::fabs(p.x - watch.x), std::fabs(p.y - watch.y));
     watch.x = p.x;
     watch.y = p.y;
+    const ActionState before = watch.lastState;
+    watch.lastState = p.actionState;
+    // A pose given in this frame to a fighter the last frame left in a
+    // push-back. If its update ran, the push moved it once more before the
+    // pose: that step is judged as the push-back's; else it has not moved.
+    const bool posedOutOfPushBack =
+        isPose(p.actionState) && !isPose(before) && isPushBack(p.fighterKind, before);
+    watch.heldByPose = (posedOutOfPushBack && (ran || step == 0.0f)) ||
+                       (watch.heldByPose && step == 0.0f && leftUnclamped(before, p.actionState, ran));
     if (past <= 0.0f) {
         watch.updatesPastALimit = 0;
-    } else if (ran) {
-        ++watch.updatesPastALimit;
-        if (isDash(p.actionState)) {
-            ASSERT_LE(past, kDashOvershoot + 0.01f);
-            ASSERT_LE(watch.updatesPastALimit, kMostDashUpdatesPastALimit);
+        return;
+    }
+    if (!ran) return;
+    ++watch.updatesPastALimit;
+    if (watch.heldByPose && !posedOutOfPushBack) return;
+    // The state whose update carried the fighter here: the push-back a pose
+    // has just replaced, or the fighter's own.
+    const ActionState mover = posedOutOfPushBack ? before : p.actionState;
+    if (isDash(mover)) {
+        ASSERT_LE(past, kDashOvershoot + 0.01f);
+        ASSERT_LE(watch.updatesPastALimit, kMostDashUpdatesPastALimit);
+    } else {
+        ASSERT_TRUE(isPushBack(p.fighterKind, mover)) << past << " past a limit";
+        const float margin = courtMargin(p.fighterKind);
+        if (isAuraPushBack(p.fighterKind, mover)) {
+            ASSERT_LE(past, std::max(std::fabs(p.vx), std::fabs(p.vy)) - margin + 0.01f);
         } else {
-            ASSERT_TRUE(isPushBack(p.fighterKind, p.actionState)) << past << " past a limit";
-            const float margin = courtMargin(p.fighterKind);
-            if (isAuraPushBack(p.fighterKind, p.actionState)) {
-                ASSERT_LE(past, std::max(std::fabs(p.vx), std::fabs(p.vy)) - margin + 0.01f);
-            } else {
-                ASSERT_LE(past, step - margin + 1.0f + 0.01f) << "after a step of " << step;
-                ASSERT_LE(watch.updatesPastALimit, kMostPushUpdatesPastALimit);
-            }
+            ASSERT_LE(past, step - margin + 1.0f + 0.01f) << "after a step of " << step;
+            ASSERT_LE(watch.updatesPastALimit, kMostPushUpdatesPastALimit);
         }
     }
 }
