@@ -34,7 +34,3 @@ void fighterCSuperRelaunch(FighterCopy& c);   // 142, 145, 146
 void fighterCAirSuperLob(FighterCopy& c);     // 150
 void fighterCAirSuperHover(FighterCopy& c);   // 151
 void fighterCAirSuperDrop(FighterCopy& c);    // 152
-
-// The CPU copy's frame end: it lets go of its steered throw by the disc's
-// distance from the opponent.
-void fighterCCpuReleaseStep(FighterCopy& c);

@@ -5,6 +5,7 @@
 // is this row; fighter D's (fighter_d_description.cpp) starts from it and
 // changes what fighter D does differently.
 #include "fighters/j/fighter_j_steps.h"
+#include "fighters/machine/cpu_steered_release.h"
 #include "fighters/machine/shared_steps.h"
 
 namespace fighter_j_rows {
@@ -274,7 +275,7 @@ constexpr FighterDescription fighterJDescription()
         .cpuControl = &cpuControlJ,
         .cpuContexts = {},
         .cpuStick = fighter_j_rows::cpuStick,
-        .cpuFrameEnd = fighterJCpuSteering,
+        .cpuFrameEnd = cpuSteeredDiscRelease,
         .cpuFrameEndSkips = fighter_j_rows::noSteeringAfter,
     };
 }

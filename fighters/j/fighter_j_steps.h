@@ -34,6 +34,3 @@ void fighterJSuperSmash(FighterCopy& c);         // 142
 void fighterJSuperCatch(FighterCopy& c);         // 143
 void fighterJAirSuper(FighterCopy& c);           // 150
 void fighterJAirSuperFollow(FighterCopy& c);     // 151
-
-// The CPU copy's steering of a steerable special it has thrown back.
-void fighterJCpuSteering(FighterCopy& c);
