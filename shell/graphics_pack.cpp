@@ -50,10 +50,6 @@ FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
     return result;
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    return readFileInBlocks(path, bytes, {}, {}) == FileRead::Done;
-}
-
 namespace {
 
 static_assert(platform::kMaxImageSide == 4096, "the too-large text names the limit");

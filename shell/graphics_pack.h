@@ -41,10 +41,6 @@ FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
                           const std::function<void(uint8_t*, size_t)>& eachBlock,
                           const std::function<bool()>& keepReading);
 
-// Reads a whole file. False when it cannot be opened, sized or read, or is
-// larger than kMaxPackBytes.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-
 // Why a pack could not be used, for the one line the game prints before it
 // ends on it.
 enum class PackFault : uint8_t {

@@ -21,7 +21,7 @@ namespace {
 
 std::vector<uint8_t> readAll(const std::filesystem::path& path) {
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(readWholeFile(path.string(), bytes)) << path;
+    EXPECT_EQ(readFileInBlocks(path.string(), bytes, {}, {}), FileRead::Done) << path;
     return bytes;
 }
 
