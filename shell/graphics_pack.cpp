@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/regular_file.h"
-#include "world/fighter_kind.h"
 
 void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
     for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] - kPackShift);
