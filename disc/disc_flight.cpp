@@ -27,7 +27,7 @@ void MatchWorld::spawnDiscLandingMark() {
 }
 
 // The high lob and the downward jump throw land with a sound and roll on
-// (11) at part of their speed; the timer runs on.
+// (Disc::Rolling) at part of their speed; the timer runs on.
 void MatchWorld::landDiscRolling(float speedKept) {
     requestSound(Sound::DiscLanding);
     disc.catchable = 0;
@@ -38,7 +38,7 @@ void MatchWorld::landDiscRolling(float speedKept) {
     disc.vz = 0.0f;
 }
 
-// The lob and the falling flight come to rest as a grounded disc (22).
+// The lob and the falling flight come to rest as a grounded disc (Disc::Grounded).
 void MatchWorld::landDiscGrounded() {
     disc.timer = 0;
     disc.catchable = 0;

@@ -98,8 +98,9 @@ void MatchWorld::bounceOffWall(WallBounceLook look) {
     forEachHeadingStreak(effectPools, [](EffectSlot& streak) { streak.angle = -streak.angle; });
 }
 
-// A curve that meets a wall leaves it as a straight flight (phase 1), with at
-// least one pixel a frame of x speed; its y is not moved back this frame.
+// A curve that meets a wall leaves it as a straight flight (Disc::Straight),
+// with at least one pixel a frame of x speed; its y is not moved back this
+// frame.
 void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
     const DiscWall wall = sideWallMet(disc, court);
     if (wall == DiscWall::None) return;
