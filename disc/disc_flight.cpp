@@ -2,13 +2,12 @@
 // lobs, jump throws, the falling flight, rolling, grounded and out of play.
 #include <cmath>
 #include <cstdlib>
+#include "disc/heading_streaks.h"
+#include "effects/effect_kind.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
 
 namespace {
-constexpr int kLandingMarkKind = 15;
-constexpr int kHeadingEffectKind = 5;
-constexpr int kHeadingSlots[] = {4, 5};
 constexpr float kFallingGravity = 0.28f;
 // The gravity of the high lob that the bouncing jump throw turns into (the
 // fighters' own lobs use 0.6 or 0.7).
@@ -24,11 +23,11 @@ void MatchWorld::discFlightHeld() {
 }
 
 void MatchWorld::spawnDiscLandingMark() {
-    spawnNeutralEffect(kLandingMarkKind, 0, 0.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
+    spawnNeutralEffect(EffectImpactRing, 0, 0.0f, disc.x, disc.y, disc.z, 0, 1.0f, 0.8f, 0.6f);
 }
 
 // The high lob and the downward jump throw land with a sound and roll on
-// (11) at part of their speed; the timer runs on.
+// (Disc::Rolling) at part of their speed; the timer runs on.
 void MatchWorld::landDiscRolling(float speedKept) {
     requestSound(Sound::DiscLanding);
     disc.catchable = 0;
@@ -39,7 +38,7 @@ void MatchWorld::landDiscRolling(float speedKept) {
     disc.vz = 0.0f;
 }
 
-// The lob and the falling flight come to rest as a grounded disc (22).
+// The lob and the falling flight come to rest as a grounded disc (Disc::Grounded).
 void MatchWorld::landDiscGrounded() {
     disc.timer = 0;
     disc.catchable = 0;
@@ -72,10 +71,7 @@ void MatchWorld::steerAlongHeading() {
 }
 
 void MatchWorld::pointHeadingGlows(float angle) {
-    EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
-    for (int slot : kHeadingSlots) {
-        if (pool[slot].active) pool[slot].angle = angle;
-    }
+    forEachHeadingStreak(effectPools, [angle](EffectSlot& streak) { streak.angle = angle; });
 }
 
 // Shared tail of both curves: steer by the heading (not wrapped at 360).

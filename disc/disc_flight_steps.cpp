@@ -1,5 +1,6 @@
 // The steps the disc's flight handlers share: the hit box, parking at a goal
 // end, the wall bounces of straight flights and curves, and the court clamps.
+#include "disc/heading_streaks.h"
 #include "effects/effect_kind.h"
 #include "shell/game_random.h"
 #include "world/match_world.h"
@@ -8,9 +9,6 @@ namespace {
 constexpr float kDiscBoxHalf = 18.0f;
 constexpr int kWallShakeFrames = 10;
 constexpr int kGoalShakeFrames = 20;
-constexpr int kWallFlashKind = 4;
-constexpr int kHeadingEffectKind = 5;  // neutral slots 4 and 5 follow the disc
-constexpr int kHeadingSlots[] = {4, 5};
 }  // namespace
 
 void MatchWorld::stepDiscBox() { stepDiscBoxSized(static_cast<int>(kDiscBoxHalf)); }
@@ -52,14 +50,14 @@ void MatchWorld::spawnWallFlash(bool topWall, float topFlashLeftDy) {
     const bool movingLeft = disc.vx < 0.0f;
     if (topWall) {
         if (movingLeft)
-            spawnNeutralEffect(kWallFlashKind, 0, 90.0f, disc.x - 35.0f, disc.y + topFlashLeftDy, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 90.0f, disc.x - 35.0f, disc.y + topFlashLeftDy, 0.0f, 0, 0, 0, 0);
         else
-            spawnNeutralEffect(kWallFlashKind, 0, 0.0f, disc.x + 35.0f, disc.y + 10.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 0.0f, disc.x + 35.0f, disc.y + 10.0f, 0.0f, 0, 0, 0, 0);
     } else {
         if (movingLeft)
-            spawnNeutralEffect(kWallFlashKind, 0, 180.0f, disc.x - 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 180.0f, disc.x - 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
         else
-            spawnNeutralEffect(kWallFlashKind, 0, 290.0f, disc.x + 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
+            spawnNeutralEffect(EffectWallFlash, 0, 290.0f, disc.x + 35.0f, disc.y - 30.0f, 0.0f, 0, 0, 0, 0);
     }
 }
 
@@ -91,20 +89,18 @@ void MatchWorld::bounceOffWall(WallBounceLook look) {
     disc.vy = -disc.vy;
     if (look == WallBounceLook::AlongFlight) {
         spawnWallSparks(10, 5, wall == DiscWall::Top ? 0 : 180, 180);
-        spawnNeutralEffect(kWallFlashKind, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 0, 0, 0);
+        spawnNeutralEffect(EffectWallFlash, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 0, 0, 0);
         spawnNeutralEffect(EffectWideSmear, 0, discFlightAngle, disc.x, disc.y, disc.z, 0, 1.0f, 0.4f, 0.2f);
     } else {
         spawnWallBounceSparks(wall);
     }
-    // The heading glow turns with the reflected flight.
-    EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
-    for (int slot : kHeadingSlots) {
-        if (pool[slot].active) pool[slot].angle = -pool[slot].angle;
-    }
+    // The heading streaks turn with the reflected flight.
+    forEachHeadingStreak(effectPools, [](EffectSlot& streak) { streak.angle = -streak.angle; });
 }
 
-// A curve that meets a wall leaves it as a straight flight (phase 1), with at
-// least one pixel a frame of x speed; its y is not moved back this frame.
+// A curve that meets a wall leaves it as a straight flight (Disc::Straight),
+// with at least one pixel a frame of x speed; its y is not moved back this
+// frame.
 void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
     const DiscWall wall = sideWallMet(disc, court);
     if (wall == DiscWall::None) return;
@@ -121,10 +117,7 @@ void MatchWorld::bounceCurveOffWall(bool shrinkingCurve) {
     spawnWallSparks(20, topWall ? 5 : 8, 0, 360);
     // The shrinking curve puts its top flash for a leftward disc higher up.
     spawnWallFlash(topWall, shrinkingCurve ? -10.0f : 10.0f);
-    EffectSlot* pool = effectPools.pool(kHeadingEffectKind);
-    for (int slot : kHeadingSlots) {
-        if (pool[slot].active) pool[slot].active = 0;
-    }
+    forEachHeadingStreak(effectPools, [](EffectSlot& streak) { streak.active = 0; });
 }
 
 // Only the first limit that holds is applied in a frame.

@@ -13,7 +13,7 @@ struct DiscEvent {
         NoCatch = 2,        // the fighters skip their catch tests
         NoDeflect = 3,      // the fighters skip their deflect tests
         NoCameraFollow = 4, // the camera does not follow a high disc
-        HeavyCatch = 5,     // a catch this frame is the heavy one (state 49)
+        HeavyCatch = 5,     // a catch this frame is the heavy one (Action::HeavySlide)
         // 6, 7 and 8 are never set or read.
         NoGravity = 9,      // gravity and vz are zeroed before the disc moves;
                             // also "the disc lands short" for the CPU

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t kFalling = 0;
+// Any phase but this one falls (0 until the landing).
 constexpr int32_t kLanded = 1;
 constexpr int32_t kHalfSize = 20;
 constexpr float kReachZ = 20;

@@ -100,7 +100,6 @@ void GfxDevice::drawQuad(const SpriteVertex v[4]) {
 
 void GfxDevice::clear(uint32_t argb, bool clearDepth) {
     openFrame();
-    clearColor_ = argb;
     clears_.push_back(RecordedClear{quads_.size(), argb, clearDepth});
 }
 

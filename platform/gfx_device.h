@@ -96,7 +96,6 @@ public:
     // What the last (or current) frame recorded.
     const std::vector<RecordedQuad>& frameQuads() const { return quads_; }
     const std::vector<RecordedClear>& frameClears() const { return clears_; }
-    uint32_t clearColor() const { return clearColor_; }
     uint64_t presentedFrames() const { return presented_; }
 
     // A presenter that is replaced or detached first hands back the pixels
@@ -137,7 +136,6 @@ private:
     FramePacer pacer_;
     DrawState state_;
     Viewport viewport_;
-    uint32_t clearColor_ = 0xFF000000u;
     uint64_t presented_ = 0;
     Presenter* presenter_ = nullptr;
     bool pacing_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 // PNG images in memory decoded to RGBA8, with opaque pure green as the
-// transparent colour. Packs come from outside, so the decoder reads PNG
+// transparent colour (exactly that colour becomes 0x00000000). Packs come from outside, so the decoder reads PNG
 // alone (by its signature) and nothing larger than kMaxImageSide a side.
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +14,6 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> rgba;  // row-major, top row first
 };
-
-// The colour key: pixels that are exactly this (ARGB) become 0x00000000.
-constexpr uint32_t kColourKey = 0xFF00FF00u;
 
 // The widest and tallest image a pack may hold.
 constexpr int kMaxImageSide = 4096;

@@ -157,11 +157,11 @@ void Renderer::drawSelectCursor(float x, float y, int32_t counter, int32_t side,
 }
 
 void Renderer::drawFighterBadge(float x, float y, int32_t timer, int32_t kind) {
-    if (kind < kFirstFighterKind || kind > kLastFighterKind) return;
+    if (kind < Fighter::J || kind > Fighter::B2) return;
     const float rise = timer < kLabelFadeFrames ? kLabelDriftPerFrame * static_cast<float>(timer) : 0.0f;
     const float top = timer < kLabelFadeFrames ? y - 28 - rise : y - 48;
     const float bottom = timer < kLabelFadeFrames ? y + 20 - rise : y;
-    const float sourceTop = kBadgeRowHeight * static_cast<float>(kind - kFirstFighterKind);
+    const float sourceTop = kBadgeRowHeight * static_cast<float>(kind - Fighter::J);
     drawSpriteRect(kSystemSlot01, x - kBadgeHalfWidth, top, x + kBadgeHalfWidth, bottom,
                    {kBadgeSourceLeft, sourceTop, kBadgeSourceRight, sourceTop + kBadgeRowHeight},
                    white(labelAlpha(timer)), B::Alpha);
@@ -208,8 +208,8 @@ void addSelectScreenCells(MenuCells& cells) {
     for (int32_t side = kLeftSide; side <= kRightSide; ++side)
         cells.add(kSystemSlot01, kCursorCells[side],
                   CellLook::of(CellSubject::SelectCursor).inVariant(side).drawnAdditively().saying(kPlayers[side]));
-    for (int32_t kind = kFirstFighterKind; kind <= kLastFighterKind; ++kind) {
-        const float top = kBadgeRowHeight * static_cast<float>(kind - kFirstFighterKind);
+    for (int32_t kind = Fighter::J; kind <= Fighter::B2; ++kind) {
+        const float top = kBadgeRowHeight * static_cast<float>(kind - Fighter::J);
         cells.add(kSystemSlot01, {kBadgeSourceLeft, top, kBadgeSourceRight, top + kBadgeRowHeight},
                   CellLook::of(CellSubject::FighterBadge, kind).saying(fighterBadgeTag(kind)));
         const FighterNameRow* name = fighterNameRow(kind);

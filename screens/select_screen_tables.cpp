@@ -4,7 +4,7 @@
 
 namespace {
 
-// Indexed by FighterKind - 1: J, C, D, T, H, B, W, A, B2.
+// A kind's row is kind - Fighter::J: J, C, D, T, H, B, W, A, B2.
 constexpr SelectIconPosition kIconPositions[] = {
     {48, 444.5f},  {116, 428.5f}, {184, 420.5f}, {524, 428.5f}, {591, 444.5f},
     {456, 420.5f}, {252, 416.5f}, {388, 416.5f}, {320, 414.5f},
@@ -25,13 +25,13 @@ constexpr FighterNameRow kNameRows[] = {
     {131.5f, 118, 1768, 854, 973, 134.5f, 505.5f}, // B2
 };
 
-// Names and badge tags, by FighterKind - 1: J, C, D, T, H, B, W, A, B2.
+// Names and badge tags, a kind's at kind - Fighter::J: J, C, D, T, H, B, W, A, B2.
 constexpr const char* kShownNames[] = {"JUNO", "CYRA", "DORAN", "TOMAS", "HALLE", "BRANT", "WREN", "ASHA", "VOLK"};
 constexpr const char* kBadgeTags[] = {"STAR ROOKIE", "SKY DANCER", "IRON WALL", "TACTICIAN", "HURRICANE",
                                       "BULLDOZER",   "WIND RIDER", "ACE",       "CHAMPION"};
 
 // Columns: reach left of the centre, reach right, top, bottom, source cell.
-// Indexed by side, then FighterKind - 1 (J, C, D).
+// Indexed by side, then kind - Fighter::J (J, C, D).
 constexpr PortraitRow kPortraitRows[kSideCount][3] = {
     {
         {183, 183, 20, 480, {0, 0, 367, 461}},
@@ -56,31 +56,31 @@ bool validSide(int32_t side) { return side == kLeftSide || side == kRightSide; }
 }  // namespace
 
 const SelectIconPosition* selectIconPosition(int32_t kind) {
-    return tableRow(kIconPositions, kind - kFirstFighterKind);
+    return tableRow(kIconPositions, kind - Fighter::J);
 }
 
 const FighterNameRow* fighterNameRow(int32_t kind) {
-    return tableRow(kNameRows, kind - kFirstFighterKind);
+    return tableRow(kNameRows, kind - Fighter::J);
 }
 
 const char* fighterShownName(int32_t kind) {
-    const char* const* name = tableRow(kShownNames, kind - kFirstFighterKind);
+    const char* const* name = tableRow(kShownNames, kind - Fighter::J);
     return name ? *name : nullptr;
 }
 
 const char* fighterBadgeTag(int32_t kind) {
-    const char* const* tag = tableRow(kBadgeTags, kind - kFirstFighterKind);
+    const char* const* tag = tableRow(kBadgeTags, kind - Fighter::J);
     return tag ? *tag : nullptr;
 }
 
 const PortraitRow* portraitRow(int32_t kind, int32_t side) {
     if (!validSide(side)) return nullptr;
-    return tableRow(kPortraitRows[side], kind - kFirstFighterKind);
+    return tableRow(kPortraitRows[side], kind - Fighter::J);
 }
 
 bool portraitX(PortraitScreen screen, int32_t side, int32_t kind, float& x) {
     if (!validSide(side)) return false;
-    const float* found = tableRow(kPortraitX[static_cast<int>(screen)][side], kind - kFirstFighterKind);
+    const float* found = tableRow(kPortraitX[static_cast<int>(screen)][side], kind - Fighter::J);
     if (!found) return false;
     x = *found;
     return true;

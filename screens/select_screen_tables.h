@@ -1,14 +1,12 @@
 #pragma once
 // Where the select, pre-match and VS screens put each fighter's pictures, by
-// FighterKind (1 J ... 9 B2), and which cells of the sheets those pictures
-// are. Lookups return nullptr for a kind outside the tables.
+// fighter kind (Fighter::J to Fighter::B2), and which cells of the sheets
+// those pictures are. Lookups return nullptr for a kind outside the tables.
 #include <cstdint>
 
 #include "screens/menu_sprite.h"
 #include "world/fighter_kind.h"
 
-constexpr int32_t kFirstFighterKind = Fighter::J;
-constexpr int32_t kLastFighterKind = Fighter::B2;
 // The fighters that have portraits: Fighter::J to Fighter::D.
 
 // The centre of a fighter's icon on the select pictures, where its cursor turns.

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/regular_file.h"
-#include "world/fighter_kind.h"
 
 void unshiftPackBytes(const uint8_t* source, uint8_t* target, size_t length) {
     for (size_t i = 0; i < length; ++i) target[i] = static_cast<uint8_t>(source[i] - kPackShift);
@@ -48,10 +47,6 @@ FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
     }
     std::fclose(file);
     return result;
-}
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    return readFileInBlocks(path, bytes, {}, {}) == FileRead::Done;
 }
 
 namespace {

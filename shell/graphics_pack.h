@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "world/fighter_kind.h"
 
 // Added to every byte when a pack is written, subtracted when it is loaded.
 constexpr uint8_t kPackShift = 0x5A;
@@ -40,10 +41,6 @@ enum class FileRead : uint8_t {
 FileRead readFileInBlocks(const std::string& path, std::vector<uint8_t>& bytes,
                           const std::function<void(uint8_t*, size_t)>& eachBlock,
                           const std::function<bool()>& keepReading);
-
-// Reads a whole file. False when it cannot be opened, sized or read, or is
-// larger than kMaxPackBytes.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 // Why a pack could not be used, for the one line the game prints before it
 // ends on it.
@@ -82,12 +79,12 @@ extern const PackSlot kSystemPacks[12];
 extern const PackSlot kStagePacks[2][6];
 // The left side's fighter slots in load order; the right side adds 20.
 extern const int kFighterSlots[kFighterSlotsPerSide];
-// Fighter packs by FighterKind 1 (J), 2 (C), 3 (D), side (0 left, 1 right),
-// in the order of kFighterSlots.
+// Fighter packs by kind - Fighter::J (J, C, D), side (0 left, 1 right), in
+// the order of kFighterSlots.
 extern const char* const kFighterPacks[3][2][kFighterSlotsPerSide];
 
 // Every pack path the loaders use, each once, in table order.
 std::vector<std::string> allPackPaths();
-// The packs that can fill a slot; fighterKind 0 means every fighter, 1..3
-// only that fighter's pack.
-std::vector<std::string> packPathsForSlot(int slot, int fighterKind = 0);
+// The packs that can fill a slot; Fighter::None means every fighter,
+// Fighter::J, C or D only that fighter's pack.
+std::vector<std::string> packPathsForSlot(int slot, int fighterKind = Fighter::None);

@@ -85,7 +85,7 @@ void Renderer::loadPackTable(const PackSlot* packs, size_t count) {
 void Renderer::loadSystemPacks() { loadPackTable(kSystemPacks, std::size(kSystemPacks)); }
 
 void Renderer::loadFighterPacks(int fighterKind, int side) {
-    const char* const* paths = kFighterPacks[fighterKind - 1][side];
+    const char* const* paths = kFighterPacks[fighterKind - Fighter::J][side];
     for (int i = 0; i < kFighterSlotsPerSide; ++i)
         loadPack(paths[i], kFighterSlots[i] + side * kRightSlotOffset);
 }
@@ -120,8 +120,8 @@ void Renderer::releaseFighterPacks(int side) {
 }
 
 // The kind does not matter: a side's six slots are the same for every fighter.
-void Renderer::releaseFighterPacksLeft(int) { releaseFighterPacks(0); }
-void Renderer::releaseFighterPacksRight(int) { releaseFighterPacks(1); }
+void Renderer::releaseFighterPacksLeft(int) { releaseFighterPacks(kLeftSide); }
+void Renderer::releaseFighterPacksRight(int) { releaseFighterPacks(kRightSide); }
 
 void Renderer::loadStage0Packs() { loadPackTable(kStagePacks[0], std::size(kStagePacks[0])); }
 void Renderer::loadStage1Packs() { loadPackTable(kStagePacks[1], std::size(kStagePacks[1])); }

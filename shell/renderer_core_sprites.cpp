@@ -3,14 +3,14 @@
 #include "shell/renderer.h"
 
 namespace {
-constexpr int kLargeShadowKind = 9;  // this fighter's shadow is 30 pixels larger on every side
+// Fighter B2's shadow is this much larger on every side.
 constexpr float kLargeShadowGrowth = 30.0f;
 }  // namespace
 
 void Renderer::drawFighterShadow(int fighterKind, float x, float y, float z) {
     const uint32_t w = imageInfo[kShadowSlot].width;
     const uint32_t h = imageInfo[kShadowSlot].height;
-    const float grow = fighterKind == kLargeShadowKind ? kLargeShadowGrowth : 0.0f;
+    const float grow = fighterKind == Fighter::B2 ? kLargeShadowGrowth : 0.0f;
     // A fighter in the air throws its shadow down and to the left of its feet.
     const float left = x + z / 2.0f - static_cast<float>(w / 2) - grow;
     const float top = y - z / 2.0f - static_cast<float>(h / 2) - grow;

@@ -18,7 +18,7 @@ constexpr int32_t kRouletteEvery = 8;
 constexpr int32_t kEndingInputFirstFrame = 200;
 constexpr int32_t kContinueCallFrame = 20;
 constexpr int32_t kStageChoices = 3;  // stage 0, stage 1, random
-constexpr FighterKind kSelectableFighters = 3;
+constexpr FighterKind kSelectableFighters = Fighter::D - Fighter::J + 1;
 
 // Kept from one continue screen to the next, for the whole run.
 int32_t continueChoice = ContinueItem::Continue;
@@ -74,7 +74,7 @@ FighterKind nextFighter(FighterKind kind) {
 }
 
 SoundId fighterNameCall(FighterKind kind) {
-    // By FighterKind 1..9.
+    // A kind's call is at kind - Fighter::J.
     static constexpr SoundId kCalls[] = {Sound::NameCallJ, Sound::NameCallC, Sound::NameCallD,
                                          Sound::NameCallT, Sound::NameCallH, Sound::NameCallB,
                                          Sound::NameCallW, Sound::NameCallA, Sound::NameCallB2};
@@ -155,7 +155,7 @@ void chooseFighterOf(GameApp& app, Side side) {
     if (app.roulette[side] && app.sceneFrames % kRouletteEvery == 0) {
         world.requestSound(Sound::MenuCursor);
         const int r = gameRand();
-        world.setFighterKind(side, r % kSelectableFighters + 1);
+        world.setFighterKind(side, Fighter::J + r % kSelectableFighters);
         app.selectFrames(side) = 0;
     }
 }
@@ -254,7 +254,7 @@ void GameApp::chooseOpponent() {
     if (opponentsBeaten < 3 && anyLeft) {
         do {
             const int r = gameRand();
-            kind = r % kSelectableFighters + 1;
+            kind = Fighter::J + r % kSelectableFighters;
         } while (opponentUsed[kind]);
         opponentUsed[kind] = 1;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/cell_look.h"
+#include "world/fighter_kind.h"
 
 // What a sheet shows; the generator picks its placeholder colour by role,
 // fighter and side.
@@ -26,10 +27,10 @@ struct SpriteCell {
 struct SpriteSheetCells {
     int slot;
     // The pack's path as the loaders name it; empty means every pack that can
-    // fill the slot (of fighterKind only, when that is not 0).
+    // fill the slot (of fighterKind only, when that is not Fighter::None).
     std::string pack;
     SpriteRole role;
-    int fighterKind = 0;  // 0 none, 1..9 FighterKind
+    int fighterKind = Fighter::None;  // a FighterKind
     int side = 0;         // 0 left, 1 right
     std::vector<SpriteCell> cells;
     // Painted after the pack's other sheets: a picture that covers cells no

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "world/fighter_kind.h"
+
 namespace {
 
 // One row names one id, or a run of ids numbered with two digits in id order
@@ -99,11 +101,12 @@ constexpr NameRow kFighterB2Rows[] = {
     {576, 576, "b2_hajiki", -1}, {577, 595, "b2_", 0},
 };
 
-// Indexed by FighterKind - 1: J, C, D, T, H, B, W, A, B2.
+// A kind's row is kind - Fighter::J: J, C, D, T, H, B, W, A, B2.
 constexpr std::span<const NameRow> kFighterRows[] = {
     kFighterJRows, kFighterCRows, kFighterDRows, kFighterTRows, kFighterHRows,
     kFighterBRows, kFighterWRows, kFighterARows, kFighterB2Rows,
 };
+static_assert(std::size(kFighterRows) == kFighterKindCount, "one row per fighter kind");
 
 // The common set's load order.
 constexpr int32_t kCommonLoadOrder[] = {
@@ -114,7 +117,7 @@ constexpr int32_t kCommonLoadOrder[] = {
 
 struct SoundTable {
     std::map<int32_t, std::string> names;
-    std::vector<int32_t> fighterIds[9];
+    std::vector<int32_t> fighterIds[kFighterKindCount];
     std::vector<int32_t> allIds;
 
     void addRows(std::span<const NameRow> rows, std::vector<int32_t>* ids) {
@@ -135,7 +138,7 @@ struct SoundTable {
     SoundTable() {
         addRows(kCommonRows, nullptr);
         addRows(kOnDemandMusicRows, nullptr);
-        for (int kind = 0; kind < 9; ++kind) addRows(kFighterRows[kind], &fighterIds[kind]);
+        for (int row = 0; row < kFighterKindCount; ++row) addRows(kFighterRows[row], &fighterIds[row]);
         for (const auto& [id, name] : names) allIds.push_back(id);
     }
 };
@@ -170,8 +173,8 @@ bool musicLoops(int32_t soundId) { return soundId != 405; }
 std::span<const int32_t> commonSoundIds() { return kCommonLoadOrder; }
 
 std::span<const int32_t> fighterSoundIds(int32_t fighterKind) {
-    if (fighterKind < 1 || fighterKind > 9) return {};
-    return table().fighterIds[fighterKind - 1];
+    if (fighterKind < Fighter::J || fighterKind > Fighter::B2) return {};
+    return table().fighterIds[fighterKind - Fighter::J];
 }
 
 std::span<const int32_t> allSoundIds() { return table().allIds; }

@@ -23,7 +23,8 @@ bool musicLoops(int32_t soundId);
 
 // The common set in its load order.
 std::span<const int32_t> commonSoundIds();
-// The sound set of a FighterKind 1..9 in id order; empty for any other kind.
+// The sound set of a fighter kind, Fighter::J to Fighter::B2, in id order;
+// empty for any other kind.
 std::span<const int32_t> fighterSoundIds(int32_t fighterKind);
 // Every id that names a file, ascending.
 std::span<const int32_t> allSoundIds();

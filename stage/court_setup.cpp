@@ -20,8 +20,7 @@ constexpr float kHalfMargin = 20;       // each half ends this far from the cent
 constexpr int kBarrierHalfWidth = 10;
 constexpr float kStartMarkFromGoal = 80;
 constexpr float kStartDropHeight = -400;  // fighters drop onto the court from above
-constexpr ActionState kStartState = 11;
-constexpr int32_t kStartStateFrames = 13;
+constexpr int32_t kStartFallFrames = 13;    // into the jump's fall (Action::JumpStraight)
 
 // The posts of the second court stand at x 320 itself, not at the centre line.
 constexpr float kPostX = 320;
@@ -57,8 +56,8 @@ void MatchWorld::setupStage(StageType type) {
         p.x = startX[side];
         p.y = court.top + (court.bottom - court.top) / 2;
         p.z = kStartDropHeight;
-        p.actionState = kStartState;
-        p.stateFrames = kStartStateFrames;
+        p.actionState = Action::JumpStraight;
+        p.stateFrames = kStartFallFrames;
     }
 
     if (type == 1) {

@@ -6,3 +6,6 @@ using FighterKind = int32_t;
 struct Fighter {
     enum : FighterKind { None = 0, J = 1, C = 2, D = 3, T = 4, H = 5, B = 6, W = 7, A = 8, B2 = 9 };
 };
+// The kinds Fighter::J to Fighter::B2; a table with a row per kind finds a
+// kind's row at kind - Fighter::J.
+constexpr int kFighterKindCount = Fighter::B2 - Fighter::J + 1;

@@ -75,7 +75,8 @@ public:
     float discFlightAngle = 0;
     ExtraDisc extraDiscs[kExtraDiscCount];
 
-    // Growing lists: menu-screen streaks and the objects on the court.
+    // Growing lists: menu-screen streaks, the objects on the court and,
+    // below, the staff roll's items.
     std::vector<SceneObject> sceneObjects;
     std::vector<FieldObject> fieldObjects;
     FieldObject fieldObjectScratch;  // filled by a creator, then appended by copy

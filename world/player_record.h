@@ -25,9 +25,9 @@ struct PlayerRecord {
     float powerGauge = 0;         // 0..100
     float gaugeFraction = 0;      // powerGauge / 100, for the HUD
     ActionState actionState = 0;
-    float heading = 0;   // degrees of the current move or throw; knock-back x in state 60
-    float aimAngle = 0;  // degrees toward a target; knock-back y in state 60
-    float moveSpeed = 0; // speed of the current move; vertical knock-back in state 60
+    float heading = 0;   // degrees of the current move or throw; knock-back x in Action::KnockedDown
+    float aimAngle = 0;  // degrees toward a target; knock-back y in Action::KnockedDown
+    float moveSpeed = 0; // speed of the current move; vertical knock-back in Action::KnockedDown
     uint8_t flags[kPlayerFlagCount] = {};
     int32_t stateFrames = 0;
     float timingFactor = 0;        // pace of the current throw or catch (1.0 normal)

@@ -1,5 +1,6 @@
-// Fighter C's aura throws: the three throws from the ground hold (102-104)
-// and the dive from the air hold that drives the disc into the court (112).
+// Fighter C's aura throws: the three throws from the ground hold
+// (AuraThrowStraight, AuraThrowUp, AuraThrowDown) and the dive from the air
+// hold that drives the disc into the court (AirAuraDive).
 #include <cmath>
 
 #include "fighters/c/fighter_c_special_steps.h"

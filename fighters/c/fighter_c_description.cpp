@@ -3,6 +3,7 @@
 // fighter C's design.
 #include "fighters/c/fighter_c_states.h"
 #include "fighters/c/fighter_c_steps.h"
+#include "fighters/machine/cpu_steered_release.h"
 #include "fighters/machine/shared_steps.h"
 
 namespace {
@@ -219,7 +220,7 @@ constexpr FighterDescription kFighterC{
     .cpuControl = &cpuControlC,
     .cpuContexts = kCpuContexts,
     .cpuStick = kCpuStick,
-    .cpuFrameEnd = fighterCCpuReleaseStep,
+    .cpuFrameEnd = cpuSteeredDiscRelease,
 };
 
 void MatchWorld::updateFighterCLeft(int32_t side) { runFighterMachine(*this, kFighterC, side, MachineCopy::Left); }

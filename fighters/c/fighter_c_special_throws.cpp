@@ -10,7 +10,7 @@ namespace {
 
 constexpr Rgb kAirThrowBlue{0.2f, 0.6f, 1.0f};
 
-// ---- 120 ----
+// ---- AirThrowSpecial ----
 
 // The flash and ring behind the thrown disc; d is the disc's new height.
 constexpr SpecialEffectRow kAirThrowFlash[] = {
@@ -60,7 +60,7 @@ void airThrow(FighterCopy& c)
     sprayDebris(c, kAirThrowDebris);
 }
 
-// ---- 130 ----
+// ---- SteeredThrow ----
 
 constexpr DotRow kReleaseDots{50, SpecialPoint::FighterOnCourt, kThrowBlue, negDrawn(5, -8), drawn(20)};
 constexpr SpecialEffectRow kSteeredRelease[] = {

@@ -14,27 +14,28 @@ void fighterCFall(FighterCopy& c);
 void fighterCJump(FighterCopy& c);
 void fighterCDash(FighterCopy& c);
 
-// The releases of the throw frame's rows (40, 41, 42 and 43, 45).
+// The releases of the throw frame's rows (Throw, HighLob, CurveUp and
+// CurveDown, JumpThrow).
 void releaseFighterCThrow(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterCJumpThrow(FighterCopy& c, float factor, bool perfect);
 
-// The specials.
-void fighterCAura(FighterCopy& c);         // 100, 101, 105-107, 110, 111, 115
-void fighterCAuraThrow(FighterCopy& c);    // 102, 103, 104
-void fighterCAirAuraDive(FighterCopy& c);     // 112
-void fighterCAirThrowSpecial(FighterCopy& c); // 120
-void fighterCSteeredThrow(FighterCopy& c);    // 130
-void fighterCSuperThrow(FighterCopy& c);      // 140
-void fighterCSuperWatch(FighterCopy& c);      // 141
-void fighterCSuperStop(FighterCopy& c);       // 148
-void fighterCSuperCharge(FighterCopy& c);     // 147
-void fighterCSuperRelaunch(FighterCopy& c);   // 142, 145, 146
-void fighterCAirSuperLob(FighterCopy& c);     // 150
-void fighterCAirSuperHover(FighterCopy& c);   // 151
-void fighterCAirSuperDrop(FighterCopy& c);    // 152
+// The specials; a step without a comment runs the state of its name.
 
-// The CPU copy's frame end: it lets go of its steered throw by the disc's
-// distance from the opponent.
-void fighterCCpuReleaseStep(FighterCopy& c);
+// The ground and air aura stances and holds, their rebounds and push-backs.
+void fighterCAura(FighterCopy& c);
+// AuraThrowStraight, AuraThrowUp, AuraThrowDown.
+void fighterCAuraThrow(FighterCopy& c);
+void fighterCAirAuraDive(FighterCopy& c);
+void fighterCAirThrowSpecial(FighterCopy& c);
+void fighterCSteeredThrow(FighterCopy& c);
+void fighterCSuperThrow(FighterCopy& c);
+void fighterCSuperWatch(FighterCopy& c);
+void fighterCSuperStop(FighterCopy& c);
+void fighterCSuperCharge(FighterCopy& c);
+// SuperRelaunch, SuperRelaunchUp, SuperRelaunchDown.
+void fighterCSuperRelaunch(FighterCopy& c);
+void fighterCAirSuperLob(FighterCopy& c);
+void fighterCAirSuperHover(FighterCopy& c);
+void fighterCAirSuperDrop(FighterCopy& c);

@@ -16,15 +16,15 @@ enum class CommandAction {
     Dash,         // dash from the stick, or the deflection with no direction held
     Lob,          // trail off, start the lob (recoil in the air)
     Throw,        // throw factor, trail off, reverse or plain throw (recoil in the air)
-    SpecialThrow, // special-throw factor, trail off, start 42 or 43
+    SpecialThrow, // special-throw factor, trail off, start CurveUp or CurveDown
     AirStop,      // fighter C's stop in the air, only in context 32
 };
 
 // What a gauged command does without enough gauge.
 enum class GaugeFallback {
-    Refuse,            // start the refused special (98 standing, 99 in the air)
+    Refuse,            // start the refused special (RefusedSpecial standing, RefusedAirSpecial in the air)
     ThrowAtCap,        // timing factor := the fighter's cap, plain throw
-    BackKeyThrowAtCap, // timing factor := cap, 41 when back is held, else 40
+    BackKeyThrowAtCap, // timing factor := cap, HighLob when back is held, else Throw
 };
 
 struct CommandRule {
@@ -56,7 +56,7 @@ struct FighterFamily {
     float recoilZ;
     float chargeSpeed;
     int aimedJumpBand;      // first context of the aimed dash jump's band (61 or 51)
-    bool earlyDashBandStartsSuperFollowUp; // fighter C: contexts 51-60 start its special 148
+    bool earlyDashBandStartsSuperFollowUp; // fighter C: contexts 51-60 start its SuperStop
     float aimHalfWidth;
     float aimSpeed;
     float aimVz;

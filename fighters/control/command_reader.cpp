@@ -26,7 +26,7 @@ enum class Band {
     GroundThrow,   // 21-30: the ready-to-throw state's throws
     Air,           // 31-40: the air specials
     BackLine,      // 41-50: the charge off the own goal line
-    EarlyDash,     // 51-60: the aimed dash jump (fighter C: its super's follow-up 148)
+    EarlyDash,     // 51-60: the aimed dash jump (fighter C: its super's follow-up SuperStop)
     EarlyDashC,    // 61-70: fighter C's aimed dash jump
     RecordOnly,    // above 70: record the frame's input only
 };
@@ -386,7 +386,7 @@ private:
         spawnDotBurst(w, 50, p.x, p.y, 0, 0.2f, 0.4f, 1.0f, 20, 8);
     }
 
-    // Fighter C's early-dash band: its super throw's follow-up 148 from C
+    // Fighter C's early-dash band: its super throw's follow-up SuperStop from C
     // alone, free and without clear.
     void superFollowUp() {
         if (!matches(4, p.specialCommands[4].window, nullptr)) return;

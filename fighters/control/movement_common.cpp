@@ -89,7 +89,7 @@ void moveFall(MovementStep& s, float dustAngle) {
     s.dust(dustAngle);
 }
 
-// 48 and 55-58: the fighter slides with the disc in hand, slowing by the
+// HeavyDashSlide and the DashSlides: the fighter slides with the disc in hand, slowing by the
 // amounts the state machine left in heading and aimAngle.
 void moveHeldSlide(MovementStep& s) {
     PlayerRecord& p = s.p;

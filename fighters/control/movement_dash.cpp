@@ -1,5 +1,6 @@
-// The dash (21-28), its crash into the edges of the own half, and the crashed
-// states 30-33 that hold the fighter against the edge it hit.
+// The dash (Action::DashLeft to DashDownRight), its crash into the edges of
+// the own half, and the crashed states (CrashGoalLine to CrashBottomWall)
+// that hold the fighter against the edge it hit.
 #include "fighters/control/movement_rules.h"
 
 namespace {

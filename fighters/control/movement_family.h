@@ -25,27 +25,27 @@ struct MovementFamily {
     float margin;        // half-size of the outer box: the clamps keep x and y this far inside
     float dashFriction;  // the dash's slow-down per frame
 
-    bool airStopStates;          // states 9 and 20 are airborne too (C, D)
+    bool airStopStates;          // Fall and FallAfterDownJump are airborne too (C, D)
     bool airNudge;               // the held directions nudge the fighter in the air (C)
     bool landingShake;           // a jump landing shakes the screen (D)
-    bool jumpThrowLandingSound;  // sound 3 when a jump throw lands (C, D)
-    bool airCatchLandingSound;   // sound 3 when an air catch lands (J)
+    bool jumpThrowLandingSound;  // Sound::Landing when a jump throw lands (C, D)
+    bool airCatchLandingSound;   // Sound::Landing when an air catch lands (J)
 
-    CourtClamp throwClamp;   // states 39-43, 70 and the deflect 50
-    CourtClamp windUpClamp;  // state 51
-    EdgeTest landingBoxTest; // states 45, 46, 53, 54, 71 and the jump-throw specials
-    EdgeTest floorBoxTestX;  // state 61, x edges
-    EdgeTest floorBoxTestY;  // state 61, y edges
+    CourtClamp throwClamp;   // Lob, Throw, HighLob, the curves, ReverseThrow and Deflect
+    CourtClamp windUpClamp;  // ReadyToThrow
+    EdgeTest landingBoxTest; // JumpThrow, JumpLob, DeflectRecoil, AirHold, AirReverseThrow and the jump-throw specials
+    EdgeTest floorBoxTestX;  // Lying, x edges
+    EdgeTest floorBoxTestY;  // Lying, y edges
 
     // The right side tests the x edges and then, separately, the walls, so a
     // dash into a corner can crash twice in one frame; the left side stops at
     // the first edge that is out.
     bool splitCrashChains;
 
-    float fallDustAngle;  // dust angle when state 99 lands
+    float fallDustAngle;  // dust angle when RefusedAirSpecial lands
 
-    SlidePuffOffset catchSlidePuffs[2];     // states 49 and 52
-    SlidePuffOffset recoverySlidePuffs[2];  // state 53
+    SlidePuffOffset catchSlidePuffs[2];     // HeavySlide and CatchSlide
+    SlidePuffOffset recoverySlidePuffs[2];  // DeflectRecoil
 };
 
 // The six rows: kMovementFamilies[kindRow][side], kindRow the kind less

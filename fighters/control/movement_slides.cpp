@@ -1,5 +1,6 @@
-// The catch slides (49, 52), the recovery slide (53) and the knock-down with
-// its floor bounce (60, 61).
+// The catch slides (HeavySlide, CatchSlide), the recovery slide
+// (DeflectRecoil) and the knock-down with its floor bounce (KnockedDown,
+// Lying).
 #include <cmath>
 
 #include "fighters/control/movement_rules.h"

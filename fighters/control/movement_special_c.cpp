@@ -12,7 +12,7 @@ void limitVelocity(PlayerRecord& p, float limit) {
     if (p.vy <= -limit) p.vy = -limit;
 }
 
-// 100, 101 and their rebounds 106, 107.
+// AuraStance, AuraHold and their rebounds AuraStanceRebound, AuraHoldRebound.
 void moveRush(MovementStep& s) {
     PlayerRecord& p = s.p;
     const CourtBounds& court = s.world.court;
@@ -30,7 +30,7 @@ void moveRush(MovementStep& s) {
 
     const bool atBarrier = s.rightSide() ? p.x - m < court.rightHalfMinX : p.x + m > court.leftHalfMaxX;
     if (atBarrier) {
-        // Rebound off the barrier; a rebound that hits it again stays 107.
+        // Rebound off the barrier; a rebound that hits it again stays AuraHoldRebound.
         p.vx = -30.0f * s.dir;
         p.stateFrames = 0;
         s.shakeStage(StageShakeIndex::Barrier);
@@ -41,8 +41,9 @@ void moveRush(MovementStep& s) {
     s.centreClampY();
 }
 
-// 110, 111 and 115: a slow climb, then a fall at 1 a frame, landing in a rush
-// (110 -> 100, 111 -> 101) or in 105 (from 115).
+// AirAuraStance, AirAuraHold and AirAuraPushBack: a slow climb, then a fall
+// at 1 a frame, landing in a rush (AirAuraStance -> AuraStance, AirAuraHold
+// -> AuraHold) or in AuraPushBack (from AirAuraPushBack).
 void moveRisingArc(MovementStep& s) {
     PlayerRecord& p = s.p;
     s.centreClamp();

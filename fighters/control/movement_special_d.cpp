@@ -1,5 +1,5 @@
 // Motion of fighter D's special states: the standing specials, the lunge of
-// 110/111, the air throws and the dive 120 with its impact.
+// Smash/SmashFollow, the air throws and the Dive with its impact.
 #include "effects/rubble_maker.h"
 #include "fighters/control/movement_rules.h"
 #include "fighters/d/fighter_d_states.h"

@@ -26,8 +26,9 @@ constexpr auto kThrowFrames = [] {
 }();
 
 // Fighter D's own steps: airborne after the jump's catching frames, its
-// specials and supers. It never enters 48 or 55-58 (its dash catch slides in
-// 49 and 52), but has them, running fighter J's steps.
+// specials and supers. It never enters HeavyDashSlide or the DashSlides (its
+// dash catch slides in HeavySlide and CatchSlide), but has them, running
+// fighter J's steps.
 constexpr StepRange kOwnStepRows[] = {
     {Action::Fall, Action::Fall, fighterDAirborne},
     {Action::FallAfterDownJump, Action::FallAfterDownJump, fighterDAirborne},

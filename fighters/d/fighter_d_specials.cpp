@@ -1,6 +1,7 @@
-// Fighter D's specials: the special throws from the ground (100) and from
-// an air catch (101), the smash that hits an incoming disc back (110, 111)
-// and the dive whose landing throws an incoming disc up (120-122).
+// Fighter D's specials: the special throws from the ground (SpecialThrow) and
+// from an air catch (AirSpecialThrow), the smash that hits an incoming disc
+// back (Smash, SmashFollow) and the dive whose landing throws an incoming
+// disc up (Dive, Shockwave, ShockwaveFollow).
 #include "effects/effect_kind.h"
 #include "fighters/d/fighter_d_steps.h"
 #include "fighters/j/fighter_j_special_kit.h"
@@ -232,7 +233,7 @@ void fighterDSmashFollow(FighterCopy& c)
     c.countFrameThenGo(kSmashEnd, Action::Landing);
 }
 
-// The movement rises, plunges and lands it in 121.
+// The movement rises, plunges and lands it in Shockwave.
 void fighterDDive(FighterCopy& c)
 {
     PlayerRecord& p = c.p;

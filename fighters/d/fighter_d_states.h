@@ -1,6 +1,6 @@
 #pragma once
 // Fighter D's own special states (100-150); the common states, its airborne
-// states 9 and 20 among them, are named in world/action_state.h.
+// Fall and FallAfterDownJump among them, are named in world/action_state.h.
 #include "world/action_state.h"
 
 struct ActionD {

@@ -11,22 +11,25 @@
 // Fighter D as the kit reads it.
 extern const FighterDescription kFighterD;
 
-// 9 and 20: airborne after the jump's catching frames.
+// Fall and FallAfterDownJump: airborne after the jump's catching frames.
 void fighterDAirborne(FighterCopy& c);
 
-// 100 and 101: the special throws from the ground and from an air catch.
+// SpecialThrow and AirSpecialThrow: the special throws from the ground and
+// from an air catch.
 void fighterDSpecialThrow(FighterCopy& c);
 void fighterDAirSpecialThrow(FighterCopy& c);
-// 110 and 111: the smash and its follow-through after a hit.
+// Smash and SmashFollow: the smash and its follow-through after a hit.
 void fighterDSmash(FighterCopy& c);
 void fighterDSmashFollow(FighterCopy& c);
-// 120-122: the dive, the shockwave on landing and its follow-through.
+// Dive, Shockwave and ShockwaveFollow: the dive, the shockwave on landing and
+// its follow-through.
 void fighterDDive(FighterCopy& c);
 void fighterDShockwave(FighterCopy& c);
 void fighterDShockwaveFollow(FighterCopy& c);
-// 140-142: the meteor's throw out of sight, its charge and its strike.
+// Meteor, MeteorCharge and MeteorStrike: the meteor's throw out of sight, its
+// charge and its strike.
 void fighterDMeteor(FighterCopy& c);
 void fighterDMeteorCharge(FighterCopy& c);
 void fighterDMeteorStrike(FighterCopy& c);
-// 150: the air super throw.
+// AirSuperThrow: the air super throw.
 void fighterDAirSuper(FighterCopy& c);

@@ -1,7 +1,8 @@
-// Fighter D's supers: the meteor that throws the disc out of sight (140),
-// holds it high while fighter D charges (141) and drops it on the aimed
-// point of the opponent's half (142); and the air super throw (150) that
-// dives into the opponent's half and sets off the shockwave.
+// Fighter D's supers: the meteor that throws the disc out of sight (Meteor),
+// holds it high while fighter D charges (MeteorCharge) and drops it on the
+// aimed point of the opponent's half (MeteorStrike); and the air super throw
+// (AirSuperThrow) that dives into the opponent's half and sets off the
+// shockwave.
 #include "effects/effect_kind.h"
 #include "fighters/d/fighter_d_steps.h"
 #include "fighters/j/fighter_j_special_kit.h"

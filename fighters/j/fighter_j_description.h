@@ -5,6 +5,7 @@
 // is this row; fighter D's (fighter_d_description.cpp) starts from it and
 // changes what fighter D does differently.
 #include "fighters/j/fighter_j_steps.h"
+#include "fighters/machine/cpu_steered_release.h"
 #include "fighters/machine/shared_steps.h"
 
 namespace fighter_j_rows {
@@ -105,7 +106,7 @@ inline constexpr CatchVariant dashCatch{
     .tolerance = 30.0f, .gaugeFactor = 0.2f, .burst = CatchBurst::Ground, .dotSpeedMod = 20, .dotFullCircle = true,
     .heldPhase = Disc::Held, .discToHand = false, .emptyDiscBox = true, .hitStop = 3,
     .outcome = CatchOutcome::DashSlide, .push = 1.5f, .pushZ = 0.0f, .backwardSlowdown = 0.7f,
-    // By dash 21..28: only the straight sideways dashes slide sideways; every
+    // By dash, DashLeft..DashDownRight: only the straight sideways dashes slide sideways; every
     // diagonal slides up or down with its vertical part.
     .slides = {Action::DashSlideLeft, Action::DashSlideRight, Action::DashSlideUp, Action::DashSlideDown,
                Action::DashSlideUp, Action::DashSlideUp, Action::DashSlideDown, Action::DashSlideDown}};
@@ -274,7 +275,7 @@ constexpr FighterDescription fighterJDescription()
         .cpuControl = &cpuControlJ,
         .cpuContexts = {},
         .cpuStick = fighter_j_rows::cpuStick,
-        .cpuFrameEnd = fighterJCpuSteering,
+        .cpuFrameEnd = cpuSteeredDiscRelease,
         .cpuFrameEndSkips = fighter_j_rows::noSteeringAfter,
     };
 }

@@ -1,7 +1,8 @@
 // Fighter J's returns: for a few frames a catch box that sends the disc back
 // at once instead of catching it: from the ground at double speed straight
-// at the opponent's side (100, then 101), from the air as a short lob that
-// slides on after it lands (110, then 111).
+// at the opponent's side (GroundReturn, then GroundReturnFollow), from the
+// air as a short lob that slides on after it lands (AirReturn, then
+// AirReturnFollow).
 #include <cmath>
 
 #include "effects/effect_kind.h"
@@ -27,7 +28,7 @@ void count(FighterCopy& c) { c.p.stateFrames += 1; }
 
 void voiceOneOf(FighterCopy& c, SoundId a, SoundId b) { c.sound(gameRand() % 2 == 0 ? a : b); }
 
-// ---- 100 ----
+// ---- GroundReturn ----
 
 void groundWindUp(FighterCopy& c)
 {
@@ -120,7 +121,7 @@ void groundReturnHit(FighterCopy& c)
     sendBackStraight(c);
 }
 
-// ---- 110 ----
+// ---- AirReturn ----
 
 void airSwing(FighterCopy& c)
 {

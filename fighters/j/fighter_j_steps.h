@@ -15,25 +15,23 @@ extern const FighterDescription kFighterJ;
 void fighterJJump(FighterCopy& c);
 void fighterJDash(FighterCopy& c);
 
-// The releases of the throw frame's rows (40, 41, 42 and 43, 45).
+// The releases of the throw frame's rows (Throw, HighLob, CurveUp and
+// CurveDown, JumpThrow).
 void releaseFighterJThrow(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJHighLob(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJCurve(FighterCopy& c, float factor, bool perfect);
 void releaseFighterJJumpThrow(FighterCopy& c, float factor, bool perfect);
 
 // The specials (fighter_j_returns.cpp, fighter_j_triple_throw.cpp) and the
-// supers (fighter_j_supers.cpp), one step per state.
-void fighterJGroundReturn(FighterCopy& c);       // 100
-void fighterJGroundReturnFollow(FighterCopy& c); // 101
-void fighterJAirReturn(FighterCopy& c);          // 110
-void fighterJAirReturnFollow(FighterCopy& c);    // 111
-void fighterJTripleThrow(FighterCopy& c);        // 130
-void fighterJGroundSuper(FighterCopy& c);        // 140
-void fighterJSuperCharge(FighterCopy& c);        // 141
-void fighterJSuperSmash(FighterCopy& c);         // 142
-void fighterJSuperCatch(FighterCopy& c);         // 143
-void fighterJAirSuper(FighterCopy& c);           // 150
-void fighterJAirSuperFollow(FighterCopy& c);     // 151
-
-// The CPU copy's steering of a steerable special it has thrown back.
-void fighterJCpuSteering(FighterCopy& c);
+// supers (fighter_j_supers.cpp), one step per state, named as the state.
+void fighterJGroundReturn(FighterCopy& c);
+void fighterJGroundReturnFollow(FighterCopy& c);
+void fighterJAirReturn(FighterCopy& c);
+void fighterJAirReturnFollow(FighterCopy& c);
+void fighterJTripleThrow(FighterCopy& c);
+void fighterJGroundSuper(FighterCopy& c);
+void fighterJSuperCharge(FighterCopy& c);
+void fighterJSuperSmash(FighterCopy& c);
+void fighterJSuperCatch(FighterCopy& c);
+void fighterJAirSuper(FighterCopy& c);
+void fighterJAirSuperFollow(FighterCopy& c);

@@ -1,8 +1,9 @@
-// Fighter J's super specials. The ground super (140) catches the disc and
-// kicks it straight up (143 waits while it rises), the player mashes A while
-// it falls (141) and the fighter smashes it at the opponent (142). The air
-// super (150) catches the disc in the air and slams it into the court (151),
-// where the disc logic splits it into three lobs.
+// Fighter J's super specials. The ground super (GroundSuper) catches the
+// disc and kicks it straight up (SuperCatch waits while it rises), the player
+// mashes A while it falls (SuperCharge) and the fighter smashes it at the
+// opponent (SuperSmash). The air super (AirSuper) catches the disc in the air
+// and slams it into the court (AirSuperFollow), where the disc logic splits
+// it into three lobs.
 #include "effects/effect_kind.h"
 #include "fighters/control/command_context.h"
 #include "fighters/j/fighter_j_special_kit.h"
@@ -50,7 +51,7 @@ void endInto(FighterCopy& c, ActionState next, int32_t frames)
     c.p.stateFrames = frames;
 }
 
-// ---- 140 ----
+// ---- GroundSuper ----
 
 void groundSuperSwing(FighterCopy& c)
 {
@@ -114,7 +115,7 @@ void groundSuperCatch(FighterCopy& c)
     shakeScreen(c, 30, 12);
 }
 
-// ---- 141 ----
+// ---- SuperCharge ----
 
 // A spark written straight into a random slot of the own flare band, left
 // alone when that slot is busy.
@@ -136,7 +137,7 @@ void chargeSpark(FighterCopy& c)
     e.blue = 0.8f;
 }
 
-// ---- 142 ----
+// ---- SuperSmash ----
 
 void smashBurst(FighterCopy& c)
 {
@@ -165,7 +166,7 @@ void smashFlourish(FighterCopy& c)
     sprayStreaks(c, 40, {d.x, d.y, d.z, 0, 0, kEmber, 2, 30, 0, 360});
 }
 
-// ---- 150 ----
+// ---- AirSuper ----
 
 void airSuperSwing(FighterCopy& c)
 {

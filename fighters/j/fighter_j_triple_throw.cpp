@@ -1,4 +1,4 @@
-// Fighter J's triple throw (130): the held disc leaves with two decoy extra
+// Fighter J's triple throw (TripleThrow): the held disc leaves with two decoy extra
 // discs in a fan; holding C while winding up widens the fan, and up or down
 // picks which of the three is the real disc.
 #include "effects/effect_kind.h"

@@ -18,7 +18,8 @@ struct CountDownRow {
     CountDownEntry entry;
 };
 
-// 115 lands in 105 with its count kept; both come from the same aura catch.
+// AirAuraPushBack lands in AuraPushBack with its count kept; both come from
+// the same aura catch.
 constexpr CountDownRow kCountDownRows[] = {
     {Action::HeavySlide, CountDownEntry::CatchSlide},
     {Action::CatchSlide, CountDownEntry::CatchSlide},

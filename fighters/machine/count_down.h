@@ -1,7 +1,8 @@
 #pragma once
 // The states whose count runs down to their end: the standing catch slides
-// (49, 52), the deflect's recoil (53) and fighter C's aura push-backs (105,
-// 115). Each is entered with the frames of push that the knock-back the disc
+// (Action::HeavySlide, Action::CatchSlide), the deflect's recoil
+// (Action::DeflectRecoil) and fighter C's aura push-backs
+// (ActionC::AuraPushBack, ActionC::AirAuraPushBack). Each is entered with the frames of push that the knock-back the disc
 // brings is worth, counts them down and ends when they have run out.
 #include <cstdint>
 

@@ -40,7 +40,7 @@ enum class CatchBurst { Ground, Air, None };
 enum class CatchOutcome {
     Slide,     // HeavySlide on a heavy catch, else CatchSlide; pushed back by knock x push / n a frame
     AirHold,   // AirHold, taking part of the knock-back into its flight
-    DashSlide, // HeavyDashSlide on a heavy catch, else the dash's own slide 55-58
+    DashSlide, // HeavyDashSlide on a heavy catch, else the dash's own DashSlide
 };
 
 // One way of catching, named by the catching state's design.
@@ -61,8 +61,9 @@ struct CatchVariant {
     float push;
     float pushZ;              // AirHold: the share of knockZ added to vz
     float backwardSlowdown;   // DashSlide: a backward dash's velocity is multiplied by it first
-    // DashSlide: the slide each dash 21..28 goes on in (screen directions, the
-    // same in every copy); the fighters differ in where the diagonals go.
+    // DashSlide: the slide each dash (DashLeft..DashDownRight) goes on in
+    // (screen directions, the same in every copy); the fighters differ in
+    // where the diagonals go.
     std::array<ActionState, kDashDirectionCount> slides = {};
 };
 
@@ -155,7 +156,7 @@ struct HoldRules {
 
 // ---- lobs ----
 
-// The values of the shared ground and air lob steps (39, 46).
+// The values of the shared ground and air lob steps (Lob, JumpLob).
 struct LobRules {
     float groundHandDx, groundHandDy; // the ground lob lets go here (x mirrored on the right)
     double groundFlightFrames;        // the ground lob's vx covers the way to the target in this many frames
@@ -173,7 +174,7 @@ struct LobRules {
 
 // ---- poses ----
 
-// The values of the shared pose step (200-202).
+// The values of the shared pose step (SetWinnerPose, LoserPose, MatchWinnerPose).
 struct PoseRules {
     int32_t flashFrame;     // the set winner's flash shows on this frame
     float flashAngle;       // ... turned this way (mirrored on the right)
@@ -188,21 +189,22 @@ struct PlainThrowShape {
     float angle, speed, knock;
 };
 struct ThrowShapes {
-    // 40: the straight throw and the four angled ones.
+    // Throw: the straight throw and the four angled ones.
     float throwHandDx;
     PlainThrowShape straight, forwardUp, forwardDown, up, down; // up and down: the angle of the up throw, negated for down
     float throwKnockZ;         // x the factor
-    // 41: the high lob; flight time T = (f - 1) x timeSlope + timeBase frames
+    // HighLob: the high lob; flight time T = (f - 1) x timeSlope + timeBase frames
     // covering `distance`, rising at vzBase - (f - 1) x vzSlope.
     float highLobHandDx, highLobHandDy;
     float highLobAngle, highLobTimeSlope, highLobTimeBase, highLobDistance;
     float highLobVzBase, highLobVzSlope, highLobKnock, highLobKnockZ;
-    // 42 and 43: the curves; 42 leaves at headingBase - headingSlope x (f - 1)
-    // turning by turnA - f + turnB a frame, 43 the same turned the other way.
+    // CurveUp and CurveDown: the curves; CurveUp leaves at headingBase -
+    // headingSlope x (f - 1) turning by turnA - f + turnB a frame, CurveDown
+    // the same turned the other way.
     float curveUpDx, curveUpDy, curveDownDx, curveDownDy;
     float curveHeadingBase, curveHeadingSlope, curveTurnA, curveTurnB;
     float curveSpeed, curveKnockSpeed, curveKnockZ;
-    // 45: the jump throw.
+    // JumpThrow: the jump throw.
     float jumpThrowAngle, jumpThrowSpeed, jumpThrowVz, jumpThrowKnock, jumpThrowKnockZ;
     // The right copy keeps the left copy's angle (turned to 150 for the
     // throw up and forward) and place for the perfect flourish's flashes of
@@ -222,8 +224,8 @@ struct DashRules {
     int32_t lastDeflectFrame;    // up to this count a touch deflects (0: never)
     float deflectGauge;          // the deflect's gauge gain per unit of the disc's speed
     float rightDeflectGauge;     // ... in the right copies
-    CollisionBox boxes[8];       // by dash state 21..28, screen directions on both sides
-    // The right copies' downward dash (24) reaches higher and less far down,
+    CollisionBox boxes[8];       // by dash state DashLeft..DashDownRight, screen directions on both sides
+    // The right copies' downward dash (DashDown) reaches higher and less far down,
     // and puts out three blasts at its start instead of one.
     bool rightDownDashDiffers;
     CollisionBox rightDownBox;
@@ -233,8 +235,9 @@ struct DashRules {
 // counts are the movement rules', the voices the knock-down and pose rules').
 struct BodyRules {
     // 0: the jump lasts until the landing. Else the jump turns at this count
-    // into the airborne state that cannot catch (20 after a backward jump, 9
-    // after any other), counting after its catch test and never hit-tested.
+    // into the airborne state that cannot catch (FallAfterDownJump after a
+    // backward jump, Fall after any other), counting after its catch test and
+    // never hit-tested.
     int32_t jumpFallFrame;
     DashRules dash;
     bool leftLiesWithoutTrail;   // the left copy shows no afterimages lying down (the right copies always do)

@@ -1,4 +1,4 @@
-// The ground and air lobs (39, 46): the disc lobbed at a spot in the
+// The ground and air lobs (Lob, JumpLob): the disc lobbed at a spot in the
 // opponent's half picked by the held keys, the fighter's values read from
 // its description's lob rules.
 #include "fighters/machine/shared_steps.h"

@@ -6,7 +6,7 @@
 #include "fighters/machine/count_down.h"
 #include "shell/game_random.h"
 
-// ---- catch slides (48, 49, 52, 55-58) ----
+// ---- catch slides (HeavyDashSlide, HeavySlide, CatchSlide, the DashSlides) ----
 
 bool pastOwnGoalLine(const FighterCopy& c)
 {
@@ -89,7 +89,7 @@ void airHoldStep(FighterCopy& c)
     if (p.stateFrames >= 2) c.controlCall(Context::AirHold);
 }
 
-// ---- deflect (50) and its recoil (53) ----
+// ---- Deflect and its DeflectRecoil ----
 
 static void deflectEffects(FighterCopy& c)
 {
@@ -219,7 +219,7 @@ void deflectRecoilStep(FighterCopy& c)
     if (countDownRunOut(c)) c.stopSliding(Action::Stand);
 }
 
-// ---- lying (61) ----
+// ---- Lying ----
 
 void lyingStep(FighterCopy& c)
 {
@@ -232,7 +232,7 @@ void lyingStep(FighterCopy& c)
     p.stateFrames += 1;
 }
 
-// ---- reverse throws (70 on the ground, 71 in the air) ----
+// ---- reverse throws (ReverseThrow on the ground, AirReverseThrow in the air) ----
 
 // The wind-up of a reverse throw: sound, trail, the freeze of both fighters,
 // the flash of effects and streaks converging on the fighter. The ground

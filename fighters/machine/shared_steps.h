@@ -7,8 +7,9 @@
 #include "fighters/machine/fighter_copy.h"
 #include "fighters/machine/fighter_description.h"
 
-// 48, 49, 52, 55-58: pushed back while holding the caught disc; ends in the
-// ready state, or over the own goal line in a knock-down or the dash-charge.
+// HeavyDashSlide, HeavySlide, CatchSlide and the DashSlides: pushed back
+// while holding the caught disc; ends in the ready state, or over the own
+// goal line in a knock-down or the dash-charge.
 void catchSlideStep(FighterCopy& c);
 
 // Whether the fighter's outer box (of the frame entry) lies beyond its own
@@ -20,51 +21,54 @@ void knockDownPastGoalLine(FighterCopy& c);
 // The ready states' timing factor before this frame's count: 1.0, then the
 // fighter's third-frame value, then growing by `step` a frame to its cap.
 void rampReadyFactor(FighterCopy& c, double step);
-// 54: ready to throw in the air after an air catch.
+// AirHold: ready to throw in the air after an air catch.
 void airHoldStep(FighterCopy& c);
 
 // A disc of another fighter's special throw, or its slow rebound, met by a
 // deflect or a return: stopped in place as a rebound (true), or left alone.
 bool stopDrainingRebound(FighterCopy& c);
 
-// 50 and 53: the deflect and the recoil after it.
+// Deflect and DeflectRecoil: the deflect and the recoil after it.
 void deflectStep(FighterCopy& c);
 void deflectRecoilStep(FighterCopy& c);
 // The deflect a dash makes in its first frames: the deflect's rebound
 // without its stop of another fighter's special throw.
 void dashDeflect(FighterCopy& c);
 
-// 61: lying on the court; the movement step gets the fighter up.
+// Lying: on the court; the movement step gets the fighter up.
 void lyingStep(FighterCopy& c);
 
-// 70 and 71: the ground and air reverse throws of a caught special throw.
+// ReverseThrow and AirReverseThrow: the ground and air reverse throws of a
+// caught special throw.
 void groundReverseStep(FighterCopy& c);
 void airReverseStep(FighterCopy& c);
 
-// 39 and 46: the ground and air lobs.
+// Lob and JumpLob: the ground and air lobs.
 void groundLobStep(FighterCopy& c);
 void airLobStep(FighterCopy& c);
 
 // The box in which a standing, walking or jumping fighter catches.
 void setBodyCatchBox(FighterCopy& c);
-// 0, 1, 29 and 30: standing, walking, landing and the crashed dash.
+// Stand, the walks, Landing and the crashes: standing, walking, landing and
+// the crashed dash.
 void standStep(FighterCopy& c);
 void walkStep(FighterCopy& c);
 void landingStep(FighterCopy& c);
 void crashedDashStep(FighterCopy& c);
 
-// 200, 201, 202: the poses between points, sets and at the end of a match.
+// SetWinnerPose, LoserPose, MatchWinnerPose: the poses between points, sets
+// and at the end of a match.
 void poseStep(FighterCopy& c);
 
-// The knocked-down fall and 98, 99: the refused specials on the ground and
-// in the air.
+// KnockedDown, the knocked-down fall, and RefusedSpecial, RefusedAirSpecial:
+// the refused specials on the ground and in the air.
 void knockedDownStep(FighterCopy& c);
 void refusedStep(FighterCopy& c);
 
 // The side's cut-in portrait of a super special starts at its own edge.
 void startSuperCutIn(FighterCopy& c);
 
-// 47 and 51: ready to throw on the ground, and the dash-charge off the own
-// goal line.
+// ReadyToThrow and DashCharge: ready to throw on the ground, and the
+// dash-charge off the own goal line.
 void groundHoldStep(FighterCopy& c);
 void dashChargeStep(FighterCopy& c);

@@ -165,7 +165,7 @@ TEST_F(SceneSteps, ABoutLoadsTheLeftFightersOwnPacksAndDrawsItFromThem) {
             const char* path = kFighterPacks[c.left - Fighter::J][kLeftSide][i];
             SCOPED_TRACE(path);
             std::vector<uint8_t> bytes;
-            ASSERT_TRUE(readWholeFile(path, bytes));
+            ASSERT_EQ(readFileInBlocks(path, bytes, {}, {}), FileRead::Done);
             unshiftPackBytes(bytes.data(), bytes.data(), bytes.size());
             platform::Image pack;
             ASSERT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), pack));

@@ -61,7 +61,7 @@ TEST_F(FighterDCpu, NoSteeringInTheFrameADashEnds)
         PlayerRecord& p = player(1);
         p.actionState = Action::DashLeft;
         p.stateFrames = frames;
-        world.disc.phase = 107;
+        world.disc.phase = Disc::SteeredRight;
         world.disc.x = player(0).x + 300.0f;
         runCpu();
         EXPECT_EQ(p.actionState == Action::Landing, !steers);

@@ -80,7 +80,7 @@ TEST_F(FighterJCpu, TheHumanRightCopyIgnoresThePlan)
     EXPECT_EQ(world.disc.vy, 0.0f);
 }
 
-// A steerable special (phase 107) thrown back by the CPU: held while far
+// A steered throw the CPU has thrown back (Disc::SteeredRight): held while far
 // from the left fighter, let go with a new plan when near.
 TEST_F(FighterJCpu, SteeringHoldsFarAndReleasesNear)
 {
@@ -91,7 +91,7 @@ TEST_F(FighterJCpu, SteeringHoldsFarAndReleasesNear)
     for (const Row& row : {Row{250.0f, true}, Row{400.0f, true}, Row{100.0f, false}, Row{-30.0f, false}}) {
         SetUp();
         SCOPED_TRACE(row.distance);
-        world.disc.phase = 107;
+        world.disc.phase = Disc::SteeredRight;
         world.disc.x = player(0).x + row.distance;
         player(1).buttonLatch[2] = row.held ? 0 : 1;
         world.cpu.plan = 0;
@@ -108,7 +108,7 @@ TEST_F(FighterJCpu, SteeringHoldsFarAndReleasesNear)
     int released = 0;
     setGameRandomState(7);
     for (int i = 0; i < 400; ++i) {
-        world.disc.phase = 107;
+        world.disc.phase = Disc::SteeredRight;
         world.disc.x = player(0).x + 175.0f;
         player(1).buttonLatch[2] = 1;
         runCpu();
@@ -136,14 +136,14 @@ TEST_F(FighterJCpu, NoSteeringInTheFrameADashEnds)
         PlayerRecord& p = player(1);
         p.actionState = Action::DashLeft;
         p.stateFrames = frames;
-        world.disc.phase = 107;
+        world.disc.phase = Disc::SteeredRight;
         world.disc.x = player(0).x + 300.0f;
         runCpu();
         EXPECT_EQ(p.actionState == Action::Landing, !steers);
         EXPECT_EQ(p.buttonLatch[2], steers ? 1 : 0);
     }
     SetUp();
-    world.disc.phase = 107;
+    world.disc.phase = Disc::SteeredRight;
     world.disc.x = player(0).x + 300.0f;
     runMachine(1);
     EXPECT_EQ(player(1).buttonLatch[2], 0);

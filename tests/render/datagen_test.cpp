@@ -21,7 +21,7 @@ namespace {
 
 std::vector<uint8_t> readAll(const std::filesystem::path& path) {
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(readWholeFile(path.string(), bytes)) << path;
+    EXPECT_EQ(readFileInBlocks(path.string(), bytes, {}, {}), FileRead::Done) << path;
     return bytes;
 }
 
@@ -92,7 +92,7 @@ TEST_F(DatagenTest, FighterSheetsOfASideShareTheFirstSheetsSizeAndLeaveTheWrappe
             for (int i = 0; i < kFighterSlotsPerSide; ++i) {
                 // D loads J's shared sheet into slot 3 but never draws it.
                 if (kind == Fighter::D && kFighterSlots[i] == 3) continue;
-                const std::string pack = kFighterPacks[kind - 1][side][i];
+                const std::string pack = kFighterPacks[kind - Fighter::J][side][i];
                 const platform::Image image = imageOf(pack);
                 ASSERT_FALSE(image.rgba.empty()) << pack;
                 if (i == 0) {

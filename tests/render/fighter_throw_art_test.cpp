@@ -105,7 +105,7 @@ int discPixels(FighterKind kind, int side, const SpriteStep& step) {
         ADD_FAILURE() << "slot " << step.slot;
         return 0;
     }
-    const platform::Image& image = packImage(kFighterPacks[kind - 1][side][index]);
+    const platform::Image& image = packImage(kFighterPacks[kind - Fighter::J][side][index]);
     int count = 0;
     for (int y = step.v0; y < step.v1 && y < static_cast<int>(image.height); ++y)
         for (int x = std::max(step.u0, 0); x < step.u1 && x < static_cast<int>(image.width); ++x) {

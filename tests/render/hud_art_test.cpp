@@ -234,7 +234,8 @@ TEST_F(GaugeArtTest, TheFullGaugeCallLeavesTheSideTagAndTheBarReadable) {
     // Where the frames (at 8,386 and 441,386) set "1P" and "2P".
     const Rect tags[] = {{14, 404, 72, 440}, {565, 404, 623, 440}};
     const PixelRect maxCell{382, 883, 491, 930};
-    const Rect callCells{maxCell.left, maxCell.top, maxCell.right, maxCell.bottom};
+    const Rect callCells{static_cast<float>(maxCell.left), static_cast<float>(maxCell.top),
+                         static_cast<float>(maxCell.right), static_cast<float>(maxCell.bottom)};
     world->setMatchPhase(MatchPhases::Play);
     for (Side side = 0; side < kSideCount; ++side) world->players[side].gaugeFraction = 1.0f;
     for (int frame = 0; frame < 200; ++frame) {

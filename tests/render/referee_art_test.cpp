@@ -42,9 +42,10 @@ TEST(RefereeArtTest, HerHandHoldsTheDiscUntilTheTossAndIsEmptyFromThenOn) {
     for (const int32_t state : {Referee::ServeRight, Referee::ServeLeft})
         for (int32_t counter = 0; counter < kRefereeTossEnd; ++counter) {
             const int pixels = discPixels(state, counter);
-            if (counter >= kRefereeTossCounter)
+            if (counter >= kRefereeTossCounter) {
                 EXPECT_EQ(pixels, 0) << "state " << state << " counter " << counter;
-            else if (counter < kRefereeTossCounter - 4)  // the last cell before may show the swing
+            } else if (counter < kRefereeTossCounter - 4) {  // the last cell before may show the swing
                 EXPECT_GT(pixels, 10) << "state " << state << " counter " << counter;
+            }
         }
 }

@@ -88,7 +88,7 @@ inline uint8_t blueOf(uint32_t argb) { return static_cast<uint8_t>(argb); }
 inline platform::Image decodedPackFile(const std::filesystem::path& file) {
     platform::Image image;
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(readWholeFile(file.string(), bytes)) << file;
+    EXPECT_EQ(readFileInBlocks(file.string(), bytes, {}, {}), FileRead::Done) << file;
     Renderer::descramblePack(bytes.data(), bytes.data(), bytes.size());
     EXPECT_TRUE(platform::decodeImage(bytes.data(), bytes.size(), image)) << file;
     return image;

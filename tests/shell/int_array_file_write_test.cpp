@@ -184,7 +184,9 @@ TEST(IntArrayFileWrite, ALinkIsWrittenThroughAndStaysALink) {
         if (c.target == Target::FileInClosedFolder) {
             ASSERT_EQ(chmod(".", 0777), 0);
             ASSERT_EQ(chmod("keys", 0777), 0);
-            if (geteuid() == 0) ASSERT_EQ(chown(real.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(real.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+            }
             fs::permissions("elsewhere", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
             written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
@@ -197,10 +199,20 @@ TEST(IntArrayFileWrite, ALinkIsWrittenThroughAndStaysALink) {
         EXPECT_EQ(fs::read_symlink("keys/values.bin", notALink), linkTarget) << "the link was replaced";
         EXPECT_EQ(entriesIn("keys"), 1u);
         EXPECT_EQ(entriesIn("elsewhere"), entriesElsewhere) << "a temporary file was left, or a file made";
-        if (c.target == Target::LinkToFile) EXPECT_TRUE(fs::is_symlink("elsewhere/link.bin"));
-        if (c.written) EXPECT_EQ(bytesOf(real), kNewBytes);
-        if (!before.empty() && !c.written) EXPECT_EQ(bytesOf(real), before);
-        if (c.target == Target::Missing) EXPECT_FALSE(fs::exists(real));
-        if (held) EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        if (c.target == Target::LinkToFile) {
+            EXPECT_TRUE(fs::is_symlink("elsewhere/link.bin"));
+        }
+        if (c.written) {
+            EXPECT_EQ(bytesOf(real), kNewBytes);
+        }
+        if (!before.empty() && !c.written) {
+            EXPECT_EQ(bytesOf(real), before);
+        }
+        if (c.target == Target::Missing) {
+            EXPECT_FALSE(fs::exists(real));
+        }
+        if (held) {
+            EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "sound/sound_ids.h"
 #include "sound_test_support.h"
+#include "world/fighter_kind.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ TEST_F(SoundSystemTest, TheIdTableNamesEveryFileOfEverySet) {
     EXPECT_EQ(allSoundIds().size(), 268u);
     EXPECT_EQ(commonSoundIds().size(), 48u);
     const size_t setSizes[] = {23, 23, 22, 20, 21, 26, 19, 21, 36};
-    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(fighterSoundIds(kind).size(), setSizes[kind - 1]) << kind;
-    EXPECT_TRUE(fighterSoundIds(0).empty());
+    for (int kind = Fighter::J; kind <= Fighter::B2; ++kind)
+        EXPECT_EQ(fighterSoundIds(kind).size(), setSizes[kind - Fighter::J]) << kind;
+    EXPECT_TRUE(fighterSoundIds(Fighter::None).empty());
     EXPECT_TRUE(fighterSoundIds(10).empty());
 
     const struct {

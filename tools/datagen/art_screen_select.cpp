@@ -80,7 +80,7 @@ void paintSelectCaption(DrawKit& kit, const CellToPaint& cell) {
     const double w = cell.width(), h = cell.height();
     kit.verticalGradient(0, 18, w, h - 18, {10, 12, 30}, {4, 4, 12}, 0.9);
     kit.strokeLine(0, 19, w, 19, 2, kGold, 0.7);
-    for (int kind = kFirstFighterKind; kind <= kLastFighterKind; ++kind) {
+    for (int kind = Fighter::J; kind <= Fighter::B2; ++kind) {
         const SelectIconPosition* at = selectIconPosition(kind);
         iconSlot(kit, kind, at->x, at->y - kCaptionTop);
     }

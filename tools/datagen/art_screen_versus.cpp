@@ -105,7 +105,7 @@ void crowd(DrawKit& kit, double w, double top, double bottom, uint32_t seed) {
         const double lit = (y - top) / (bottom - top);
         const double shift = next(static_cast<int>(kHeadStep));
         for (double x = -shift; x < w + kHeadStep; x += kHeadStep) {
-            const Rgb shirt = mix({20, 22, 48}, fighterColour(1 + next(9)), 0.15 + 0.25 * lit);
+            const Rgb shirt = mix({20, 22, 48}, fighterColour(Fighter::J + next(kFighterKindCount)), 0.15 + 0.25 * lit);
             kit.fillEllipse(x, y + 9, 6.5, 6, shirt);
             kit.fillEllipse(x, y, 4.2, 4.6, mix({18, 18, 40}, {90, 80, 110}, lit * (0.5 + next(50) / 100.0)));
         }

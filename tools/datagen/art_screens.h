@@ -20,7 +20,7 @@ constexpr Rgb kInk{12, 12, 22};
 constexpr Rgb kCool{90, 200, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
-// A fighter's colours by FighterKind (1..9), the right side lighter.
+// A fighter's colours by kind (Fighter::J to Fighter::B2), the right side lighter.
 Rgb fighterColour(FighterKind kind);
 
 // Words in the kit's bold font, centred in the box, white with a dark rim

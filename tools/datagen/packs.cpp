@@ -114,8 +114,8 @@ std::vector<uint8_t> paintPack(const std::string& path, int& width, int& height)
     // says: sheets registered for a slot serve every fighter loaded there.
     DrawKit kit(width, height);
     for (const SpriteSheetCells* sheet : sheets) {
-        const int kind = id.fighterKind != 0 ? id.fighterKind : sheet->fighterKind;
-        const int side = id.fighterKind != 0 ? id.side : sheet->side;
+        const int kind = id.fighterKind != Fighter::None ? id.fighterKind : sheet->fighterKind;
+        const int side = id.fighterKind != Fighter::None ? id.side : sheet->side;
         for (const SpriteCell& cell : sheet->cells) {
             bool painted = false;
             {
