@@ -106,7 +106,7 @@ TEST(IntArrayFileWrite, ADeniedFileStaysAsItWasAndAWritableOneInAClosedFolderIsO
         }
         fs::permissions("keys", c.folder);
         fs::permissions("keys/values.bin", c.file);
-        const bool written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+        const bool written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2).written; });
         EXPECT_EQ(written, c.written);
         fs::permissions("keys", fs::perms::all);
         // The new items are shorter than the old: nothing of the old may trail them.
@@ -122,7 +122,7 @@ TEST(IntArrayFileWrite, OnAFullDiskAnOldFileIsOverwrittenInPlaceAndNoNewOneIsLef
         const int result = runOnASmallFileSystem([oldFile] {
             if (oldFile && !IntArrayFile().write("values.bin", kOld, 3)) return false;
             fillTheDisk();
-            const bool written = IntArrayFile().write("values.bin", kNew, 2);
+            const bool written = IntArrayFile().write("values.bin", kNew, 2).written;
             const bool bytesRight = oldFile ? bytesOf("values.bin") == kNewBytes : !fs::exists("values.bin");
             // Beside it only the file that fills the disk.
             return written == oldFile && bytesRight && entriesIn(".") == (oldFile ? 2u : 1u);
@@ -184,23 +184,35 @@ TEST(IntArrayFileWrite, ALinkIsWrittenThroughAndStaysALink) {
         if (c.target == Target::FileInClosedFolder) {
             ASSERT_EQ(chmod(".", 0777), 0);
             ASSERT_EQ(chmod("keys", 0777), 0);
-            if (geteuid() == 0) ASSERT_EQ(chown(real.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(real.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+            }
             fs::permissions("elsewhere", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
-            written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+            written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2).written; });
             fs::permissions("elsewhere", fs::perms::all);
         } else {
-            written = IntArrayFile().write("keys/values.bin", kNew, 2);
+            written = IntArrayFile().write("keys/values.bin", kNew, 2).written;
         }
         EXPECT_EQ(written, c.written);
         std::error_code notALink;
         EXPECT_EQ(fs::read_symlink("keys/values.bin", notALink), linkTarget) << "the link was replaced";
         EXPECT_EQ(entriesIn("keys"), 1u);
         EXPECT_EQ(entriesIn("elsewhere"), entriesElsewhere) << "a temporary file was left, or a file made";
-        if (c.target == Target::LinkToFile) EXPECT_TRUE(fs::is_symlink("elsewhere/link.bin"));
-        if (c.written) EXPECT_EQ(bytesOf(real), kNewBytes);
-        if (!before.empty() && !c.written) EXPECT_EQ(bytesOf(real), before);
-        if (c.target == Target::Missing) EXPECT_FALSE(fs::exists(real));
-        if (held) EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        if (c.target == Target::LinkToFile) {
+            EXPECT_TRUE(fs::is_symlink("elsewhere/link.bin"));
+        }
+        if (c.written) {
+            EXPECT_EQ(bytesOf(real), kNewBytes);
+        }
+        if (!before.empty() && !c.written) {
+            EXPECT_EQ(bytesOf(real), before);
+        }
+        if (c.target == Target::Missing) {
+            EXPECT_FALSE(fs::exists(real));
+        }
+        if (held) {
+            EXPECT_EQ(held->unread(), 0) << "written into the pipe";
+        }
     }
 }
