@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/regular_file.h"
 
@@ -34,11 +35,13 @@ void IntArrayFile::read(const char* name, int32_t* array, int n) {
 
 namespace {
 
-// Writes all of `size` bytes, retrying short writes and interruptions.
+// Writes all of `size` bytes, retrying short writes and interruptions. On
+// failure errno says why (a write that takes nothing counts as a full disk).
 bool writeAll(int fd, const unsigned char* bytes, size_t size) {
     while (size > 0) {
         const ssize_t done = ::write(fd, bytes, size);
         if (done < 0 && errno == EINTR) continue;
+        if (done == 0) errno = ENOSPC;
         if (done <= 0) return false;
         bytes += done;
         size -= static_cast<size_t>(done);
@@ -53,17 +56,57 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+WriteOutcome written() { return {true, {}}; }
+WriteOutcome notWritten(std::string why) { return {false, std::move(why)}; }
+WriteOutcome failedWith(int error) { return notWritten(std::strerror(error)); }
+
 // The file that a name stands for: a symbolic link (or a chain of them) is
 // followed to the file at its end, so that the write replaces that file and
-// the link stays a link, as the read went through it. None for a broken link.
-std::optional<std::string> fileBehind(const char* name) {
+// the link stays a link, as the read went through it.
+struct FileBehind {
+    std::string path;   // empty for a broken link
+    std::string shown;  // what a link points to, as the user should see it
+    bool viaLink = false;
+    int brokenBy = 0;   // why a broken link cannot be followed
+};
+
+FileBehind fileBehind(const char* name) {
     struct stat entry{};
-    if (::lstat(name, &entry) != 0 || !S_ISLNK(entry.st_mode)) return std::string(name);
+    if (::lstat(name, &entry) != 0 || !S_ISLNK(entry.st_mode)) return {name, name, false, 0};
     char* resolved = ::realpath(name, nullptr);
-    if (!resolved) return std::nullopt;
+    if (!resolved) {
+        const int error = errno;
+        // A broken link shows where it points, as written in it.
+        std::string target(static_cast<size_t>(entry.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(name, target.data(), target.size());
+        target.resize(length > 0 ? static_cast<size_t>(length) : 0);
+        return {{}, target, true, error};
+    }
     std::string target(resolved);
     std::free(resolved);
-    return target;
+    return {target, target, true, 0};
+}
+
+// What anything but a regular file is called, by its file type.
+struct KindName {
+    mode_t type;
+    const char* name;
+};
+constexpr KindName kNotPlainFiles[] = {
+    {S_IFDIR, "a folder"}, {S_IFIFO, "a named pipe"}, {S_IFCHR, "a device"},
+    {S_IFBLK, "a device"}, {S_IFSOCK, "a socket"},
+};
+
+const char* kindOf(mode_t mode) {
+    for (const KindName& k : kNotPlainFiles)
+        if ((mode & S_IFMT) == k.type) return k.name;
+    return "something else";
+}
+
+// Why a file of this mode is not written, seen through a link or not.
+std::string notAPlainFile(const FileBehind& file, mode_t mode) {
+    const std::string kind = std::string(kindOf(mode)) + ", not a plain file";
+    return file.viaLink ? "it is a link to " + file.shown + ", " + kind : "it is " + kind;
 }
 
 // Whether an error says that the disk, or the user's share of it, is full.
@@ -71,50 +114,55 @@ bool outOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // Overwrites the file itself: the items go over the old ones, then the file
 // is cut to their length. An existing file needs no new room for that.
-bool writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
+WriteOutcome writeInPlace(const char* name, const unsigned char* bytes, size_t size) {
     const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    return ok;
+    if (fd < 0) return failedWith(errno);
+    int error = 0;
+    if (!writeAll(fd, bytes, size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error == 0 ? written() : failedWith(error);
 }
 
 }  // namespace
 
-bool IntArrayFile::write(const char* linkOrFile, const int32_t* array, int n) {
+WriteOutcome IntArrayFile::write(const char* linkOrFile, const int32_t* array, int n) {
+    const FileBehind target = fileBehind(linkOrFile);
     // A broken link has no file to write; it is left as it is.
-    const std::optional<std::string> target = fileBehind(linkOrFile);
-    if (!target) return false;
-    const char* name = target->c_str();
-    // A file that exists but that we may not write stays as it is, as a plain
-    // overwrite would have left it.
+    if (target.path.empty()) {
+        const std::string link = "it is a link to " + target.shown;
+        return notWritten(target.brokenBy == ENOENT ? link + ", which does not exist"
+                                                    : link + ", which cannot be followed: " +
+                                                          std::strerror(target.brokenBy));
+    }
+    const char* name = target.path.c_str();
     struct stat old{};
     const bool exists = ::stat(name, &old) == 0;
-    if (exists && ::access(name, W_OK) != 0) return false;
-    // Nor is anything but a regular file (a named pipe, a folder) replaced.
-    if (exists && !S_ISREG(old.st_mode)) return false;
+    // Anything but a regular file (a named pipe, a folder) is never replaced,
+    // and a file that we may not write stays as it is, as a plain overwrite
+    // would have left it.
+    if (exists && !S_ISREG(old.st_mode)) return notWritten(notAPlainFile(target, old.st_mode));
+    if (exists && ::access(name, W_OK) != 0) return failedWith(errno);
     const auto* bytes = reinterpret_cast<const unsigned char*>(array);
     const size_t size = n > 0 ? 4 * static_cast<size_t>(n) : 0;
 
     // Write a temporary file beside the target and rename it over the target
     // only once it is complete: a failure at any point leaves the old file
     // whole instead of empty or half written.
-    std::string temp = *target + ".XXXXXX";
+    std::string temp = target.path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd >= 0) {
-        const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
-        bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-        int error = ok ? 0 : errno;
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            error = errno;
-        }
-        if (ok && ::rename(temp.c_str(), name) == 0) return true;
-        ::unlink(temp.c_str());
-        if (!outOfRoom(error)) return false;
-    }
-    // A folder that takes no new file, or a disk too full for a second copy,
-    // may still let the file itself be overwritten, as a plain overwrite
-    // would: the settings are not dropped for want of the copy.
-    return exists && writeInPlace(name, bytes, size);
+    // A folder that takes no new file may still let the file itself be
+    // overwritten, as a plain overwrite would: the settings are not dropped
+    // for want of the copy.
+    if (fd < 0) return exists ? writeInPlace(name, bytes, size) : failedWith(errno);
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+    int error = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes, size) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), name) == 0) return written();
+    if (error == 0) error = errno;
+    ::unlink(temp.c_str());
+    // Nor for want of room for a second copy on a full disk.
+    if (exists && outOfRoom(error)) return writeInPlace(name, bytes, size);
+    return failedWith(error);
 }

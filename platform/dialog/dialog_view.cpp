@@ -351,8 +351,13 @@ void DialogView::show() {
 }
 
 void DialogView::destroy() {
+    if (!impl_->window) return;
+    GdkDisplay* display = gtk_widget_get_display(impl_->window);
     // The builder keeps its own reference; GTK's ends here.
-    if (impl_->window) gtk_widget_destroy(impl_->window);
+    gtk_widget_destroy(impl_->window);
+    // Gone from the screen now, not whenever the display is next written
+    // to: what the program does next (a message box) may keep it waiting.
+    gdk_display_sync(display);
 }
 
 void DialogView::run(int periodMs, const std::function<bool()>& tick) {

@@ -45,7 +45,8 @@ public:
     void setChecked(int32_t id, bool checked);
     void setScroll(int32_t id, int32_t min, int32_t max, int32_t pos);
     void show();
-    // Closes the window; further calls do nothing.
+    // Closes the window, off the screen when this returns; further calls do
+    // nothing.
     void destroy();
 
     // The loop: calls `tick` every `periodMs` milliseconds until it returns

@@ -1,10 +1,11 @@
 // The real Bindora under its own X server, driven with synthetic X input
 // (xdotool): OK writes the key file with what was typed and scrolled, Escape
-// and the close box leave it as it was.
+// and the close box leave it as it was, and an OK that cannot write says so.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -78,9 +79,11 @@ protected:
     std::string start() {
         // In a sanitizer build the leak checker runs at the tool's end too
         // (the test process itself skips it): what the system libraries keep
-        // must not turn an exit code 0 into 1.
+        // must not turn an exit code 0 into 1. The tool has a display here,
+        // so its message boxes show: the tests' headless switches go.
         tool = spawn({kBindora}, {"DISPLAY=" + xvfb.display(), "GDK_BACKEND=x11", "NO_AT_BRIDGE=1",
-                                  "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions},
+                                  "ASAN_OPTIONS=detect_leaks=1", kLeakSuppressions, "VORN_HEADLESS",
+                                  "SDL_VIDEODRIVER"},
                      "bindora.err");
         std::string window;
         const double end = platform::monotonicSeconds() + 30;
@@ -179,4 +182,33 @@ TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxW
     XCloseDisplay(dpy);
     EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
     EXPECT_EQ(folder.keyFileBytes(), bytes);
+}
+
+// Started where there is no vorn_data (as from build/bin), OK takes the
+// dialog down and then tells the user, in a box and on standard error, that
+// nothing was saved and why; the tool ends once the box is closed.
+TEST_F(BindoraUnderX, AnOkThatCannotSaveSaysSoInABoxAndEndsWhenItIsClosed) {
+    namespace fs = std::filesystem;
+    fs::remove_all("vorn_data");
+    const std::string w = start();
+    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
+    // The box bears the tool's name too; the dialog is no longer shown.
+    std::string shown;
+    const double end = platform::monotonicSeconds() + 30;
+    while ((shown.empty() || shown.find(w) != std::string::npos) && platform::monotonicSeconds() < end) {
+        platform::sleepMilliseconds(100);
+        shown = xdotool(xvfb.display(), "search --onlyvisible --name '^VORN Bindora$'");
+    }
+    ASSERT_FALSE(shown.empty()) << "no box after OK\n" << toolErrors();
+    ASSERT_EQ(shown.find(w), std::string::npos) << "the dialog is still shown; windows: " << shown << toolErrors();
+    const std::string box = shown.substr(0, shown.find('\n'));
+    xdotool(xvfb.display(), "windowfocus --sync " + box + " sleep 0.3 key Escape");
+    EXPECT_EQ(waitExit(tool, 15), 0) << toolErrors();
+    const std::string told = "[VORN Bindora] The settings were not saved: " +
+                             (fs::current_path() / "vorn_data/key.bin").string() +
+                             " cannot be written (No such file or directory). Start Bindora in the game's folder, "
+                             "the one that holds vorn_data.";
+    EXPECT_NE(toolErrors().find(told), std::string::npos) << toolErrors();
+    EXPECT_FALSE(fs::exists("vorn_data"));
 }

@@ -4,10 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/message_box.h"
 #include "shell/game_app.h"
+#include "support/small_file_system.h"
 #include "support/unprivileged.h"
 #include "tool_folder.h"
 #include "tools/keyassign/control_ids.h"
@@ -27,6 +34,12 @@ TEST(ToolKeyFile, OkWritesTheStateAs44BytesThatTheGameReadsBack) {
         EXPECT_EQ(app.dialog.command(CtlOk), 1);
         EXPECT_FALSE(app.dialog.alive());
         EXPECT_FALSE(app.running());
+        // A save that succeeds says nothing.
+        int boxes = 0;
+        platform::setMessageBoxHook([&](const std::string&, const std::string&) { ++boxes; });
+        reportUnsavedSettings(app);
+        platform::setMessageBoxHook(nullptr);
+        EXPECT_EQ(boxes, 0);
     }
     const std::string bytes = folder.keyFileBytes();
     ASSERT_EQ(bytes.size(), 44u);
@@ -112,26 +125,146 @@ TEST(ToolKeyFile, AShortFileFillsWhatItHoldsAndAnOutOfRangeSlotIsWrittenBackUnch
     EXPECT_EQ(items[10], 0);
 }
 
-TEST(ToolKeyFile, AWriteThatFailsOnOkLeavesTheOldFileIntact) {
-    ToolFolder folder;
-    folder.writeKeyFile({0, 1, 2, 3, 0, 1, 2, 3, 0, 50, 50});
-    const std::string before = folder.keyFileBytes();
-    // The tool runs as someone who may read the file but write neither it nor
-    // the folder.
-    ASSERT_EQ(chmod(".", 0755), 0);
-    // (Root's own folder keeps others out; our own must be closed to us.)
-    ASSERT_EQ(chmod("vorn_data", geteuid() == 0 ? 0755 : 0555), 0);
-    ASSERT_EQ(chmod("vorn_data/key.bin", 0444), 0);
-    const bool closed = asUnprivileged([] {
-        AssignApp app("VORN Bindora");
-        app.dialog.click(CtlFullScreen, true);
-        app.dialog.command(CtlOk);
-        return !app.running();
+namespace {
+
+// Everything in the working folder, one line an entry: its path and kind, a
+// file's bytes, a link's target. The same text before and after: nothing
+// was written, made or replaced.
+std::string folderState() {
+    std::vector<std::string> lines;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(".")) {
+        std::string line = e.path().string() + " " + std::to_string(int(e.symlink_status().type()));
+        if (e.is_symlink()) {
+            line += " -> " + fs::read_symlink(e.path()).string();
+        } else if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            line += " " + std::string(std::istreambuf_iterator<char>(f), {});
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string state;
+    for (const std::string& line : lines) state += line + "\n";
+    return state;
+}
+
+// Starts the tool in the working folder, changes a setting and presses OK:
+// true when the tool then ends, has changed nothing in the folder and tells
+// the user, in one box titled as the tool, exactly `expected` (the full path
+// of the key file in that folder standing for "{file}"). The tool's own
+// report goes to standard error too, where a failed check can be read.
+bool okSaysAndLeavesAllAsItWas(std::string expected, bool fillTheDiskAtStart) {
+    const std::string file = (fs::current_path() / "vorn_data/key.bin").string();
+    expected.replace(expected.find("{file}"), 6, file);
+    std::vector<std::pair<std::string, std::string>> boxes;
+    platform::setMessageBoxHook([&](const std::string& text, const std::string& title) {
+        boxes.emplace_back(text, title);
     });
-    EXPECT_TRUE(closed);
-    chmod("vorn_data", 0755);
-    EXPECT_EQ(folder.keyFileBytes(), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator("vorn_data"), fs::directory_iterator()), 1);
+    AssignApp app("VORN Bindora");
+    if (fillTheDiskAtStart) fillTheDisk();
+    const std::string before = folderState();
+    app.dialog.click(CtlFullScreen, true);
+    app.dialog.command(CtlOk);
+    reportUnsavedSettings(app);
+    platform::setMessageBoxHook(nullptr);
+    const bool told = boxes.size() == 1 && boxes[0].first == expected && boxes[0].second == "VORN Bindora";
+    if (!told) std::fprintf(stderr, "expected: %s\n", expected.c_str());
+    return told && !app.running() && folderState() == before;
+}
+
+// A key file of two items, in a folder of its own.
+void oldKeyFile() {
+    fs::create_directory("vorn_data");
+    std::ofstream("vorn_data/key.bin", std::ios::binary).write("\1\0\0\0\2\0\0\0", 8);
+}
+
+// The working folder open to all, its data folder to be read by anyone but
+// written by nobody else. (Root's own folder keeps others out; our own must
+// be closed to us.)
+void closedToNobody() {
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_EQ(chmod("vorn_data", geteuid() == 0 ? 0755 : 0555), 0);
+}
+
+}  // namespace
+
+// Each way OK may find it cannot write the key file. Whatever was there stays
+// as it was, and the tool still closes; the user is told which file and why.
+TEST(ToolKeyFile, AnOkThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
+    enum class Run { Here, AsNobody, OnAFullDisk };
+    struct Case {
+        const char* what;
+        Run run;
+        void (*arrange)();
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no data folder", Run::Here, [] {},
+         "The settings were not saved: {file} cannot be written (No such file or directory). "
+         "Start Bindora in the game's folder, the one that holds vorn_data."},
+        {"a read-only folder and key file", Run::AsNobody,
+         [] {
+             oldKeyFile();
+             ASSERT_EQ(chmod("vorn_data/key.bin", 0444), 0);
+             closedToNobody();
+         },
+         "The settings were not saved: {file} cannot be written (Permission denied)."},
+        {"a read-only folder without a key file", Run::AsNobody,
+         [] {
+             fs::create_directory("vorn_data");
+             closedToNobody();
+         },
+         "The settings were not saved: {file} cannot be written (Permission denied)."},
+        {"a full disk", Run::OnAFullDisk, [] { fs::create_directory("vorn_data"); },
+         "The settings were not saved: {file} cannot be written (No space left on device)."},
+        {"a folder in its place", Run::Here, [] { fs::create_directories("vorn_data/key.bin"); },
+         "The settings were not saved: {file} cannot be written (it is a folder, not a plain file)."},
+        {"a named pipe in its place", Run::Here,
+         [] {
+             fs::create_directory("vorn_data");
+             ASSERT_EQ(mkfifo("vorn_data/key.bin", 0644), 0);
+         },
+         "The settings were not saved: {file} cannot be written (it is a named pipe, not a plain file)."},
+        {"a link to nothing", Run::Here,
+         [] {
+             fs::create_directory("vorn_data");
+             fs::create_symlink("../settings/key.bin", "vorn_data/key.bin");
+         },
+         "The settings were not saved: {file} cannot be written "
+         "(it is a link to ../settings/key.bin, which does not exist)."},
+        // A link to /dev/full is no full disk: a device is never written.
+        {"a link to /dev/full", Run::Here,
+         [] {
+             fs::create_directory("vorn_data");
+             fs::create_symlink("/dev/full", "vorn_data/key.bin");
+         },
+         "The settings were not saved: {file} cannot be written (it is a link to /dev/full, a device, not a plain "
+         "file)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string told = c.told;
+        if (c.run == Run::OnAFullDisk) {
+            const int result = runOnASmallFileSystem([&] {
+                c.arrange();
+                return okSaysAndLeavesAllAsItWas(told, true);
+            });
+            if (result == kNoSmallFileSystem) {
+                std::fprintf(stderr, "no file system can be mounted here: the full disk is not tried\n");
+                continue;
+            }
+            EXPECT_EQ(result, 0);
+            continue;
+        }
+        ToolFolder folder(false);
+        c.arrange();
+        if (c.run == Run::AsNobody) {
+            EXPECT_TRUE(asUnprivileged([&] { return okSaysAndLeavesAllAsItWas(told, false); }));
+            chmod("vorn_data", 0755);
+        } else {
+            EXPECT_TRUE(okSaysAndLeavesAllAsItWas(told, false));
+        }
+    }
 }
 
 // A key file kept elsewhere and linked in as vorn_data/key.bin: OK writes the

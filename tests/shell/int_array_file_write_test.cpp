@@ -106,7 +106,7 @@ TEST(IntArrayFileWrite, ADeniedFileStaysAsItWasAndAWritableOneInAClosedFolderIsO
         }
         fs::permissions("keys", c.folder);
         fs::permissions("keys/values.bin", c.file);
-        const bool written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+        const bool written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2).written; });
         EXPECT_EQ(written, c.written);
         fs::permissions("keys", fs::perms::all);
         // The new items are shorter than the old: nothing of the old may trail them.
@@ -122,7 +122,7 @@ TEST(IntArrayFileWrite, OnAFullDiskAnOldFileIsOverwrittenInPlaceAndNoNewOneIsLef
         const int result = runOnASmallFileSystem([oldFile] {
             if (oldFile && !IntArrayFile().write("values.bin", kOld, 3)) return false;
             fillTheDisk();
-            const bool written = IntArrayFile().write("values.bin", kNew, 2);
+            const bool written = IntArrayFile().write("values.bin", kNew, 2).written;
             const bool bytesRight = oldFile ? bytesOf("values.bin") == kNewBytes : !fs::exists("values.bin");
             // Beside it only the file that fills the disk.
             return written == oldFile && bytesRight && entriesIn(".") == (oldFile ? 2u : 1u);
@@ -189,10 +189,10 @@ TEST(IntArrayFileWrite, ALinkIsWrittenThroughAndStaysALink) {
             }
             fs::permissions("elsewhere", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
-            written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2); });
+            written = asUnprivileged([] { return IntArrayFile().write("keys/values.bin", kNew, 2).written; });
             fs::permissions("elsewhere", fs::perms::all);
         } else {
-            written = IntArrayFile().write("keys/values.bin", kNew, 2);
+            written = IntArrayFile().write("keys/values.bin", kNew, 2).written;
         }
         EXPECT_EQ(written, c.written);
         std::error_code notALink;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -383,24 +385,79 @@ TEST(SegmentMix, PlaysTheImagesSamplesAsTheirFloatStereoFramesSampleForSample) {
     }
 }
 
-TEST_F(AudioEngineTest, ReleasingASegmentWhileTheMixerRunsIsSafe) {
-    // A mixer thread keeps running while the game thread plays, stops and lets
-    // go of segments; the sanitizer build catches any read of freed samples.
-    std::atomic<bool> running{true};
+// The game thread plays, stops and lets go of segments while a mixer thread
+// mixes, as the device's callback would, the buffers the game thread grants
+// it; granting keeps the count exact, so a voice started after the last
+// wait has been mixed through at most the buffers granted since.
+TEST_F(AudioEngineTest, ASegmentLetGoWhileItPlaysLivesUntilItsVoicesEndWhileTheMixerRuns) {
+    constexpr int kOnceBuffers = 3;
+    constexpr int kRounds = 100;
+    engine.setMasterVolume(SoundEngine::kMasterVolume);  // the voices add up far past full scale
+    std::atomic<int> granted{0}, mixed{0}, outOfBound{0}, limited{0};
+    std::atomic<bool> done{false};
     std::thread mixer([&] {
         std::vector<float> out(2 * AudioEngine::kBufferFrames);
-        while (running) engine.mix(out.data(), AudioEngine::kBufferFrames);
+        while (!done) {
+            if (mixed == granted) {
+                std::this_thread::yield();
+                continue;
+            }
+            engine.mix(out.data(), AudioEngine::kBufferFrames);
+            const auto within = [](float s) { return std::isfinite(s) && std::fabs(s) <= MixLimiter::kCeiling; };
+            if (!std::all_of(out.begin(), out.end(), within)) ++outOfBound;
+            if (std::any_of(out.begin(), out.end(), [](float s) { return std::fabs(s) > MixLimiter::kThreshold; }))
+                ++limited;
+            ++mixed;
+        }
     });
-    for (int i = 0; i < 200; ++i) {
-        auto segment = constant(engine, 5000);
-        engine.playSecondary(segment, AudioPath::Effects);
-        engine.playPrimary(segment, AudioPath::Music);
-        if (i % 2) engine.stop(*segment);
-        segment.reset();
+    // Waits until every granted buffer is mixed; false past a generous cap.
+    const auto allMixed = [&] {
+        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (mixed != granted && std::chrono::steady_clock::now() < cap) std::this_thread::yield();
+        return mixed == granted;
+    };
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        auto once = constant(engine, kOnceBuffers * AudioEngine::kBufferFrames, 20000);
+        auto loop = constant(engine, 300, -20000);
+        engine.setRepeatForever(*loop, true);
+        const std::weak_ptr<platform::AudioSegment> onceLeft = once, loopLeft = loop;
+        const bool stopped = round % 2 == 1;
+        // The mixer runs through two buffers while the game thread plays and
+        // lets go.
+        granted += kOnceBuffers - 1;
+        engine.playSecondary(once, AudioPath::Effects);
+        engine.playSecondary(once, AudioPath::Effects);
+        engine.playPrimary(loop, AudioPath::Music);
+        if (stopped) engine.stop(*once);
+        once.reset();
+        loop.reset();
+        // A stop drops the effect voices, and their hold, at once.
+        if (stopped) {
+            EXPECT_TRUE(onceLeft.expired());
+        }
+        ASSERT_TRUE(allMixed());
+        if (!stopped) {
+            EXPECT_FALSE(onceLeft.expired()) << "freed before its voices ended";
+        }
+        EXPECT_FALSE(loopLeft.expired()) << "freed while it repeats";
+
+        granted += kOnceBuffers;
+        ASSERT_TRUE(allMixed());
+        EXPECT_TRUE(onceLeft.expired()) << "kept after its voices ended";
+        ASSERT_FALSE(loopLeft.expired()) << "freed while it repeats";
+        // Stopped, the music fades out within a buffer and is then freed.
+        engine.stop(*loopLeft.lock());
+        granted += 1;
+        ASSERT_TRUE(allMixed());
+        EXPECT_TRUE(loopLeft.expired()) << "kept after its fade";
+        EXPECT_EQ(engine.voiceCount(), 0u);
     }
-    running = false;
+    done = true;
     mixer.join();
-    SUCCEED();
+    EXPECT_EQ(outOfBound, 0) << "buffers with a sample not finite or past full scale";
+    EXPECT_GT(limited, 0) << "the voices never reached the limiter";
 }
 
 TEST(AudioDevice, OpensOnTheDummyDriverOrStaysSilent) {

@@ -4,6 +4,7 @@
 // slot. Everything here works on the dialog model, without a display.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/window.h"
 #include "shell/control_settings.h"
@@ -59,6 +60,8 @@ public:
     int32_t usedMask1P = 0, usedMask2P = 0;
     uint8_t pressLatch = 1;  // set at start: a button held then is not taken
     ControlSettings settings = {};  // the key file as last read or written
+    // Why OK could not write the key file; empty when it did (or was not pressed).
+    std::string unsavedBecause;
     IntArrayFile keyFile;
     std::unique_ptr<PadInput> padInput;
 
@@ -73,3 +76,7 @@ intptr_t assignDialogProc(AssignApp& app, DialogModel& dialog, const DialogMessa
 // The key file "vorn_data/key.bin" into the tool state, and back (OK).
 void loadControlSettings(AssignApp& app);
 void saveControlSettings(AssignApp& app);
+// Tells the user, in a message box and on standard error, that OK could not
+// write the key file and why; says nothing when it could. Called once the
+// dialog is off the screen.
+void reportUnsavedSettings(const AssignApp& app);

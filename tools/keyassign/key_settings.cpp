@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <string>
+
+#include "platform/message_box.h"
 #include "tools/keyassign/assign_app.h"
 #include "tools/keyassign/control_ids.h"
 
@@ -21,6 +25,24 @@ void saveControlSettings(AssignApp& app) {
     app.settings.fullScreen = app.dialog.isChecked(CtlFullScreen) ? 1 : 0;
     app.settings.effectVolume = app.effectVolume;
     app.settings.musicVolume = app.musicVolume;
-    // The tool has nobody to tell: a write that fails leaves the old file.
-    app.keyFile.write(kKeyFilePath, &app.settings.pad1Buttons[0], kControlSettingsCount);
+    // A write that fails leaves the old file as it was; the tool still
+    // closes, and says so once the dialog is gone.
+    const WriteOutcome saved = app.keyFile.write(kKeyFilePath, &app.settings.pad1Buttons[0], kControlSettingsCount);
+    app.unsavedBecause = saved.whyNot;
+}
+
+void reportUnsavedSettings(const AssignApp& app) {
+    if (app.unsavedBecause.empty()) return;
+    namespace fs = std::filesystem;
+    // The full path shows the user which folder the tool was started in.
+    std::error_code unknown;
+    fs::path keyFile = fs::absolute(kKeyFilePath, unknown);
+    if (keyFile.empty()) keyFile = kKeyFilePath;
+    std::string text = "The settings were not saved: " + keyFile.string() + " cannot be written (" +
+                       app.unsavedBecause + ").";
+    // The usual cause: the tool was started somewhere else than the game's folder.
+    const fs::path dataFolder = fs::path(kKeyFilePath).parent_path();
+    if (!fs::is_directory(dataFolder, unknown))
+        text += " Start Bindora in the game's folder, the one that holds " + dataFolder.string() + ".";
+    platform::showMessageBox(text, app.className);
 }

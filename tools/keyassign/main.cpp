@@ -12,5 +12,9 @@ int main() {
     // Without a display there is no dialog; the tool reports nothing.
     if (!binding.ok()) return 1;
     binding.run();
+    // An OK that could not save is told only now, with the dialog gone: a
+    // box over a dialog whose loop waits for it would leave the dialog
+    // unanswering (a desktop may then call the tool hung).
+    reportUnsavedSettings(*app);
     return 0;
 }
