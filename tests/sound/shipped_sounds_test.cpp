@@ -247,6 +247,8 @@ const char* const kAnnouncerCalls[] = {"vs",   "sudden_death", "next_fight", "co
                                        "jet",  "ravi",         "d",          "tajio",    "achi",
                                        "maguna", "w",          "a",          "b2"};
 const char* const kActions[] = {"throw_0", "throw_1", "throw_2", "kyatti", "goal"};
+// The fighters' name calls.
+const char* const kNames[] = {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"};
 
 TEST_F(ShippedSoundsTest, CallsStandOverTheMusicAndThrowsCatchesAndTheGoalKeepUpWithIt) {
     // The referee calls over the match music, whichever looping piece after
@@ -285,36 +287,53 @@ TEST_F(ShippedSoundsTest, AnEffectThatStartsWithACallRingsUnderItsWords) {
 
 // A call and what the game starts with it, mixed as played: each sound the
 // same frame or a few frames after the call (or before it, still ringing),
-// over the music of the screen (as loud as the piece sounds on the whole). Over its first second (or all
-// of it, if shorter) the call stands this far over everything else.
+// over the music of the screen (as loud as the piece sounds on the whole,
+// or, for a call said as the music starts, its opening as played). Over its
+// first second (or all of it, if shorter) the call stands this far over
+// everything else.
 constexpr double kCallOverEverything = 4.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Adds `sound` into `mix` (both interleaved stereo), started `later` sample
+// frames after the mix starts (less than 0: before it, still sounding).
+void addStarted(std::vector<float>& mix, const std::vector<float>& sound, long later) {
+    for (size_t i = 0; i < mix.size() / 2; ++i) {
+        const long at = long(i) - later;  // in the sound
+        if (at < 0 || at >= long(sound.size() / 2)) continue;
+        for (size_t c = 0; c < 2; ++c) mix[i * 2 + c] += sound[size_t(at) * 2 + c];
+    }
+}
 
 TEST_F(ShippedSoundsTest, EveryCallStandsOverWhatStartsWithItAndTheMusic) {
     struct Started {
         std::string name;
         int framesLater;  // less than 0: started before the call
     };
+    // The music playing on under the call, besides what starts with it.
+    enum class Under { MatchMusic, SelectMusic, NoMore };
     struct Together {
         std::string call;
         std::vector<Started> with;
-        bool onSelectScreen;
+        Under under;
     };
     std::vector<Together> together = {
-        {"3_point", {{"goal", 0}}, false},        {"4_point", {{"goal", 0}}, false},
-        {"5_point", {{"goal", 0}}, false},        {"shoot", {{"shoot_on", 7}}, false},
+        {"3_point", {{"goal", 0}}, Under::MatchMusic},   {"4_point", {{"goal", 0}}, Under::MatchMusic},
+        {"5_point", {{"goal", 0}}, Under::MatchMusic},   {"shoot", {{"shoot_on", 7}}, Under::MatchMusic},
         // The goal that wins a set sounds on under "Game point!".
-        {"game_point", {{"game_point_on", 0}, {"goal", -50}}, false},
+        {"game_point", {{"game_point_on", 0}, {"goal", -50}}, Under::MatchMusic},
+        // The select screen's call starts in the frame its music starts,
+        // whose first beat is louder than the piece on the whole.
+        {"select_fighter", {{"bgm_charasel", 0}}, Under::NoMore},
     };
     // "Game set!" over the goal that won the match, with the fanfare and,
     // once the winner has posed for half a second, one of the winner's two
     // lines of a won match.
     for (const char* fighter : {"j_", "c_", "d_", "t_", "h_", "b_", "w_", "a_", "b2_"})
         for (const char* line : {"13", "14"})
-            together.push_back(
-                {"game_set", {{"goal", -72}, {"game_set_on", 13}, {std::string(fighter) + line, 30}}, false});
-    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"})
-        together.push_back({name, {{"kettei", 0}}, true});
+            together.push_back({"game_set",
+                                {{"goal", -72}, {"game_set_on", 13}, {std::string(fighter) + line, 30}},
+                                Under::MatchMusic});
+    for (const char* name : kNames) together.push_back({name, {{"kettei", 0}}, Under::SelectMusic});
 
     const double matchMusic = loudestMatchMusicLufs();
     const double selectMusic = playedLufs(Sound::MusicSelect);
@@ -328,17 +347,14 @@ TEST_F(ShippedSoundsTest, EveryCallStandsOverWhatStartsWithItAndTheMusic) {
         for (const Started& other : row.with) {
             const std::vector<float> sound = played(idNamed(other.name));
             ASSERT_FALSE(sound.empty()) << other.name;
-            const long later = std::lround(other.framesLater * kFrameSeconds * kMixRate);
-            for (size_t i = 0; i < frames; ++i) {
-                const long at = long(i) - later;  // in the other sound
-                if (at < 0 || at >= long(sound.size() / 2)) continue;
-                for (size_t c = 0; c < 2; ++c) underCall[i * 2 + c] += sound[size_t(at) * 2 + c];
-            }
+            addStarted(underCall, sound, std::lround(other.framesLater * kFrameSeconds * kMixRate));
             names += " " + other.name;
         }
         const std::vector<float> callStart(call.begin(), call.begin() + long(frames * 2));
-        const double music = row.onSelectScreen ? selectMusic : matchMusic;
-        const double everythingElse = 10.0 * std::log10(powerOf(lufsOf(underCall, kMixRate)) + powerOf(music));
+        const double music = row.under == Under::MatchMusic    ? powerOf(matchMusic)
+                             : row.under == Under::SelectMusic ? powerOf(selectMusic)
+                                                               : 0.0;
+        const double everythingElse = 10.0 * std::log10(powerOf(lufsOf(underCall, kMixRate)) + music);
         EXPECT_GE(lufsOf(callStart, kMixRate), everythingElse + kCallOverEverything) << row.call << " with" << names;
     }
     EXPECT_TRUE(messages.empty());
@@ -466,8 +482,7 @@ TEST_F(ShippedSoundsTest, CallsStartedOneAfterAnotherDoNotOverlap) {
     };
     // A fighter chosen, then the pre-match screen's call; in the two-player
     // game (fighters J, C and D) the versus screen may follow the last name.
-    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"})
-        sequences.push_back({name, "next_fight", 61});
+    for (const char* name : kNames) sequences.push_back({name, "next_fight", 61});
     for (const char* name : {"jet", "ravi", "d"}) sequences.push_back({name, "vs", 41});
     for (const Sequence& sequence : sequences) {
         const std::vector<float> first = played(idNamed(sequence.first));
@@ -529,12 +544,7 @@ TEST_F(ShippedSoundsTest, EveryShoutStandsOverWhatStartsWithIt) {
         for (const Started& other : row.with) {
             const std::vector<float> sound = played(idNamed(other.name));
             ASSERT_FALSE(sound.empty()) << other.name;
-            const long later = std::lround(other.framesLater * kFrameSeconds * kMixRate);
-            for (size_t i = 0; i < others.size() / 2; ++i) {
-                const long at = long(i) - later;
-                if (at < 0 || at >= long(sound.size() / 2)) continue;
-                for (size_t c = 0; c < 2; ++c) others[i * 2 + c] += sound[size_t(at) * 2 + c];
-            }
+            addStarted(others, sound, std::lround(other.framesLater * kFrameSeconds * kMixRate));
         }
         const auto span = [&](const std::vector<float>& stereo) {
             return std::vector<float>(stereo.begin() + long(sounding.first * 2), stereo.begin() + long(sounding.last * 2 + 2));
@@ -553,30 +563,63 @@ double meanPower(const std::vector<float>& stereo, size_t fromFrame, size_t fram
 }
 
 // The first sounds of a name (its consonant and the turn into its vowel)
-// are what tell it from the others. Between 250 and 1500 Hz, where the
-// voicing and the vowels' first two formants lie, the name's first fifth
-// of a second stands over the confirm chime struck on the same frame and the
-// select music, as loud in that band as it is on the whole.
+// are what tell it from the others: its first fifth of a second stands this
+// far over what plays under it between 250 and 1500 Hz, where the voicing
+// and the vowels' first two formants lie.
+constexpr double kNameOnsetOverDb = 4.0;
+constexpr double kNameOnsetSeconds = 0.2;
+
+std::vector<float> vowelBand(const std::vector<float>& stereo, int rate) {
+    constexpr double kHighestHz = 1500.0;
+    return twoPoles(smallSpeakers(stereo, rate), kHighestHz, rate, Keep::Lows);
+}
+
+// How far (dB) a name's onset stands over `under` (laid from the name's
+// start) in the vowel band; `underPower`, a power, plays on under both.
+double nameOnsetOver(const std::vector<float>& name, const std::vector<float>& under, double underPower, int rate) {
+    const size_t from = soundingOf(name).first;
+    const size_t onset = size_t(kNameOnsetSeconds * rate);
+    return 10.0 * std::log10(meanPower(vowelBand(name, rate), from, onset) /
+                             (meanPower(vowelBand(under, rate), from, onset) + underPower));
+}
+
+// Each name's start stands over the confirm chime struck on the same frame
+// and the select music, as loud in the vowel band as it is on the whole.
 TEST_F(ShippedSoundsTest, EachNameStartsClearOfTheConfirmChimeAndTheSelectMusicInTheVowelBand) {
-    constexpr double kOverDb = 4.0;
-    constexpr double kOnsetSeconds = 0.2;
-    constexpr double kLowHz = 1500.0;
-    const auto band = [](const std::vector<float>& stereo) {
-        return twoPoles(smallSpeakers(stereo, kMixRate), kLowHz, kMixRate, Keep::Lows);
-    };
-    const std::vector<float> chime = band(played(idNamed("kettei")));
-    const std::vector<float> music = band(played(Sound::MusicSelect));
+    const std::vector<float> chime = played(idNamed("kettei"));
+    const std::vector<float> music = vowelBand(played(Sound::MusicSelect), kMixRate);
     ASSERT_FALSE(chime.empty());
     ASSERT_FALSE(music.empty());
     const double musicPower = meanPower(music, 0, music.size() / 2);
-    const size_t onset = size_t(kOnsetSeconds * kMixRate);
-    for (const char* name : {"jet", "ravi", "d", "tajio", "achi", "maguna", "w", "a", "b2"}) {
+    for (const char* name : kNames) {
         const std::vector<float> call = played(idNamed(name));
         ASSERT_FALSE(call.empty()) << name;
-        const size_t from = soundingOf(call).first;
-        const double over = 10.0 * std::log10(meanPower(band(call), from, onset) /
-                                              (meanPower(chime, from, onset) + musicPower));
-        EXPECT_GE(over, kOverDb) << name;
+        EXPECT_GE(nameOnsetOver(call, chime, musicPower, kMixRate), kNameOnsetOverDb) << name;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// A player may confirm a fighter while the select screen's opening call is
+// still said: a name called a quarter of a second after the call and the
+// music start (time to hear the call and press) starts as clear of the
+// call's rest, the confirm chime and the music's opening as played.
+TEST_F(ShippedSoundsTest, ANameCalledJustAfterTheOpeningCallStartsClearOfIt) {
+    constexpr int kFramesLater = 15;
+    const long later = std::lround(kFramesLater * kFrameSeconds * kMixRate);
+    const std::vector<float> opening = played(idNamed("select_fighter"));
+    const std::vector<float> chime = played(idNamed("kettei"));
+    const std::vector<float> music = played(Sound::MusicSelect);
+    ASSERT_FALSE(opening.empty());
+    ASSERT_FALSE(chime.empty());
+    ASSERT_FALSE(music.empty());
+    for (const char* name : kNames) {
+        const std::vector<float> call = played(idNamed(name));
+        ASSERT_FALSE(call.empty()) << name;
+        std::vector<float> under(call.size(), 0.0f);
+        addStarted(under, chime, 0);
+        addStarted(under, opening, -later);
+        addStarted(under, music, -later);
+        EXPECT_GE(nameOnsetOver(call, under, 0.0, kMixRate), kNameOnsetOverDb) << name;
     }
     EXPECT_TRUE(messages.empty());
 }

@@ -23,10 +23,12 @@ using F = EffectFamily;
 // about -17: the referee's calls stand over the loudest match piece by about
 // 7 LU and the announcer's over the select music by 8, a fighter's name a
 // little more, so it is understood over the select screen's opening call,
-// which is said 4 to 5 LU over the music and under the names. The shouts sit
-// a few LU under the calls and over the sounds they start with; the throws,
-// catches and the goal sit level with the match music, the heavy blows and
-// the fanfares a little over it, the steps, slides and menu ticks under it.
+// which is said 4 to 5 LU over the music on the whole (more over its
+// opening, which is held down under the call) and under the names. The
+// shouts sit a few LU under the calls and over the sounds they start with;
+// the throws, catches and the goal sit level with the match music, the heavy
+// blows and the fanfares a little over it, the steps, slides and menu ticks
+// under it.
 // A call's peaks are held a little under the others': said over the music,
 // the sum leaves the mix limiter little to take off the words.
 enum class Level { RefereeCall, AnnouncerCall, Name, Opening, Shout, Action, Heavy, Light, Signal, Menu, OfSpeaker };
@@ -110,12 +112,23 @@ void setLevel(SoundCue& cue, Level level) {
 // and a call that another follows closely said faster, so it is over first:
 // each point call ends before "Game point!", which follows a goal that wins
 // a set 50 frames after the point is called.
+//
+// A call whose words were changed after the cues said after it had been
+// tuned by ear keeps the words and pace it had: the synthesizer's state runs
+// on from one utterance to the next, so it still says them in the call's
+// place, unheard, and every cue said after them keeps its voice.
+struct FormerWords {
+    const char* words = nullptr;
+    int pacePercent = 100;
+};
+
 struct CallRow {
     const char* name;
     Speaker speaker;
     const char* words;
     int pacePercent = 100;
     Level level = Level::OfSpeaker;
+    FormerWords former{};
 };
 
 constexpr CallRow kCalls[] = {
@@ -129,11 +142,14 @@ constexpr CallRow kCalls[] = {
     {"game_set", Speaker::Referee, "Game set!", 80},
     {"set_ready", Speaker::Referee, "Set. Ready!"},
     {"shoot", Speaker::Referee, "Shoot!"},
-    // A player may choose a fighter as soon as the screen opens, and the
-    // fighter's name is called at once: the opening call is one short word,
-    // said briskly and under the names, so that a name called a few frames
-    // after it is over it for all but its first syllable.
-    {"select_fighter", Speaker::Announcer, "Choose!", 140, Level::Opening},
+    // The first word of the select screen's title, said as the screen's
+    // music starts, which opens softer under it. A player may choose a
+    // fighter as soon as the screen opens, and the fighter's name is called
+    // at once: the call is one short word, said briskly and under the names,
+    // so that a name called a quarter of a second after it is over it.
+    // "Choose!" was heard as "Juno", a fighter's name; the whole title would
+    // still be said over the first names.
+    {"select_fighter", Speaker::Announcer, "Select!", 140, Level::Opening, {"Choose!", 140}},
     {"3_point", Speaker::Referee, "Three points!", 125},
     {"4_point", Speaker::Referee, "Four points!", 125},
     {"5_point", Speaker::Referee, "Five points!", 140},
@@ -340,6 +356,10 @@ using D = Density;
 // How far the select music, which the announcer calls the names over, is
 // cut in the band of the words (dB).
 constexpr double kUnderAnnouncer = 5.0;
+// How far (dB) and how long (seconds) its opening is held down under the
+// screen's call, which starts with it: its first beat is its loudest.
+constexpr double kUnderOpeningCall = 4.0;
+constexpr double kOpeningCallSeconds = 0.5;
 
 // Each piece in a key and at a tempo of its own, with a band and a groove of
 // its own: the rock pieces have guitars and a picked bass, the driving ones
@@ -350,7 +370,8 @@ constexpr MusicRow kMusic[] = {
     {"bgm_title", {38, S::Major, 120, G::Rock, P::Anthem, P::AnthemLift, I::Brass, I::PluckBass, I::Organ,
                    B::Eighths, H::Pad, D::Medium, 400, I::Flute, -24.60}},
     {"bgm_charasel", {41, S::Major, 116, G::Bounce, P::Bouncy, P::BouncyTurn, I::PulseLead, I::PluckBass,
-                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -26.85, kUnderAnnouncer}},
+                      I::Pluck, B::Octaves, H::Arpeggio, D::Busy, 401, I::Flute, -26.85, kUnderAnnouncer,
+                      kUnderOpeningCall, kOpeningCallSeconds}},
     {"bgm_s_normal", {43, S::Mixolydian, 122, G::Rock, P::MixoRock, P::MixoTurn, I::Guitar, I::PluckBass,
                       I::Guitar, B::Rock, H::PowerChords, D::Medium, 402, I::Organ, -25.70}},
     {"bgm_s_narrow", {40, S::Minor, 180, G::Drive, P::MinorDrive, P::MinorRise, I::SawLead, I::SubBass, I::Pluck,
@@ -444,6 +465,10 @@ SoundCue describeSound(int32_t soundId) {
                     cue.after = after.after;
                     cue.framesAfter = after.framesLater;
                 }
+            if (row.former.words) {
+                cue.formerWords = row.former.words;
+                cue.formerPacePercent = row.former.pacePercent;
+            }
             return cue;
         }
     for (const EffectRow& row : kEffects)

@@ -24,6 +24,11 @@ struct SoundCue {
     // before this one; the words wait until it has been said. Empty for none.
     std::string after;
     int framesAfter = 0;
+    // Spoken: the words (and pace) the synthesizer said in this cue's place
+    // before they were changed; it still says them there, unheard, so the
+    // cues said after them do not change. Empty for none.
+    std::string formerWords;
+    int formerPacePercent = 100;
     EffectRecipe effect{};               // Effect
     MusicPiece music{};                  // Music
     // Spoken and Effect: the loudness the cue is mastered to, as the game

@@ -147,6 +147,29 @@ void cutSpeechBand(std::vector<float>& stereo, double cutDb, bool loops) {
     }
 }
 
+// Holds the opening down by `dipDb` for `seconds`, while a call said as the
+// piece starts is heard, then lets it rise smoothly to its own level. A
+// looping piece comes round into the same dip, so it also sinks smoothly
+// over its last moments and its end still joins its start.
+void dipOpening(std::vector<float>& stereo, double dipDb, double seconds, bool loops) {
+    if (dipDb <= 0.0) return;
+    constexpr double kRiseSeconds = 0.4, kSinkSeconds = 0.25;
+    const double dipped = std::pow(10.0, -dipDb / 20.0);
+    const size_t frames = stereo.size() / kMusicChannels;
+    const size_t hold = size_t(framesOf(seconds)), rise = size_t(framesOf(kRiseSeconds));
+    const size_t sink = loops ? size_t(framesOf(kSinkSeconds)) : 0;
+    // 0 dipped, 1 at its own level, along half a cosine.
+    const auto eased = [](double along) { return 0.5 - 0.5 * std::cos(kPi * along); };
+    const auto gainAt = [&](size_t i) {
+        double level = 1.0;
+        if (i < hold + rise) level = i < hold ? 0.0 : eased(double(i - hold) / double(rise));
+        if (frames - i <= sink) level = std::min(level, eased(double(frames - i) / double(sink + 1)));
+        return float(dipped + (1.0 - dipped) * level);
+    };
+    for (size_t i = 0; i < frames; ++i)
+        for (size_t c = 0; c < kMusicChannels; ++c) stereo[i * kMusicChannels + c] *= gainAt(i);
+}
+
 // The gain of the fade over the last `fade` frames at `frame`.
 float fadeGain(size_t frame, size_t frames, size_t fade) {
     const size_t left = frames - 1 - frame;
@@ -222,6 +245,7 @@ std::vector<float> composeMusic(const MusicPiece& piece, bool loops, double minS
         missAfter = loudnessAt(after) - target;
     }
     master(stereo, float(std::exp(after)), fade);
+    dipOpening(stereo, piece.openingDipDb, piece.openingDipSeconds, loops);
     return std::move(stereo);
 }
 

@@ -116,6 +116,11 @@ struct MusicPiece {
     // the band where words are understood, so the calls sit in a pocket of
     // their own. 0 for none.
     double speechCutDb = 0.0;
+    // For a piece that a call is said over as it starts: how far (dB) its
+    // opening is held down under the call, and for how long (seconds). 0
+    // for none.
+    double openingDipDb = 0.0;
+    double openingDipSeconds = 0.0;
 };
 
 constexpr int kMusicChannels = 2;

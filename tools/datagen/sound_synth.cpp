@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sound/sound_ids.h"
 #include "tools/datagen/sound_catalog.h"
@@ -44,14 +45,26 @@ int32_t idOfFile(const std::string& name) {
 // what a call sounds like depends on what was said before it. Every call and
 // shout is therefore spoken once, all in id order the first time any is asked
 // for, and kept: a cue is the same whichever is asked for first, in every run.
-// A call that waits for another starts once that one has been said.
+// A call whose words were changed has its former words said in its place,
+// unheard, and its own said after all the others, so no other cue changes
+// with it. A call that waits for another starts once that one has been said.
 const Spoken& spokenCue(int32_t soundId) {
     static const std::map<int32_t, Spoken> spoken = [] {
         std::map<int32_t, Spoken> all;
+        std::vector<int32_t> saidLast;
         for (int32_t id : allSoundIds()) {
             const synth::SoundCue cue = synth::describeSound(id);
-            if (cue.kind == synth::CueKind::Spoken)
+            if (cue.kind != synth::CueKind::Spoken) continue;
+            if (cue.formerWords.empty()) {
                 all.emplace(id, Spoken{synth::voiceCue(cue.speaker, cue.words, cue.pacePercent), cue.leadIn});
+            } else {
+                synth::voiceCue(cue.speaker, cue.formerWords, cue.formerPacePercent);
+                saidLast.push_back(id);
+            }
+        }
+        for (int32_t id : saidLast) {
+            const synth::SoundCue cue = synth::describeSound(id);
+            all.emplace(id, Spoken{synth::voiceCue(cue.speaker, cue.words, cue.pacePercent), cue.leadIn});
         }
         std::map<int32_t, bool> settled;
         const std::function<void(int32_t)> settle = [&](int32_t id) {
