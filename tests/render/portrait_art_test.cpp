@@ -1,14 +1,22 @@
 // The fighters' pictures on the menus and in a super: the select and VS
 // screens draw the right portraits as they lie on the sheet, so each is
-// painted looking left, at its opponent; the pictures drawn with a cut-in
-// leave the fighter's face readable.
+// painted looking left, at its opponent; a super's cut-in, played frame by
+// frame, leaves the portrait's face readable.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "effects/effect_draw_rows.h"
 #include "effects/effect_kind.h"
 #include "effects/effect_sprites.h"
-#include "fighters/c/fighter_c_states.h"
+#include "fighters/control/movement_family.h"
+#include "fighters/j/fighter_j_states.h"
 #include "render_fixture.h"
 #include "screens/select_screen_tables.h"
 #include "shell/sprite_registry.h"
@@ -85,131 +93,266 @@ TEST(PortraitArtTest, TheCutInsBurstIsEmptyInTheMiddleAndItsFlashIsAVeil) {
     EXPECT_EQ(flashes, 1);
 }
 
-// The left portrait at rest (the right one is its mirror) and the places its
-// fighter is drawn again over it most: the portrait's anchor, and its start
-// mark below and behind it. The super's burst starts 40 pixels above them.
-TEST_F(RendererTest, TheCutInFaceStaysClearOfTheFighterDrawnOverItAndOfItsFirstBurst) {
-    const CutInFace face = cutInFace();
-    constexpr float kAnchorY = 330, kRestAnchors[] = {130.0f, 147.5f};
-    struct Spot {
-        float x, y;
-    };
-    for (int slot : {0, 1, 2, 3, 10}) fakeSlot(slot, 1024, 1024);
-    // How far from its anchor the pillars and the first swirls light anything.
-    double reach = 0;
-    const auto measure = [&](int sprite, int cells) {
-        const EffectSprite* row = effectSprite(sprite);
-        ASSERT_TRUE(row);
-        const double sx = (row->right.base - row->left.base) / row->cellWidth;
-        const double sy = (row->bottom.base - row->top.base) / row->cellHeight;
-        forEachCellOf(sprite, [&](const std::string& pack, const SpriteCell& cell) {
-            if (cell.look.frame >= cells) return;
-            const platform::Image image = shippedPackImage(pack);
-            for (int y = cell.top; y < cell.bottom; ++y)
-                for (int x = cell.left; x < cell.right; ++x) {
-                    const uint8_t* p = pixelAt(image, x, y);
-                    if (std::max({p[0], p[1], p[2]}) <= 24) continue;
-                    const double dx = (x - cell.left + 0.5) * sx + row->left.base;
-                    const double dy = (y - cell.top + 0.5) * sy + row->top.base;
-                    reach = std::max(reach, std::hypot(dx, dy));
-                }
-        });
-    };
-    measure(EffectCutInPillar, 3);
-    measure(EffectCutInSweep, 4);  // the swirls' first eight frames
-    // The ring shrinks in from the screen's edges: the cut-in starts it with
-    // angle 20 and timer 20 counting down, so through the portrait's slide-in
-    // (its first six frames) it still spans 14 x 20 pixels each way.
-    double ringInside = 1;  // of the half cell
-    forEachCellOf(EffectShrinkingFlash, [&](const std::string& pack, const SpriteCell& cell) {
-        const platform::Image image = shippedPackImage(pack);
-        const double half = (cell.right - cell.left) / 2.0;
-        for (int y = cell.top; y < cell.bottom; ++y)
-            for (int x = cell.left; x < cell.right; ++x)
-                if (const uint8_t* p = pixelAt(image, x, y); std::max({p[0], p[1], p[2]}) > 24)
-                    ringInside = std::min(ringInside, std::hypot(x + 0.5 - cell.left - half, y + 0.5 - cell.top - half) / half);
-    });
-    const double ringInsideEarly = ringInside * 14 * 20;
-    for (const float anchorX : kRestAnchors) {
-        const double faceX = anchorX + face.right, faceY = kAnchorY - face.up;
-        const Rect box{static_cast<float>(faceX - face.radius), static_cast<float>(faceY - face.radius),
-                       static_cast<float>(faceX + face.radius), static_cast<float>(faceY + face.radius)};
-        for (const Spot spot : {Spot{97, 280}, Spot{anchorX, kAnchorY}}) {
-            // The eyes lie within half a head of its centre.
-            const double eyes = std::hypot(faceX - spot.x, faceY - (spot.y - 40));
-            EXPECT_LT(reach, eyes - face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
-            EXPECT_GT(ringInsideEarly, eyes + face.radius / 2) << "fighter at " << spot.x << "," << spot.y;
-            for (const FighterKind kind : {Fighter::J, Fighter::C})
-                for (const int state : {ActionC::SuperThrow, ActionC::AirSuperLob})  // J's supers share the numbers
-                    for (int frame = 0; frame < 12; ++frame) {
-                        startFrame();
-                        renderer.drawFighterBody(kind, 0, spot.x, spot.y, 0, frame, state);
-                        for (const platform::RecordedQuad& q : device.frameQuads()) {
-                            const Rect r = quadRect(q);
-                            const bool overlaps = r.left < box.right && box.left < r.right && r.top < box.bottom &&
-                                                  box.top < r.bottom;
-                            EXPECT_FALSE(overlaps) << "fighter " << kind << " state " << state << " frame " << frame
-                                                   << " at " << spot.x << "," << spot.y;
-                        }
-                    }
-        }
+namespace {
+
+// The texels a recorded quad shows on the screen, as the device samples them
+// (nearest, the columns repeating).
+class QuadTexels {
+public:
+    QuadTexels(const platform::GfxDevice& device, const platform::RecordedQuad& q)
+        : quad(q), texture(device.texture(q.state.texture)) {
+        // Corner 1 lies along the quad's top edge from corner 0, corner 2 down its left edge.
+        const platform::SpriteVertex* v = q.v;
+        ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+        det = ax * by - ay * bx;
     }
+    // The texel at a screen point; null off the quad.
+    const uint8_t* at(double x, double y) const {
+        if (det == 0 || !texture || texture->rgba.empty()) return nullptr;
+        const platform::SpriteVertex* v = quad.v;
+        const double dx = x - v[0].x, dy = y - v[0].y;
+        const double s = (dx * by - dy * bx) / det, t = (ax * dy - ay * dx) / det;
+        if (s < 0 || s >= 1 || t < 0 || t >= 1) return nullptr;
+        const double u = v[0].u + s * (v[1].u - v[0].u) + t * (v[2].u - v[0].u);
+        const double w = v[0].v + s * (v[1].v - v[0].v) + t * (v[2].v - v[0].v);
+        const int width = texture->width;
+        const int column = (static_cast<int>(std::floor(u * width)) % width + width) % width;
+        const int row = static_cast<int>(std::floor(w * texture->height));
+        if (row < 0 || row >= texture->height) return nullptr;
+        return &texture->rgba[(static_cast<size_t>(row) * texture->width + column) * 4];
+    }
+
+    const platform::RecordedQuad& quad;
+
+private:
+    const platform::GfxDevice::TextureData* texture;
+    double ax, ay, bx, by, det;
+};
+
+// The light an added quad puts on the screen through a texel: its brightest
+// channel, 0..255.
+double lightAdded(const platform::RecordedQuad& q, const uint8_t* texel) {
+    const uint32_t tint = q.v[0].diffuse;
+    const double alpha = texel[3] / 255.0 * alphaOf(tint) / 255.0;
+    const uint8_t channels[3] = {redOf(tint), greenOf(tint), blueOf(tint)};
+    double brightest = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double colour = texel[c] / 255.0 * channels[c] / 255.0;
+        const bool byColour = q.state.srcBlend == platform::BlendFactor::SrcColor;
+        brightest = std::max(brightest, byColour ? colour * colour : colour * alpha);
+    }
+    return brightest * 255;
 }
 
-// A fighter that starts its super by the top or the bottom wall, on its start
-// mark, on either court and either side: the face of its portrait at rest
-// stays clear of the fighter drawn over it and of the spokes, swirls and
-// bursts that turn about the point 40 pixels above its feet, all their
-// frames.
-TEST_F(RendererTest, TheCutInFaceStaysClearOfAFighterByEitherWallAndOfItsEffects) {
-    const CutInFace face = cutInFace();
-    for (int slot : {0, 1, 2, 3, 10, 20, 21, 22, 23, 30}) fakeSlot(slot, 1024, 1024);
-    double reach = 0;  // how far from its anchor any of the three lights anything
-    for (const int sprite : {EffectCutInPillar, EffectCutInSweep, EffectCutInBurst}) {
-        const EffectSprite* row = effectSprite(sprite);
-        ASSERT_TRUE(row);
-        const double sx = (row->right.base - row->left.base) / row->cellWidth;
-        const double sy = (row->bottom.base - row->top.base) / row->cellHeight;
-        forEachCellOf(sprite, [&](const std::string& pack, const SpriteCell& cell) {
-            const platform::Image image = shippedPackImage(pack);
-            for (int y = cell.top; y < cell.bottom; ++y)
-                for (int x = cell.left; x < cell.right; ++x) {
-                    const uint8_t* p = pixelAt(image, x, y);
-                    if (std::max({p[0], p[1], p[2]}) <= 24) continue;
-                    reach = std::max(reach, std::hypot((x - cell.left + 0.5) * sx + row->left.base,
-                                                       (y - cell.top + 0.5) * sy + row->top.base));
-                }
-        });
+// The screen rectangle a quad covers.
+Rect boundsOf(const platform::RecordedQuad& q) {
+    Rect r{q.v[0].x, q.v[0].y, q.v[0].x, q.v[0].y};
+    for (const platform::SpriteVertex& v : q.v)
+        r = {std::min(r.left, v.x), std::min(r.top, v.y), std::max(r.right, v.x), std::max(r.bottom, v.y)};
+    return r;
+}
+
+bool sameQuad(const platform::RecordedQuad& a, const platform::RecordedQuad& b) {
+    return a.state.texture == b.state.texture && a.state.srcBlend == b.state.srcBlend &&
+           a.state.dstBlend == b.state.dstBlend && std::memcmp(a.v, b.v, sizeof a.v) == 0;
+}
+
+// The box of the portrait's face on the screen in one frame.
+struct FaceBox {
+    double x, y, half;
+
+    // How many of its pixels on the screen the quads cover: those where
+    // `covers` (quad, texel), added up over the quads on the pixel, passes
+    // the threshold.
+    template <class Covers>
+    int covered(const std::vector<platform::RecordedQuad>& quads, const platform::GfxDevice& device, Covers covers,
+                double threshold) const {
+        const int left = std::max(0, static_cast<int>(std::floor(x - half)));
+        const int top = std::max(0, static_cast<int>(std::floor(y - half)));
+        const int right = std::min(platform::kLogicalWidth, static_cast<int>(std::ceil(x + half)));
+        const int bottom = std::min(platform::kLogicalHeight, static_cast<int>(std::ceil(y + half)));
+        if (left >= right || top >= bottom) return 0;
+        std::vector<double> amount(static_cast<size_t>((right - left) * (bottom - top)));
+        for (size_t i = 0; i < quads.size();) {
+            // A quad drawn again on itself at once is read once and counted as often.
+            size_t times = 1;
+            while (i + times < quads.size() && sameQuad(quads[i], quads[i + times])) ++times;
+            const platform::RecordedQuad& q = quads[i];
+            const Rect r = boundsOf(q);
+            const QuadTexels texels(device, q);
+            const int fromX = std::max(left, static_cast<int>(std::floor(r.left)));
+            const int fromY = std::max(top, static_cast<int>(std::floor(r.top)));
+            for (int py = fromY; py < std::min<double>(bottom, r.bottom); ++py)
+                for (int px = fromX; px < std::min<double>(right, r.right); ++px)
+                    if (const uint8_t* texel = texels.at(px + 0.5, py + 0.5))
+                        amount[static_cast<size_t>((py - top) * (right - left) + px - left)] +=
+                            covers(q, texel) * static_cast<double>(times);
+            i += times;
+        }
+        return static_cast<int>(std::count_if(amount.begin(), amount.end(), [&](double a) { return a > threshold; }));
     }
-    constexpr float kAnchorY = 330;
-    constexpr float kRestAnchors[2][2] = {{130.0f, 147.5f}, {509.5f, 492.5f}};  // by side
-    for (const StageType stage : {0, 1}) {
-        MatchWorld world;
-        world.setupStage(stage);
-        for (Side side = 0; side < kSideCount; ++side) {
-            const float startX = world.players[side].x;
-            for (const float anchorX : kRestAnchors[side]) {
-                const double faceX = anchorX + (side == 0 ? face.right : -face.right), faceY = kAnchorY - face.up;
-                const Rect box{static_cast<float>(faceX - face.radius), static_cast<float>(faceY - face.radius),
-                               static_cast<float>(faceX + face.radius), static_cast<float>(faceY + face.radius)};
-                for (const float wallY : {world.court.top, world.court.bottom}) {
-                    const double eyes = std::hypot(faceX - startX, faceY - (wallY - 40));
-                    EXPECT_LT(reach, eyes - face.radius / 2) << "court " << stage << " side " << side << " at " << wallY;
-                    for (const FighterKind kind : {Fighter::J, Fighter::C, Fighter::D})
-                        for (const int state : {140, 150})  // the ground and the air supers of every fighter
-                            for (int frame = 0; frame < 12; ++frame) {
-                                startFrame();
-                                renderer.drawFighterBody(kind, side, startX, wallY, 0, frame, state);
-                                for (const platform::RecordedQuad& q : device.frameQuads()) {
-                                    const Rect r = quadRect(q);
-                                    EXPECT_FALSE(r.left < box.right && box.left < r.right && r.top < box.bottom &&
-                                                 box.top < r.bottom)
-                                        << "court " << stage << " side " << side << " fighter " << kind << " state "
-                                        << state << " frame " << frame << " at " << startX << "," << wallY;
-                                }
-                            }
+};
+
+// Where a fighter fires its super most: near the centre line, as close to it
+// as it may stand or a little further back, by the top wall, in the middle
+// of the court or by the bottom wall, on the ground or at the height of a
+// jump.
+enum class CourtRow { High, Middle, Low };
+struct FiringSpot {
+    float backFromTheHalfLine;
+    CourtRow row;
+    float z;
+    ActionState super;  // every fighter's supers share J's state numbers
+};
+std::vector<FiringSpot> firingSpots() {
+    struct Height {
+        float z;
+        ActionState super;
+    };
+    std::vector<FiringSpot> spots;
+    for (const float back : {0.0f, 40.0f})
+        for (const CourtRow row : {CourtRow::High, CourtRow::Middle, CourtRow::Low})
+            for (const Height height : {Height{0, ActionJ::GroundSuper}, Height{-60, ActionJ::AirSuper},
+                                        Height{-100, ActionJ::AirSuper}})
+                spots.push_back({back, row, height.z, height.super});
+    return spots;
+}
+
+// The cut-in plays this long; the portrait rests, its face where the player
+// reads it, between these timers. It comes in from x -120 or 760 at height
+// 330.
+constexpr int32_t kCutInFrames = 50, kRestFrom = 5, kRestTo = 40;
+constexpr float kStartX[kSideCount] = {-120, 760}, kStartY = 330;
+// The fighter stands still through the hit-stop its super starts with (30
+// frames at the least), then plays on.
+constexpr int32_t kFrozenFrames = 30;
+// Added light up to this leaves the face as painted.
+constexpr double kUnlit = 24;
+constexpr int32_t kNever = -1;
+
+// What a cut-in put on its portrait's face: the first timer at which each
+// thing happened, or kNever.
+struct FaceSeen {
+    int32_t lit = kNever;        // a burst lit it
+    int32_t covered = kNever;    // the fighter drawn over the portrait stood on it
+    int32_t unpainted = kNever;  // the portrait has no head there
+};
+
+// The shipped packs loaded as the game loads them, from the demo data.
+class CutInPlayTest : public RendererTest {
+protected:
+    std::optional<ScratchFolder> folder;
+    std::filesystem::path startFolder;
+
+    void SetUp() override {
+        RendererTest::SetUp();
+        folder.emplace(scratchDir("cut_in"));
+        std::filesystem::create_directory_symlink(demoDataFolder(), folder->path() / "vorn_data");
+        startFolder = std::filesystem::current_path();
+        std::filesystem::current_path(folder->path());
+        renderer.loadSystemPacks();
+    }
+    void TearDown() override { std::filesystem::current_path(startFolder); }
+
+    // The quads of the top layer's rows that the super's bursts lie in, each
+    // live slot as often as the layer draws it. The two rings that sweep the
+    // whole screen, in from its edges (kind 23) and out to them (kind 21),
+    // and the sparks fly over every point near the fighter on the script's
+    // own course, wherever a face stands: they are left out.
+    std::vector<platform::RecordedQuad> burstQuads(const MatchWorld& world) {
+        using namespace effect_draw_rows;
+        startFrame();
+        for (const auto rows : {std::span<const EffectDrawRow>(kTopSlices), std::span<const EffectDrawRow>(kTopRest)})
+            for (const EffectDrawRow& row : rows) {
+                // The script fires none of the small kinds.
+                if (row.pool != DrawPool::Effect || row.poolKind < kSmallEffectKindCount) continue;
+                if (row.poolKind == EffectShrinkingFlash || row.poolKind == EffectFlashRing) continue;
+                for (int32_t slot = row.slots.first; slot <= row.slots.last; ++slot) {
+                    const EffectSlot& e = world.effectPools.pool(row.poolKind)[slot];
+                    if (!e.active) continue;
+                    for (int n = 0; n < row.draws; ++n)
+                        renderer.drawEffectSprite(row.sprite,
+                                                  {e.x, e.y, e.z, e.timer, e.angle, e.red, e.green, e.blue, 0});
                 }
             }
+        return device.frameQuads();
+    }
+
+    // Plays the cut-in of a super fired from the spot, frame by frame, over a
+    // match held in hit-stop.
+    FaceSeen playCutIn(FighterKind kind, StageType stage, Side side, const FiringSpot& spot) {
+        const CutInFace face = cutInFace();
+        auto world = std::make_unique<MatchWorld>();
+        world->setupStage(stage);
+        const CourtBounds& court = world->court;
+        const float margin = movementFamily(kind, side).margin;
+        PlayerRecord& fighter = world->players[side];
+        fighter.fighterKind = kind;
+        fighter.x = side == 0 ? court.leftHalfMaxX - margin - spot.backFromTheHalfLine
+                              : court.rightHalfMinX + margin + spot.backFromTheHalfLine;
+        fighter.y = spot.row == CourtRow::High     ? court.top + margin
+                    : spot.row == CourtRow::Middle ? (court.top + court.bottom) / 2
+                                                   : court.bottom - margin;
+        fighter.z = spot.z;
+        world->timers.hitStopFrames = kCutInFrames;
+        CutInSlot& cutIn = world->cutIns[side];
+        cutIn = CutInSlot{.active = 1, .x = kStartX[side], .y = kStartY};
+        FaceSeen seen;
+        const auto firstAt = [&](int32_t& at, bool happened) {
+            if (happened && at == kNever) at = cutIn.timer;
+        };
+        for (int32_t frame = 0; frame < kCutInFrames && cutIn.active; ++frame) {
+            if (frame > 0) world->update(false);
+            const FaceBox box{cutIn.x + (side == 0 ? face.right : -face.right), cutIn.y + cutIn.z - face.up,
+                              face.radius};
+            const auto light = [](const platform::RecordedQuad& q, const uint8_t* texel) {
+                return q.state.dstBlend == platform::BlendFactor::One ? lightAdded(q, texel) : 255.0;
+            };
+            const int lit = box.covered(burstQuads(*world), device, light, kUnlit);
+            firstAt(seen.lit, lit > 0);
+            if (cutIn.timer < kRestFrom || cutIn.timer > kRestTo) continue;
+            startFrame();
+            renderer.drawFighterCutIn(kind, side, cutIn.x, cutIn.y, cutIn.z, cutIn.timer, cutIn.angle);
+            const uint8_t* head = QuadTexels(device, device.frameQuads().at(0)).at(box.x, box.y);
+            firstAt(seen.unpainted, !head || head[3] < 255);
+            startFrame();
+            renderer.drawFighterBody(kind, side, fighter.x, fighter.y, fighter.z,
+                                     1 + std::max(0, cutIn.timer - kFrozenFrames), spot.super);
+            const auto painted = [](const platform::RecordedQuad&, const uint8_t* texel) {
+                return static_cast<double>(texel[3]);
+            };
+            const int covered = box.covered(device.frameQuads(), device, painted, 0);
+            firstAt(seen.covered, covered > 0);
         }
+        return seen;
+    }
+};
+
+}  // namespace
+
+// A super's cut-in as it plays, frame by frame, for each fighter on either
+// side of either court, fired from where supers are fired most: the face of
+// the portrait stays clear of every spoke, swirl and ringed burst the script
+// fires about the fighter, and of the fighter drawn again over the portrait
+// while it rests. Each portrait paints its head where the face box says.
+TEST_F(CutInPlayTest, TheFaceStaysClearOfTheBurstsAndOfTheFighterFiringNearTheCentreLine) {
+    for (const FighterKind kind : {Fighter::J, Fighter::C, Fighter::D}) {
+        renderer.loadFighterPacksLeft(kind);
+        renderer.loadFighterPacksRight(kind);
+        for (const StageType stage : {0, 1})
+            for (Side side = 0; side < kSideCount; ++side)
+                for (const FiringSpot& spot : firingSpots()) {
+                    const FaceSeen seen = playCutIn(kind, stage, side, spot);
+                    const auto where = [&] {
+                        return testing::Message() << "fighter " << kind << " court " << stage << " side " << side
+                                                  << " " << spot.backFromTheHalfLine << " back from the half line, row "
+                                                  << static_cast<int>(spot.row) << ", height " << spot.z;
+                    };
+                    EXPECT_EQ(seen.lit, kNever) << where();
+                    EXPECT_EQ(seen.covered, kNever) << where();
+                    EXPECT_EQ(seen.unpainted, kNever) << where();
+                }
+        renderer.releaseFighterPacksLeft(kind);
+        renderer.releaseFighterPacksRight(kind);
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "fighters/drawing/fighter_drawing_table.h"
@@ -27,34 +28,42 @@ uint32_t hashOf(uint32_t n) {
 }
 double unitOf(uint32_t n) { return (hashOf(n) & 0xffffU) / 65535.0; }
 
-// The head about the anchor, in screen pixels. While the portrait shows, its
-// fighter is drawn again over it wherever it stands, and the super's spokes,
-// swirls and bursts turn about a point 40 pixels above its feet. At its start
-// mark, by the top or the bottom wall or in between, the fighter stands far
-// behind the face; by the portrait's anchor, below and behind it: the face
-// stands high, by the picture's leading edge, clear of all of them, and a
-// fighter elsewhere lands on the broad shoulders and chest instead, or on
-// the ring that marks the anchor.
-constexpr double kHeadRight = 122, kHeadUp = 200, kHeadRadius = 40;
+// The head about the anchor, in screen pixels. While the portrait shows, the
+// fighter that fires the super is drawn again over it, and the super's
+// spokes, swirls and bursts turn about a point 40 pixels above its feet; a
+// super is fired mostly near the centre line, high or low on the court.
+// The face therefore stands high on the picture's trailing side, the part
+// that rests over the fighter's own back court, clear of all of them; a
+// fighter near the centre line lands on the band and the leading shoulder
+// instead.
+constexpr double kHeadRight = -96, kHeadUp = 200, kHeadRadius = 36;
 // Shoulders a little broader than the fighter's build: the bust fills the
-// picture's width below the head.
+// picture's trailing side below the head.
 constexpr double kShoulders = 1.15;
 constexpr int kSpeedLines = 44;
-// The band behind the head rises towards the leading edge.
+// The band behind the head rises towards the leading edge, where its top
+// meets the picture's top row: its faded top edge is never cut by the
+// picture's own.
 constexpr double kBandSlant = 0.18;
 // The bust ends at the chest: it fades out between these depths below the
 // head's centre, in head radii.
 constexpr double kChestFadeFrom = 3.4, kChestFadeTo = 5.4;
-// Texels over which the picture fades out at its leading edge, so a
-// shoulder running past it dissolves instead of ending in a hard cut.
+// Texels over which the picture fades out at either side edge, so the band
+// and a shoulder running past it dissolve instead of ending in a hard cut
+// while the picture slides across the screen.
 constexpr double kEdgeFade = 26;
 
-// Puts a group down through a mask that goes from whole at (x0, y0) to
-// nothing at (x1, y1), and lets the group go.
-void putDownFading(cairo_t* cr, cairo_pattern_t* group, double x0, double y0, double x1, double y1) {
+// How much of a group a mask lets through at a point along its line (0 to 1).
+struct MaskStop {
+    double at, alpha;
+};
+
+// Puts a group down through a mask that runs along (x0, y0) to (x1, y1)
+// through the stops, and lets the group go.
+void putDownFading(cairo_t* cr, cairo_pattern_t* group, double x0, double y0, double x1, double y1,
+                   std::initializer_list<MaskStop> stops) {
     cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    for (const MaskStop& stop : stops) cairo_pattern_add_color_stop_rgba(fade, stop.at, 0, 0, 0, stop.alpha);
     cairo_set_source(cr, group);
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
@@ -75,18 +84,18 @@ void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     const FigureLook look = fighterLook(cell.fighterKind, cell.side);
     cairo_t* cr = kit.cr();
     // Everything is laid in a group first, then put down through a mask that
-    // fades it out at the picture's leading edge: no hard edge of the
-    // picture crosses the screen, and what lies under it (a banner, the
+    // fades it out at the picture's side edges: no hard edge of the picture
+    // crosses the screen, and what lies under it (a banner, the
     // court) shows through where its band and the bust thin out.
     cairo_push_group(cr);
     // The band: a slanted strip behind the head and shoulders, deep in the
     // special colour, its long edges fading out rather than cut.
     const double slant = std::atan(kBandSlant);
-    const double bandTop = headY - r * 2.6, bandHeight = r * 6.2;
+    const double bandTop = 0, bandHeight = r * 6.2;
     cairo_save(cr);
-    cairo_translate(cr, headX, headY);
+    cairo_translate(cr, w, bandTop);
     cairo_rotate(cr, -slant);
-    cairo_translate(cr, -headX, -headY);
+    cairo_translate(cr, -w, -bandTop);
     const Rgb deep = mix(darker(look.special, 0.68), {8, 8, 26}, 0.4);
     cairo_pattern_t* across = cairo_pattern_create_linear(0, bandTop, 0, bandTop + bandHeight);
     for (const auto& [at, alpha] : {std::pair{0.0, 0.0}, std::pair{0.14, 0.9}, std::pair{0.8, 0.9}, std::pair{1.0, 0.0}})
@@ -109,19 +118,14 @@ void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell) {
     }
     cairo_restore(cr);
     kit.softGlow(headX - r * 0.3, headY, r * 2.4, look.special, 0.5);
-    // The landing spot: about the anchor, where the fighter drawn over the
-    // picture stands most, a ring of the special colour frames it.
-    cairo_new_path(cr);
-    cairo_arc(cr, anchorX, anchorY - 48 * sy, 58 * sy, 0, 2 * kPi);
-    kit.setColour(lighter(look.special, 0.35), 0.6);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
     // The bust, down to the chest: below it the body fades into the band.
     cairo_push_group(cr);
     drawBust(kit, cell.fighterKind, cell.side, {headX, headY, r, h, false, kShoulders}, BustMood::Shouting);
-    putDownFading(cr, cairo_pop_group(cr), 0, headY + r * kChestFadeFrom, 0, headY + r * kChestFadeTo);
+    putDownFading(cr, cairo_pop_group(cr), 0, headY + r * kChestFadeFrom, 0, headY + r * kChestFadeTo,
+                  {{0, 1}, {1, 0}});
     cairo_pattern_t* content = cairo_pop_group(cr);
-    // The fade: full over the bust's side of the picture, to nothing over the
-    // last texels of the leading edge.
-    putDownFading(cr, content, w - kEdgeFade, 0, w, 0);
+    // The fade: whole over the picture, to nothing over the last texels of
+    // either side edge.
+    const double edge = kEdgeFade / w;
+    putDownFading(cr, content, 0, 0, w, 0, {{0, 0}, {edge, 1}, {1 - edge, 1}, {1, 0}});
 }

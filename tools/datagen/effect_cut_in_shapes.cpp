@@ -13,7 +13,7 @@
 // face under it stays readable. The teeth thin through the row. Drawn three
 // times its size about a point just above the fighter, it keeps to the inner
 // part of its cell, so that it never reaches the face of a portrait whose
-// fighter stands on its start mark, however high or low.
+// fighter fires near the centre line, however high or low.
 void shapeRingedBurst(DrawKit& kit, const ShapeFrame& f) {
     constexpr double kRing = 0.47, kGlow = 0.08, kCrest = 0.05;  // of the cell's half
     constexpr double kTeethFrom = kRing + kGlow / 2 + 0.01, kTeethTo = 0.585;

@@ -5,9 +5,9 @@
 void paintFighterPose(DrawKit& kit, const CellToPaint& cell);
 void paintCutInPortrait(DrawKit& kit, const CellToPaint& cell);
 
-// Where every cut-in portrait paints the fighter's head: its centre to the
-// right of and above the portrait's anchor, and its radius, in screen pixels
-// (the left side's picture; the right side's is its mirror).
+// Where every cut-in portrait paints the fighter's head: its centre right of
+// (negative: behind) and above the portrait's anchor, and its radius, in
+// screen pixels (the left side's picture; the right side's is its mirror).
 struct CutInFace {
     double right, up, radius;
 };
