@@ -157,7 +157,7 @@ void Renderer::drawSelectCursor(float x, float y, int32_t counter, int32_t side,
 }
 
 void Renderer::drawFighterBadge(float x, float y, int32_t timer, int32_t kind) {
-    if (kind < Fighter::J || kind > Fighter::B2) return;
+    if (!isFighterKind(kind)) return;
     const float rise = timer < kLabelFadeFrames ? kLabelDriftPerFrame * static_cast<float>(timer) : 0.0f;
     const float top = timer < kLabelFadeFrames ? y - 28 - rise : y - 48;
     const float bottom = timer < kLabelFadeFrames ? y + 20 - rise : y;

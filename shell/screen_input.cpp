@@ -78,7 +78,7 @@ SoundId fighterNameCall(FighterKind kind) {
     static constexpr SoundId kCalls[] = {Sound::NameCallJ, Sound::NameCallC, Sound::NameCallD,
                                          Sound::NameCallT, Sound::NameCallH, Sound::NameCallB,
                                          Sound::NameCallW, Sound::NameCallA, Sound::NameCallB2};
-    if (kind < Fighter::J || kind > Fighter::B2) return 0;
+    if (!isFighterKind(kind)) return 0;
     return kCalls[kind - Fighter::J];
 }
 

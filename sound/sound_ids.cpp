@@ -173,7 +173,7 @@ bool musicLoops(int32_t soundId) { return soundId != 405; }
 std::span<const int32_t> commonSoundIds() { return kCommonLoadOrder; }
 
 std::span<const int32_t> fighterSoundIds(int32_t fighterKind) {
-    if (fighterKind < Fighter::J || fighterKind > Fighter::B2) return {};
+    if (!isFighterKind(fighterKind)) return {};
     return table().fighterIds[fighterKind - Fighter::J];
 }
 

@@ -9,3 +9,5 @@ struct Fighter {
 // The kinds Fighter::J to Fighter::B2; a table with a row per kind finds a
 // kind's row at kind - Fighter::J.
 constexpr int kFighterKindCount = Fighter::B2 - Fighter::J + 1;
+// Whether a kind names a fighter (not None, nor a number outside the roster).
+constexpr bool isFighterKind(FighterKind kind) { return kind >= Fighter::J && kind <= Fighter::B2; }

@@ -8,7 +8,7 @@ namespace screen_art {
 Rgb fighterColour(FighterKind kind) {
     static constexpr Rgb kColours[kFighterKindCount] = {{40, 90, 220}, {230, 120, 30}, {150, 60, 200}, {200, 40, 40}, {40, 170, 170},
                                        {120, 80, 40}, {230, 210, 60}, {220, 80, 160}, {90, 90, 90}};
-    return kind >= Fighter::J && kind <= Fighter::B2 ? kColours[kind - Fighter::J] : Rgb{128, 128, 128};
+    return isFighterKind(kind) ? kColours[kind - Fighter::J] : Rgb{128, 128, 128};
 }
 
 TextStyle wordsStyle(double sizePx, Rgb colour, double outlinePx) { return rimmedWords(sizePx, colour, outlinePx, kInk); }
