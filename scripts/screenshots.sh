@@ -37,12 +37,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 &
+# No reset when the last client leaves: the probe below connects and
+# leaves, and a game that opened the display during the reset would fail.
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$run" && SDL_AUDIODRIVER=dummy exec "$game" > /dev/null 2>&1) &
+(cd "$run" && SDL_AUDIODRIVER=dummy exec "$game" > /dev/null 2> "$run/game.err") &
 game_pid=$!
 
 # The game reads the keyboard once a frame: hold each key a few frames.
@@ -69,7 +71,19 @@ for _ in $(seq 100); do
   window=$(xdotool search --name '^VORN_TRIAL$' 2> /dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "the game's window did not appear" >&2; exit 1; }
+if [ -z "$window" ]; then
+  if kill -0 "$game_pid" 2> /dev/null; then
+    how="it is still running"
+  else
+    code=0
+    wait "$game_pid" || code=$?
+    game_pid=
+    how="it exited with code $code"
+    [ "$code" -gt 128 ] && how="it was ended by signal $((code - 128))"
+  fi
+  { echo "the game's window did not appear after 10 s; $how; its standard error:"; cat "$run/game.err"; } >&2
+  exit 1
+fi
 xdotool windowfocus "$window"
 sleep 7
 picture title

@@ -264,10 +264,20 @@ DialogView::DialogView(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 DialogView::~DialogView() = default;
 
-std::unique_ptr<DialogView> DialogView::create(const std::string& name, DialogEvents events) {
+bool openDialogDisplay() {
+    // GTK keeps the display it opened; a second call only asks again.
+    static const bool opened = gtk_init_check(nullptr, nullptr);
+    return opened;
+}
+
+std::unique_ptr<DialogView> DialogView::create(const std::string& name, DialogEvents events, std::string* whyNot) {
+    const auto fail = [whyNot](std::string why) {
+        if (whyNot) *whyNot = std::move(why);
+        return nullptr;
+    };
     const char* description = dialogDescription(name.c_str());
-    if (!description) return nullptr;
-    if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+    if (!description) return fail("there is no dialog description named " + name);
+    if (!openDialogDisplay()) return fail("there is no display");
 
     // A click in a bar's trough pages (the dialog ignores pages) rather than
     // moving the thumb there.
@@ -283,12 +293,13 @@ std::unique_ptr<DialogView> DialogView::create(const std::string& name, DialogEv
     impl->builder = gtk_builder_new();
     GError* error = nullptr;
     if (!gtk_builder_add_from_string(impl->builder, description, -1, &error)) {
+        std::string why = "its description " + name + " does not build (" + error->message + ")";
         g_error_free(error);
-        return nullptr;
+        return fail(std::move(why));
     }
     impl->window = GTK_WIDGET(gtk_builder_get_object(impl->builder, name.c_str()));
     GtkWidget* fixed = GTK_WIDGET(gtk_builder_get_object(impl->builder, kTemplateId));
-    if (!impl->window || !fixed) return nullptr;
+    if (!impl->window || !fixed) return fail("its description " + name + " lacks its window or its controls' layout");
 
     gtk_container_foreach(GTK_CONTAINER(fixed), &toPixels, fixed);
     gint w = 0, h = 0;

@@ -30,11 +30,19 @@ struct DialogEvents {
     std::function<void()> settled;
 };
 
+// Opens the desktop the dialogs show on, once (later calls give the same
+// answer). False when there is none: no display set, or one that cannot be
+// opened. A program checks this before it does anything a user without a
+// desktop would not want done.
+bool openDialogDisplay();
+
 class DialogView {
 public:
-    // Builds the dialog named `name` (e.g. "MYDIALOG"), hidden. Null when
-    // there is no display or no description of that name.
-    static std::unique_ptr<DialogView> create(const std::string& name, DialogEvents events);
+    // Builds the dialog named `name` (e.g. "MYDIALOG"), hidden. Null when it
+    // cannot be built (no display, no description of that name, or one that
+    // does not build); `whyNot`, when given, then says why in words.
+    static std::unique_ptr<DialogView> create(const std::string& name, DialogEvents events,
+                                              std::string* whyNot = nullptr);
     ~DialogView();
     DialogView(const DialogView&) = delete;
     DialogView& operator=(const DialogView&) = delete;

@@ -75,7 +75,7 @@ protected:
     }
 
     // Starts the tool and gives its dialog the focus, as a window manager
-    // would; the dialog's window id.
+    // would; the dialog's window id, or empty (the failure says why).
     std::string start() {
         // In a sanitizer build the leak checker runs at the tool's end too
         // (the test process itself skips it): what the system libraries keep
@@ -87,14 +87,19 @@ protected:
                      "bindora.err");
         std::string window;
         const double end = platform::monotonicSeconds() + 30;
-        while (window.empty() && platform::monotonicSeconds() < end) {
+        while (window.empty() && platform::monotonicSeconds() < end && !hasEnded(tool)) {
             window = xdotool(xvfb.display(), "search --onlyvisible --name '^VORN Bindora$'");
             if (window.empty()) platform::sleepMilliseconds(100);
         }
         window = window.substr(0, window.find('\n'));
+        if (window.empty()) {
+            ADD_FAILURE() << "no window titled VORN Bindora; " << howItEnded(tool)
+                          << "; its standard error:\n" << toolErrors();
+            return window;
+        }
         // A loaded machine may show the window before GTK has laid out its
         // controls: a second to settle before the first click.
-        if (!window.empty()) xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 1");
+        xdotool(xvfb.display(), "windowfocus --sync " + window + " sleep 1");
         return window;
     }
 
@@ -113,7 +118,7 @@ protected:
 
 TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
     std::string w = start();
-    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    ASSERT_FALSE(w.empty());
     // The full-screen check box, then OK.
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(18, 178, 92, 10) +
                                 " sleep 0.2 click 1 sleep 0.3 mousemove --window " + w + " " +
@@ -137,7 +142,7 @@ TEST_F(BindoraUnderX, OkWritesTheCheckedFullScreenAndEscapeLeavesTheFileAlone) {
 
 TEST_F(BindoraUnderX, TypedVolumesArrowsAndTheThumbAreWrittenOnOkAndTheCloseBoxWritesNothing) {
     std::string w = start();
-    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    ASSERT_FALSE(w.empty());
     // "150" typed over the effect volume's 50 is held at 100, an arrow click
     // beyond 100 stays there, and one on the music bar's left arrow steps
     // 80 down to 79.
@@ -191,7 +196,7 @@ TEST_F(BindoraUnderX, AnOkThatCannotSaveSaysSoInABoxAndEndsWhenItIsClosed) {
     namespace fs = std::filesystem;
     fs::remove_all("vorn_data");
     const std::string w = start();
-    ASSERT_FALSE(w.empty()) << "no window titled VORN Bindora";
+    ASSERT_FALSE(w.empty());
     xdotool(xvfb.display(), "mousemove --window " + w + " " + centreOf(172, 174, 50, 14) + " sleep 0.2 click 1");
     // The box bears the tool's name too; the dialog is no longer shown.
     std::string shown;
@@ -200,7 +205,8 @@ TEST_F(BindoraUnderX, AnOkThatCannotSaveSaysSoInABoxAndEndsWhenItIsClosed) {
         platform::sleepMilliseconds(100);
         shown = xdotool(xvfb.display(), "search --onlyvisible --name '^VORN Bindora$'");
     }
-    ASSERT_FALSE(shown.empty()) << "no box after OK\n" << toolErrors();
+    ASSERT_FALSE(shown.empty()) << "no box after OK; " << howItEnded(tool) << "; its standard error:\n"
+                                << toolErrors();
     ASSERT_EQ(shown.find(w), std::string::npos) << "the dialog is still shown; windows: " << shown << toolErrors();
     const std::string box = shown.substr(0, shown.find('\n'));
     xdotool(xvfb.display(), "windowfocus --sync " + box + " sleep 0.3 key Escape");

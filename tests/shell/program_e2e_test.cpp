@@ -125,7 +125,8 @@ TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     ASSERT_NE(dpy, nullptr);
     XSetErrorHandler(ignoreXErrors);
     const Window w = waitForWindow(dpy, "VORN_TRIAL", 30);
-    ASSERT_NE(w, 0u) << "no window titled VORN_TRIAL";
+    ASSERT_NE(w, 0u) << "no window titled VORN_TRIAL after 30 s; " << howItEnded(game) << "; its standard error:\n"
+                     << fileText("game.err");
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(dpy, w, &a));
     EXPECT_EQ(a.width, 800);
@@ -278,7 +279,8 @@ protected:
             const int way = static_cast<int>(c.ending);
             const pid_t game = start(box);
             ASSERT_GT(game, 0);
-            ASSERT_TRUE(waitForBox(box)) << way << fileText("game.err");
+            ASSERT_TRUE(waitForBox(box)) << way << ": no box; " << howItEnded(game) << "; its standard error:\n"
+                                         << fileText("game.err");
             if (whileUp) whileUp();
             EXPECT_EQ(end(game, c.ending), c.code) << way << fileText("game.err");
             EXPECT_TRUE(nothingLeftBehind()) << way << ": a process outlived the game";
@@ -314,7 +316,8 @@ TEST_F(ProgramWithABoxUp, AQuitWhileTheStartUpLoadShowsItsBoxEndsTheLoadThere) {
         const int way = static_cast<int>(ending);
         const pid_t game = start(Box::DialogTool);
         ASSERT_GT(game, 0);
-        ASSERT_TRUE(waitForBox(Box::DialogTool)) << way << fileText("game.err");
+        ASSERT_TRUE(waitForBox(Box::DialogTool)) << way << ": no box; " << howItEnded(game)
+                                                 << "; its standard error:\n" << fileText("game.err");
         EXPECT_EQ(end(game, ending), 0) << way << fileText("game.err");
         const std::string err = fileText("game.err");
         size_t lines = 0;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -84,7 +85,30 @@ inline std::vector<pid_t> livingChildren(pid_t except) {
     return living;
 }
 
-// An X server of our own on a free display number (Xvfb picks it).
+// True once the child has ended; it is left to be reaped (waitExit, howItEnded).
+inline bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// How a child that a test gave up waiting for stands, in words: its exit
+// code or signal, or that it was still running (then it is stopped here).
+inline std::string howItEnded(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return "it was still running (the test stopped it)";
+    }
+    if (WIFEXITED(status)) return "it exited with code " + std::to_string(WEXITSTATUS(status));
+    return "it was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+}
+
+// An X server of our own on a free display number (Xvfb picks it). It never
+// resets: by default the server resets when its last client leaves, and a
+// program that opens the display during the reset cannot (a test's own short
+// connection, xdotool's say, followed by the program's start would fail at
+// random on a busy machine).
 class Xvfb {
 public:
     Xvfb() {
@@ -98,7 +122,7 @@ public:
             dup2(devnull, 1);
             dup2(devnull, 2);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

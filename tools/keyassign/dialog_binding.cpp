@@ -21,7 +21,7 @@ DialogBinding::DialogBinding(AssignApp& app) : app_(app) {
         showChanges();
         endIfClosed();
     };
-    view_ = platform::DialogView::create("MYDIALOG", std::move(events));
+    view_ = platform::DialogView::create("MYDIALOG", std::move(events), &whyNot_);
     if (!view_) return;
     showChanges();
     if (app_.dialog.visible()) view_->show();

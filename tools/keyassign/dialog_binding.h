@@ -3,6 +3,7 @@
 // dialog procedure's messages, the model's changes are shown, and the loop
 // runs one step every 10 ms until the tool ends.
 #include <memory>
+#include <string>
 
 #include "platform/dialog/dialog_view.h"
 
@@ -12,8 +13,9 @@ class DialogBinding {
 public:
     explicit DialogBinding(AssignApp& app);
     ~DialogBinding();
-    // False when the dialog cannot be shown (no display).
+    // False when the dialog could not be built; whyNot() then says why.
     bool ok() const { return view_ != nullptr; }
+    const std::string& whyNot() const { return whyNot_; }
     // The tool's loop; returns once the main window has posted its quit.
     void run();
 
@@ -25,4 +27,5 @@ private:
 
     AssignApp& app_;
     std::unique_ptr<platform::DialogView> view_;
+    std::string whyNot_;
 };
