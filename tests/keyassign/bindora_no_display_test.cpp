@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,10 +13,6 @@
 #include "tool_folder.h"
 
 namespace {
-
-const std::string kBindora = std::string(VORN_BIN_DIR) + "/Bindora";
-const std::string kLeakSuppressions =
-    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 // The folder's entries below it, with their sizes: what "nothing written" compares.
 std::vector<std::string> contentsOf(const std::filesystem::path& folder) {
@@ -65,8 +59,7 @@ TEST(BindoraWithoutADisplay, SaysSoInOneLineFailsAndWritesNothing) {
             ASSERT_GT(tool, 0);
             EXPECT_EQ(waitExit(tool, 30), 1);
 
-            std::ifstream err(folder.path() / "bindora.err");
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), line);
+            EXPECT_EQ(fileText((folder.path() / "bindora.err").string()), line);
             std::filesystem::remove(folder.path() / "bindora.err");
             EXPECT_EQ(contentsOf(folder.path()), before);
             EXPECT_EQ(folder.keyFileBytes(), keyFile);

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,10 +16,6 @@
 #include "support/x_close_box.h"
 
 namespace {
-
-const std::string kBindora = std::string(VORN_BIN_DIR) + "/Bindora";
-const std::string kLeakSuppressions =
-    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 // Runs xdotool on `display` and returns what it printed.
 std::string xdotool(const std::string& display, const std::string& args) {
@@ -93,8 +87,7 @@ protected:
         }
         window = window.substr(0, window.find('\n'));
         if (window.empty()) {
-            ADD_FAILURE() << "no window titled VORN Bindora; " << howItEnded(tool)
-                          << "; its standard error:\n" << toolErrors();
+            ADD_FAILURE() << "no window titled VORN Bindora; " << gaveUpOn(tool, "bindora.err");
             return window;
         }
         // A loaded machine may show the window before GTK has laid out its
@@ -104,10 +97,7 @@ protected:
     }
 
     // What the tool wrote on standard error.
-    static std::string toolErrors() {
-        std::ifstream err("bindora.err");
-        return std::string(std::istreambuf_iterator<char>(err), {});
-    }
+    static std::string toolErrors() { return fileText("bindora.err"); }
 
     ToolFolder folder;
     Xvfb xvfb;
@@ -205,8 +195,7 @@ TEST_F(BindoraUnderX, AnOkThatCannotSaveSaysSoInABoxAndEndsWhenItIsClosed) {
         platform::sleepMilliseconds(100);
         shown = xdotool(xvfb.display(), "search --onlyvisible --name '^VORN Bindora$'");
     }
-    ASSERT_FALSE(shown.empty()) << "no box after OK; " << howItEnded(tool) << "; its standard error:\n"
-                                << toolErrors();
+    ASSERT_FALSE(shown.empty()) << "no box after OK; " << gaveUpOn(tool, "bindora.err");
     ASSERT_EQ(shown.find(w), std::string::npos) << "the dialog is still shown; windows: " << shown << toolErrors();
     const std::string box = shown.substr(0, shown.find('\n'));
     xdotool(xvfb.display(), "windowfocus --sync " + box + " sleep 0.3 key Escape");

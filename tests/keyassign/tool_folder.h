@@ -8,6 +8,9 @@
 #include "shell/work_folder.h"
 #include "tools/keyassign/assign_app.h"
 
+// The real tool, for the tests that run it.
+inline const std::string kBindora = std::string(VORN_BIN_DIR) + "/Bindora";
+
 class ToolFolder : public WorkFolder {
 public:
     explicit ToolFolder(bool withDataFolder = true) {

@@ -29,8 +29,6 @@
 namespace {
 
 const std::string kProgram = std::string(VORN_BIN_DIR) + "/VORN_TRIAL";
-const std::string kLeakSuppressions =
-    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -100,11 +98,6 @@ void pressEscapeIn(Display* dpy, Window w) {
     XSync(dpy, False);
 }
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 }  // namespace
 
 TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
@@ -125,8 +118,7 @@ TEST(Program, OpensItsWindowUnderXAndExitsWithZeroOnEscape) {
     ASSERT_NE(dpy, nullptr);
     XSetErrorHandler(ignoreXErrors);
     const Window w = waitForWindow(dpy, "VORN_TRIAL", 30);
-    ASSERT_NE(w, 0u) << "no window titled VORN_TRIAL after 30 s; " << howItEnded(game) << "; its standard error:\n"
-                     << fileText("game.err");
+    ASSERT_NE(w, 0u) << "no window titled VORN_TRIAL after 30 s; " << gaveUpOn(game, "game.err");
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(dpy, w, &a));
     EXPECT_EQ(a.width, 800);
@@ -279,8 +271,7 @@ protected:
             const int way = static_cast<int>(c.ending);
             const pid_t game = start(box);
             ASSERT_GT(game, 0);
-            ASSERT_TRUE(waitForBox(box)) << way << ": no box; " << howItEnded(game) << "; its standard error:\n"
-                                         << fileText("game.err");
+            ASSERT_TRUE(waitForBox(box)) << way << ": no box; " << gaveUpOn(game, "game.err");
             if (whileUp) whileUp();
             EXPECT_EQ(end(game, c.ending), c.code) << way << fileText("game.err");
             EXPECT_TRUE(nothingLeftBehind()) << way << ": a process outlived the game";
@@ -316,8 +307,7 @@ TEST_F(ProgramWithABoxUp, AQuitWhileTheStartUpLoadShowsItsBoxEndsTheLoadThere) {
         const int way = static_cast<int>(ending);
         const pid_t game = start(Box::DialogTool);
         ASSERT_GT(game, 0);
-        ASSERT_TRUE(waitForBox(Box::DialogTool)) << way << ": no box; " << howItEnded(game)
-                                                 << "; its standard error:\n" << fileText("game.err");
+        ASSERT_TRUE(waitForBox(Box::DialogTool)) << way << ": no box; " << gaveUpOn(game, "game.err");
         EXPECT_EQ(end(game, ending), 0) << way << fileText("game.err");
         const std::string err = fileText("game.err");
         size_t lines = 0;

@@ -85,6 +85,17 @@ inline std::vector<pid_t> livingChildren(pid_t except) {
     return living;
 }
 
+// What a program run by a test must be told in a sanitizer build: the leak
+// checker ignores what the system libraries keep until exit.
+inline const std::string kLeakSuppressions =
+    "LSAN_OPTIONS=suppressions=" + std::string(VORN_SOURCE_DIR) + "/scripts/lsan.supp";
+
+// A file's whole text (a child's standard error), empty when there is none.
+inline std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // True once the child has ended; it is left to be reaped (waitExit, howItEnded).
 inline bool hasEnded(pid_t pid) {
     siginfo_t info{};
@@ -102,6 +113,13 @@ inline std::string howItEnded(pid_t pid) {
     }
     if (WIFEXITED(status)) return "it exited with code " + std::to_string(WEXITSTATUS(status));
     return "it was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+}
+
+// What a test that gave up waiting on a child says: how the child stands and
+// what it wrote on standard error (complete once it has ended).
+inline std::string gaveUpOn(pid_t pid, const std::string& stderrPath) {
+    const std::string how = howItEnded(pid);
+    return how + "; its standard error:\n" + fileText(stderrPath);
 }
 
 // An X server of our own on a free display number (Xvfb picks it). It never
